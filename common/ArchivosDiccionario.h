@@ -106,6 +106,9 @@ struct TArchivosDiccionario {
   std::vector<TClaveDeIndice> EnglishIndex;
 
   TInformacionBaseDeDatos DatabaseInfo;
+  // The data files whose checksum, when they were opened, was not the one
+  // DatabaseInfo stores: damaged or replaced files that change translations.
+  std::vector<std::string> FilesNotMatchingSummary;
 
   // Records of spanish.dic and english.dic when they were opened, so the
   // program can tell main positions (1 to the count) from user positions

@@ -58,15 +58,19 @@ std::optional<std::uint32_t> MapFileAndCheckSum(const std::filesystem::path& fil
                                                 std::int64_t maxBytes) {
   const auto in = FlujoDeArchivo::Abrir(file, FlujoDeArchivo::Modo::kSoloLectura, nullptr, maxBytes);
   if (in == nullptr) return std::nullopt;
-  // Only the size measured at opening is read: a file that grows meanwhile
+  return ChecksumOfStream(*in);
+}
+
+std::optional<std::uint32_t> ChecksumOfStream(FlujoDeDatos& data) {
+  // Only the size measured at the start is read: a file that grows meanwhile
   // cannot keep the sum running.
-  const std::int64_t size = in->Tamano();
+  const std::int64_t size = data.Tamano();
   Summer s;
   std::array<std::uint8_t, 65536> buffer;
   for (std::int64_t at = 0; at < size;) {
     const auto want = static_cast<std::size_t>(
         std::min<std::int64_t>(size - at, static_cast<std::int64_t>(buffer.size())));
-    const std::int64_t got = in->LeerEn(at, std::span(buffer.data(), want));
+    const std::int64_t got = data.LeerEn(at, std::span(buffer.data(), want));
     if (got <= 0) return std::nullopt;
     s.Add(std::span(buffer.data(), static_cast<std::size_t>(got)));
     at += got;

@@ -27,4 +27,9 @@ std::uint32_t ImageChecksum(std::span<const std::uint8_t> bytes);
 std::optional<std::uint32_t> MapFileAndCheckSum(const std::filesystem::path& file,
                                                 std::int64_t maxBytes = -1);
 
+class FlujoDeDatos;
+// The checksum of what a stream holds, read from its start to the size it
+// gives; nothing when a read fails.
+std::optional<std::uint32_t> ChecksumOfStream(FlujoDeDatos& data);
+
 }  // namespace parlino

@@ -124,7 +124,14 @@ void IniFile::Load() {
 }
 
 void IniFile::Save() const {
-  if (const int error = ReplaceFileContent(fileName_, Text()); error != 0) {
+  const std::string text = Text();
+  // A file past the cap would be refused at every later Load: the file on
+  // disk stays as it was instead.
+  if (static_cast<std::int64_t>(text.size()) > kMaxIniFileBytes) {
+    throw IniFileError("Cannot write \"" + fileName_ + "\": it would be larger than " +
+                       std::to_string(kMaxIniFileBytes) + " bytes");
+  }
+  if (const int error = ReplaceFileContent(fileName_, text); error != 0) {
     Fail("Cannot write", fileName_, error);
   }
 }

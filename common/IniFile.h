@@ -51,7 +51,8 @@ class IniFile {
   void Load();
   // Writes the contents to the file through a temporary file in the same
   // folder that replaces it at the end, so a failed save never leaves a
-  // half-written file. Throws IniFileError.
+  // half-written file. Contents larger than kMaxIniFileBytes are not
+  // written, so the file never passes what Load accepts. Throws IniFileError.
   void Save() const;
 
   void SetText(std::string_view text);

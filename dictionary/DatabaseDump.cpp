@@ -1,6 +1,8 @@
 #include "dictionary/DatabaseDump.h"
 
 #include <algorithm>
+#include <array>
+#include <iostream>
 #include <bit>
 #include <cstring>
 #include <iterator>
@@ -12,6 +14,7 @@
 #include "common/ArchivosDiccionario.h"
 #include "common/CaracteresEspanoles.h"
 #include "common/Cp1252.h"
+#include "common/ImageChecksum.h"
 #include "dictionary/DatabaseWriter.h"
 #include "wordbank32/RegistroEmpacado.h"
 
@@ -23,6 +26,28 @@ namespace fs = std::filesystem;
 uint32_t U32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
          static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+// The files summary.dic keeps a checksum of, in its order.
+constexpr std::array<const char*, 6> kSummedFiles = {"english", "spanish", "verbos",
+                                                     "refeng",  "refspa",  "extra"};
+
+// A line saying that `file` is not the file summary.dic keeps a checksum
+// of, or empty when it is (or when the folder has no summary to compare).
+std::string ChecksumNote(const fs::path& database, const std::string& file, const Bytes& bytes) {
+  const auto k = std::find_if(kSummedFiles.begin(), kSummedFiles.end(),
+                              [&](const char* name) { return file == name; });
+  if (k == kSummedFiles.end()) return {};
+  const std::optional<Bytes> summary = ReadFileBytes(database / "summary.dic");
+  const size_t at = kSummaryChecksums + 4 * static_cast<size_t>(k - kSummedFiles.begin());
+  if (!summary || summary->size() < at + 4) return {};
+  const uint32_t stored = U32(summary->data() + at);
+  const uint32_t actual = ImageChecksum(bytes);
+  if (stored == actual) return {};
+  std::ostringstream note;
+  note << file << ".dic does not match the checksum summary.dic holds for it (0x" << std::hex << stored
+       << " stored, 0x" << actual << " found): the file may be damaged or replaced";
+  return note.str();
 }
 
 std::string Text(const uint8_t* p, size_t width) {
@@ -199,9 +224,8 @@ Record FixedRecord(const std::string& file, const uint8_t* p, size_t size, int64
     uint64_t date = 0;
     for (int k = 7; k >= 0; --k) date = (date << 8) | p[2 + k];
     out << " version=" << int{p[0]} << '.' << int{p[1]} << " date=" << std::bit_cast<double>(date);
-    static constexpr const char* kNames[] = {"english", "spanish", "verbos", "refeng", "refspa", "extra"};
-    for (size_t k = 0; k < 6; ++k)
-      out << ' ' << kNames[k] << "=0x" << std::hex << U32(p + kSummaryChecksums + 4 * k) << std::dec;
+    for (size_t k = 0; k < kSummedFiles.size(); ++k)
+      out << ' ' << kSummedFiles[k] << "=0x" << std::hex << U32(p + kSummaryChecksums + 4 * k) << std::dec;
     for (size_t j = 1; j <= 255; ++j) {
       const uint32_t a = U32(p + kSummaryFirstCounts + 4 * j);
       const uint32_t b = U32(p + kSummarySecondCounts + 4 * j);
@@ -243,6 +267,10 @@ bool DumpDatabaseFile(const fs::path& database, std::string file, const DumpSele
   const fs::path path = database / (file + ".dic");
   std::optional<Bytes> bytes = ReadFileBytes(path, &error);
   if (!bytes) return false;
+  if (const std::string note = ChecksumNote(database, file, *bytes); !note.empty()) {
+    out << "# " << note << '\n';
+    std::cerr << "dicbuild: " << note << '\n';
+  }
 
   // Lines of the text files and records of verbos.dic are read whole; the
   // fixed-size records one at a time, as they are printed.

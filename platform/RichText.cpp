@@ -41,6 +41,7 @@ struct GroupState {
   bool italic = false;
   bool underline = false;
   int unicodeSkip = 1;  // \ucN: fallback characters after each \uN
+  bool inObject = false;  // inside an \object, whose \result is body text
 };
 
 class Reader {
@@ -59,6 +60,7 @@ class Reader {
   GroupState& State() { return stack_.back(); }
 
   bool ControlWord();
+  void NoteLoss(std::string_view destination);
   bool ControlSymbol();
   void Word(std::string_view word, bool hasParam, long param);
   void Text(char32_t cp);
@@ -90,7 +92,7 @@ class Reader {
   std::size_t lastContent_ = 0;   // where the last byte other than white space lies
 
  public:
-  bool dropped = false;  // a table, picture or object was not kept whole
+  RichTextLosses losses;
 };
 
 bool Reader::Read(RichTextError& error) {
@@ -201,6 +203,11 @@ bool Reader::ControlWord() {
                               : Destination::Skip;
     return true;
   }
+  if (atGroupStart && word == "result" && State().inObject) {
+    // What the object shows in the text: kept, as text.
+    State().destination = Destination::Body;
+    return true;
+  }
   if (atGroupStart) {
     static constexpr std::string_view kSkipped[] = {
         "stylesheet", "info",     "pict",     "object",  "header",  "headerl", "headerr",
@@ -209,7 +216,8 @@ bool Reader::ControlWord() {
         "colorschememapping", "latentstyles", "datastore", "generator", "filetbl", "revtbl"};
     for (const auto s : kSkipped) {
       if (word == s) {
-        if (word == "pict" || word == "object") dropped = true;
+        if (State().destination == Destination::Body) NoteLoss(word);
+        if (word == "object") State().inObject = true;
         State().destination = Destination::Skip;
         return true;
       }
@@ -297,14 +305,14 @@ void Reader::Word(std::string_view w, bool hasParam, long param) {
     // A table keeps its text: a row is a paragraph, its cells are apart by
     // a TAB.
     if (w == "row") {
-      dropped = true;
+      losses.tables = true;
       if (!paragraph_.runs.empty() && paragraph_.runs.back().text.ends_with('\t')) {
         paragraph_.runs.back().text.pop_back();
       }
     }
     EndParagraph();
   } else if (w == "cell") {
-    dropped = true;
+    losses.tables = true;
     Text('\t');
   } else if (w == "pard") {
     paragraph_.alignment = ParagraphAlignment::Left;
@@ -392,7 +400,17 @@ void Reader::SkipFallback() {
   }
 }
 
+void Reader::NoteLoss(std::string_view d) {
+  if (d.starts_with("header") || d.starts_with("footer")) losses.headersAndFooters = true;
+  if (d == "footnote") losses.footnotes = true;
+  if (d == "pict") losses.pictures = true;
+  if (d == "object") losses.objects = true;
+}
+
 void Reader::Text(char32_t cp) {
+  // A NUL would end the text early wherever it is written as a C string,
+  // and would be saved as a raw NUL byte.
+  if (cp == 0) return;
   GroupState& g = State();
   switch (g.destination) {
     case Destination::FontTable:
@@ -445,6 +463,7 @@ void AppendEscaped(std::string& out, std::string_view utf8) {
   while (i < utf8.size()) {
     const char32_t cp = DecodeUtf8(utf8, i).value_or(kReplacement);
     char buffer[24];
+    if (cp == 0) continue;  // no NUL is written, as none is read
     if (cp == '\\' || cp == '{' || cp == '}') {
       out += '\\';
       out += static_cast<char>(cp);
@@ -480,11 +499,11 @@ bool ReadRtf(std::string_view bytes, RichDocument& document, RichTextError& erro
 }
 
 bool ReadRtf(std::string_view bytes, RichDocument& document, RichTextError& error,
-             bool& droppedContent) {
+             RichTextLosses& losses) {
   document = {};
   Reader reader(bytes, document);
   const bool read = reader.Read(error);
-  droppedContent = reader.dropped;
+  losses = reader.losses;
   return read;
 }
 

@@ -6,13 +6,15 @@
 // with font name, size, colour, bold, italic and underline. Text is UTF-8;
 // a TAB is "\t" and a line break inside a paragraph (\line) is U+2028.
 //
-// Reading: the file must start with "{\rtf". Characters come from plain
+// Reading: the file must start with "{\rtf". A NUL (\u0, \'00) is no
+// character of a document and is dropped. Characters come from plain
 // text (cp1252), \'hh (cp1252), \uN with its \ucN fallback skipped (a
 // surrogate pair gives one character, so characters outside cp1252 and
 // outside the BMP survive), \tab, \line, \~ and the named quotes and dashes.
 // Font and colour tables are read; unknown control words and {\*...} groups
 // are skipped, and so are the destinations that hold no body text (style
-// sheet, document information, pictures, headers and footers). A paragraph
+// sheet, document information, pictures, headers, footers, footnotes and
+// objects, whose \result text alone is read). A paragraph
 // is closed by \par (or a table's \row, whose \cell marks read as TAB);
 // text after the last \par is a last paragraph.
 //
@@ -74,11 +76,24 @@ bool LooksLikeRtf(std::string_view bytes);
 // then left as far as it was read).
 bool ReadRtf(std::string_view bytes, RichDocument& document, RichTextError& error);
 
-// The same, telling whether something the subset cannot hold was left out
-// or flattened: pictures, objects, tables (a table row reads as a paragraph
-// and its cells as text apart by a TAB).
+// What a file held that the subset cannot: left out (headers and footers,
+// footnotes, pictures, an object's data; an object's \result, the text it
+// shows, is kept) or flattened (a table row reads as a paragraph and its
+// cells as text apart by a TAB).
+struct RichTextLosses {
+  bool headersAndFooters = false;
+  bool footnotes = false;
+  bool pictures = false;
+  bool objects = false;
+  bool tables = false;
+
+  bool Any() const { return headersAndFooters || footnotes || pictures || objects || tables; }
+  friend bool operator==(const RichTextLosses&, const RichTextLosses&) = default;
+};
+
+// The same, telling what was left out or flattened.
 bool ReadRtf(std::string_view bytes, RichDocument& document, RichTextError& error,
-             bool& droppedContent);
+             RichTextLosses& losses);
 
 std::string WriteRtf(const RichDocument& document);
 

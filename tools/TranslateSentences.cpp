@@ -179,6 +179,9 @@ int main(int argc, char** argv) {
   std::string error;
   const bool abierto = OpenDatabaseFiles(Absoluta(o.base), Absoluta(usuario), contexto, &error);
   if (!abierto) std::cerr << "cannot open the database files of " << o.base << ": " << error << "\n";
+  if (const std::string danado = DamagedDatabaseMessage(contexto); abierto && !danado.empty()) {
+    std::cerr << "translate_sentences: " << o.base << ": " << danado << "\n";
+  }
 
   int rechazadas = 0;
   if (abierto) {

@@ -222,6 +222,29 @@ TEST_F(IniFileOnDisk, AFileOfTheWrongKindOrSizeIsRefusedAtOnce) {
   EXPECT_EQ(box_.texts.size(), 1u);
 }
 
+// A file just under the cap that one more entry would push past it: the
+// save is refused and the file keeps its bytes, so the next start reads it.
+TEST_F(IniFileOnDisk, ASaveThatWouldPassTheCapIsRefusedAndTheFileStaysReadable) {
+  const auto path = root_ / "full.ini";
+  for (const std::int64_t size : {kMaxIniFileBytes - 6, kMaxIniFileBytes}) {
+    std::string text = "[S]\r\nK=";
+    text += std::string(static_cast<std::size_t>(size) - text.size(), 'x');
+    WriteFile(path, text);
+    IniFile ini(path.string());
+    ini.Load();
+    ini.WriteString("General Options", "Hint Delay", "500");
+    try {
+      ini.Save();
+      ADD_FAILURE() << size << " bytes grew past the cap";
+    } catch (const IniFileError& e) {
+      EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadFile(path), text) << size;
+    IniFile again(path.string());
+    EXPECT_NO_THROW(again.Load()) << size;
+  }
+}
+
 TEST_F(IniFileOnDisk, AFileThatCannotBeReadOrWrittenThrowsWithItsName) {
   const auto folder = root_ / "a folder";
   std::filesystem::create_directories(folder);

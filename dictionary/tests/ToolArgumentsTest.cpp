@@ -107,6 +107,33 @@ TEST_F(Tools, HelpGoesToStandardOutputAndAWrongArgumentToStandardError) {
   EXPECT_TRUE(fs::is_empty(root_ / "work")) << "a tool left something behind, as --help once did";
 }
 
+// A dump of a file that is not the one summary.dic keeps a checksum of
+// says so, first on its output and on the error stream; the files as built
+// dump without a word about it.
+TEST_F(Tools, ADumpOfADamagedFileSaysItDoesNotMatchItsChecksum) {
+  const fs::path copy = root_ / "database";
+  fs::create_directories(copy);
+  for (const auto& entry : fs::directory_iterator(fixtures::SmallDatabase())) {
+    fs::copy_file(entry.path(), copy / entry.path().filename());
+  }
+  const Outcome sound = Run({PARLINO_DICBUILD, "dump", copy.string(), "refeng", "1", "1"});
+  EXPECT_EQ(sound.status, 0) << sound.err;
+  EXPECT_EQ(sound.err, "");
+  EXPECT_EQ(sound.out.find("checksum"), std::string::npos) << sound.out;
+  {
+    std::fstream file(copy / "refeng.dic", std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(7);
+    const char byte = static_cast<char>(file.get());
+    file.seekp(7);
+    file.put(static_cast<char>(byte ^ 0x01));
+  }
+  const Outcome damaged = Run({PARLINO_DICBUILD, "dump", copy.string(), "refeng", "1", "1"});
+  EXPECT_EQ(damaged.status, 0) << damaged.err;
+  EXPECT_TRUE(damaged.out.starts_with("# refeng.dic does not match the checksum summary.dic holds"))
+      << damaged.out;
+  EXPECT_NE(damaged.err.find("refeng.dic does not match"), std::string::npos) << damaged.err;
+}
+
 TEST_F(Tools, AnEmptyDumpExitsWithOneAndSaysSo) {
   const Outcome range =
       Run({PARLINO_DICBUILD, "dump", fixtures::SmallDatabase().string(), "english", "99999"});

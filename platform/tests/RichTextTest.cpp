@@ -107,30 +107,44 @@ TEST(RichText, ReadsWhatOtherWritersProduce) {
   EXPECT_EQ(d.paragraphs[2].runs.at(0).text, "link");
 }
 
-TEST(RichText, TablesKeepTheirTextAndPicturesAreLeftOutAndBothAreTold) {
+// Each kind of content the panes cannot hold is named; an object keeps the
+// text it shows; a NUL never reaches the document.
+TEST(RichText, WhatIsLeftOutOrFlattenedIsToldByKindAndNoTextIsLost) {
+  using L = RichTextLosses;
+  const auto with = [](bool L::*kind) {
+    L l;
+    l.*kind = true;
+    return l;
+  };
   const struct {
     const char* rtf;
     const char* text;  // paragraphs apart by "|"
-    bool dropped;
+    L losses;
   } cases[] = {
-      {"{\\rtf1 Plain\\par}", "Plain", false},
+      {"{\\rtf1 Plain\\par}", "Plain", {}},
       {"{\\rtf1\\trowd\\cellx100\\cellx200 A\\cell B\\cell\\row C\\cell D\\cell\\row After\\par}",
-       "A\tB|C\tD|After", true},
-      {"{\\rtf1 Before{\\pict\\pngblip 89504e47}After\\par}", "BeforeAfter", true},
-      {"{\\rtf1 X{\\object{\\objdata 0102}}\\par}", "X", true},
+       "A\tB|C\tD|After", with(&L::tables)},
+      {"{\\rtf1 Before{\\pict\\pngblip 89504e47}After\\par}", "BeforeAfter", with(&L::pictures)},
+      {"{\\rtf1 X{\\object{\\objdata 0102}}\\par}", "X", with(&L::objects)},
+      {"{\\rtf1 X{\\object\\objemb{\\*\\objdata 0102}{\\result{\\b shown}}} Y\\par}", "Xshown Y",
+       with(&L::objects)},
+      {"{\\rtf1{\\header Top}{\\footerl Bottom}Body\\par}", "Body", with(&L::headersAndFooters)},
+      {"{\\rtf1 Body{\\super\\chftn}{\\footnote\\pard Note\\par}.\\par}", "Body.", with(&L::footnotes)},
+      {"{\\rtf1 a\\u0?b\\'00c\\par}", "abc", {}},
   };
   for (const auto& c : cases) {
     RichDocument d;
     RichTextError e;
-    bool dropped = !c.dropped;
-    ASSERT_TRUE(ReadRtf(c.rtf, d, e, dropped)) << c.rtf;
+    L losses;
+    losses.tables = !c.losses.tables;
+    ASSERT_TRUE(ReadRtf(c.rtf, d, e, losses)) << c.rtf;
     std::string text;
     for (const auto& p : d.paragraphs) {
       text += text.empty() ? "" : "|";
       for (const auto& r : p.runs) text += r.text;
     }
     EXPECT_EQ(text, c.text) << c.rtf;
-    EXPECT_EQ(dropped, c.dropped) << c.rtf;
+    EXPECT_EQ(losses, c.losses) << c.rtf;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
@@ -16,6 +17,7 @@
 #include "common/DLLList.h"
 #include "common/FlujoDeDatos.h"
 #include "common/FlujoDeImagen.h"
+#include "common/ImageChecksum.h"
 #include "common/LimitesDeArchivos.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
@@ -94,6 +96,25 @@ std::unique_ptr<FlujoDeImagen> OpenFile(const fs::path& path, FlujoDeArchivo::Mo
 bool ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& bytes) {
   return LeerArchivoCompleto(path, TamanoMaximoDeArchivo(path.filename().string()), bytes,
                              &lastError);
+}
+
+// The data files summary.dic keeps a checksum of, in its order, with their
+// slots: the sums are taken from the images already read, no file is read
+// again.
+constexpr DatabaseFile kSummedFiles[kArchivosConSumaDeVerificacion] = {
+    {"english", &TArchivosDiccionario::english}, {"spanish", &TArchivosDiccionario::spanish},
+    {"verbos", &TArchivosDiccionario::verbos},   {"refeng", &TArchivosDiccionario::refeng},
+    {"refspa", &TArchivosDiccionario::refspa},   {"extra", &TArchivosDiccionario::extra}};
+
+std::vector<std::string> FilesNotMatching(TArchivosDiccionario& context) {
+  std::vector<std::string> names;
+  for (int k = 0; k < kArchivosConSumaDeVerificacion; ++k) {
+    const std::optional<std::uint32_t> sum = ChecksumOfStream(*(context.*kSummedFiles[k].slot));
+    if (!sum || *sum != context.DatabaseInfo.SumasDeVerificacion[k]) {
+      names.push_back(std::string(kSummedFiles[k].stem) + ".dic");
+    }
+  }
+  return names;
 }
 
 std::int32_t RecordCount(const FlujoDeDatos& file, std::int32_t recordBytes) {
@@ -213,6 +234,7 @@ bool OpenDatabaseFiles(std::string_view databasesPath, std::string_view userData
       fail((databases / "summary.dic").string() + ": cannot be read");
     }
     if (ok) {
+      context.FilesNotMatchingSummary = FilesNotMatching(context);
       context.SpanishRecordCount = RecordCount(*context.spanish, kSpanishRecordBytes);
       context.EnglishRecordCount = RecordCount(*context.english, kEnglishRecordBytes);
       context.TechnicalDictionaries = GetEnabledTechnicalDictionaries();
@@ -233,6 +255,18 @@ bool OpenDatabaseFiles(std::string_view databasesPath, std::string_view userData
   return false;
 }
 
+std::string DamagedDatabaseMessage(const TArchivosDiccionario& context) {
+  if (context.FilesNotMatchingSummary.empty()) return {};
+  std::string names;
+  for (const std::string& name : context.FilesNotMatchingSummary) {
+    names += (names.empty() ? "" : ", ") + name;
+  }
+  const bool one = context.FilesNotMatchingSummary.size() == 1;
+  return std::string(one ? "The dictionary file " : "The dictionary files ") + names +
+         (one ? " does not match the checksum" : " do not match the checksums") +
+         " summary.dic holds: the dictionary may be damaged or replaced, and translations may be wrong.";
+}
+
 void CloseDatabaseFiles(TArchivosDiccionario& context) {
   for (const DatabaseFile& file : kMainFiles) (context.*file.slot).reset();
   for (const DatabaseFile& file : kUserFiles) (context.*file.slot).reset();
@@ -243,6 +277,7 @@ void CloseDatabaseFiles(TArchivosDiccionario& context) {
   FreeNoConjugationList(context);
   FreeIrregularEnglishForms(context);
   context.DatabaseInfo = TInformacionBaseDeDatos{};
+  context.FilesNotMatchingSummary.clear();
   context.SpanishRecordCount = 0;
   context.EnglishRecordCount = 0;
 }

@@ -34,6 +34,12 @@ using THeadwordEntries = std::array<TRegistroPalabra, kHeadwordEntries>;
 // cause.
 bool OpenDatabaseFiles(std::string_view databasesPath, std::string_view userDatabasesPath,
                        TArchivosDiccionario& context, std::string* error = nullptr);
+// Opening also compares the checksums of the data files that summary.dic
+// stores with the files as read; a mismatch does not stop the opening (the
+// words are still there) but is kept in FilesNotMatchingSummary for the
+// program to say: this text, or empty when every file matched.
+std::string DamagedDatabaseMessage(const TArchivosDiccionario& context);
+
 // Releases everything and leaves every slot empty; safe on a context that
 // is partly or wholly empty.
 void CloseDatabaseFiles(TArchivosDiccionario& context);

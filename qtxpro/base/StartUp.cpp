@@ -130,6 +130,10 @@ int32_t InitializeProgram(TStartUpWindows& windows, const std::vector<std::strin
     return kStartUpExit;
   }
 
+  if (const std::string damaged = DamagedDatabaseMessage(ArchivosDiccionario); !damaged.empty()) {
+    std::fprintf(stderr, "qtxpro: %s\n", damaged.c_str());
+    windows.ShowDatabaseWarning(damaged);
+  }
   try {
     BuildUserIndexes(ArchivosDiccionario);
   } catch (const RecordFileError& e) {

@@ -45,6 +45,8 @@ class TStartUpWindows {
   // and returns its modal result; on kLocationLoadProgram `location` holds
   // the text the user typed or chose.
   virtual int32_t RunDatabaseLocationDialog(std::string& location) = 0;
+  // Says that the dictionary opened but its files look damaged.
+  virtual void ShowDatabaseWarning(const std::string& text) = 0;
 };
 
 // The application's help file, set at start-up: "Help Path" and the

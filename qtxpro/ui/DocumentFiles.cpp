@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <optional>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -30,6 +31,18 @@ constexpr const char* kFinalLineEndProperty = "parlinoPlainFinalLineEnd";
 // The file's bytes as read, and the pane's text right after reading them.
 constexpr const char* kReadBytesProperty = "parlinoReadBytes";
 constexpr const char* kReadTextProperty = "parlinoReadText";
+// Where each line of a plain-text file starts and where its text ends (its
+// line end runs to the next start), as byte offsets: the lines a save finds
+// untouched are written back from the bytes read.
+constexpr const char* kLineStartsProperty = "parlinoLineStarts";
+constexpr const char* kLineTextEndsProperty = "parlinoLineTextEnds";
+// What of the rich text read the pane could not hold (bits, below).
+constexpr const char* kLossesProperty = "parlinoLeftOut";
+
+int LossBits(const platform::RichTextLosses& l) {
+  return (l.headersAndFooters ? 1 : 0) | (l.footnotes ? 2 : 0) | (l.pictures ? 4 : 0) |
+         (l.objects ? 8 : 0) | (l.tables ? 16 : 0);
+}
 
 qsizetype ExtensionDot(const QString& fileName) {
   const qsizetype slash = fileName.lastIndexOf('/');
@@ -82,6 +95,172 @@ int HtmlNestingDepth(QByteArrayView html) {
     }
   }
   return deepest;
+}
+
+bool IsUtf16(const QByteArray& encoding) { return encoding.startsWith("utf-16"); }
+bool IsLittleEndian(const QByteArray& encoding) { return encoding.startsWith("utf-16le"); }
+
+// UTF-16 without a byte-order mark, told by the zero high bytes of the
+// Latin letters, digits and signs that fill any text: most pairs of the
+// first bytes have one on the same side, almost none on the other. Empty
+// when the bytes do not look so.
+QByteArray Utf16WithoutMark(const QByteArray& bytes) {
+  const qsizetype pairs = std::min<qsizetype>(bytes.size(), 8192) / 2;
+  if (pairs < 2) return {};
+  qsizetype zeroFirst = 0, zeroSecond = 0;
+  for (qsizetype i = 0; i < pairs; ++i) {
+    zeroFirst += bytes[2 * i] == 0 ? 1 : 0;
+    zeroSecond += bytes[2 * i + 1] == 0 ? 1 : 0;
+  }
+  if (zeroSecond * 10 >= pairs * 4 && zeroFirst * 20 < pairs) return "utf-16le-nomark";
+  if (zeroFirst * 10 >= pairs * 4 && zeroSecond * 20 < pairs) return "utf-16be-nomark";
+  return {};
+}
+
+QString DecodePlain(const QByteArray& bytes, const QByteArray& encoding) {
+  if (IsUtf16(encoding)) {
+    QStringDecoder decoder(IsLittleEndian(encoding) ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    return decoder.decode(bytes);
+  }
+  if (encoding == "cp1252") return FromCp1252(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return QString::fromUtf8(bytes);
+}
+
+// Text in the file's encoding, without a byte-order mark; empty when a
+// cp1252 file cannot hold it.
+std::optional<QByteArray> EncodePlain(const QString& text, const QByteArray& encoding) {
+  if (IsUtf16(encoding)) {
+    QStringEncoder encoder(IsLittleEndian(encoding) ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+    return QByteArray(encoder.encode(text));
+  }
+  if (encoding == "cp1252") {
+    if (!RepresentableInCp1252(text)) return std::nullopt;
+    const std::string bytes = ToCp1252(text);
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  }
+  return text.toUtf8();
+}
+
+// The lines of a plain-text file from `start` (past a byte-order mark):
+// each runs to a line end (CR LF, CR or LF) or to a character the pane
+// makes a paragraph of (U+2029, and U+FDD0 and U+FDD1, which the pane keeps
+// for its frames). A file that ends with such an end has no empty last line.
+void SplitPlainLines(const QByteArray& bytes, qsizetype start, const QByteArray& encoding,
+                     QList<qlonglong>& starts, QList<qlonglong>& textEnds) {
+  const bool utf16 = IsUtf16(encoding);
+  const bool little = IsLittleEndian(encoding);
+  const bool utf8 = encoding.startsWith("utf-8");
+  const qsizetype unit = utf16 ? 2 : 1;
+  const qsizetype size = bytes.size();
+  const auto at = [&](qsizetype i) -> char16_t {
+    const auto b = [&](qsizetype k) { return static_cast<char16_t>(static_cast<unsigned char>(bytes[k])); };
+    if (!utf16) return b(i);
+    return little ? static_cast<char16_t>(b(i) | b(i + 1) << 8) : static_cast<char16_t>(b(i) << 8 | b(i + 1));
+  };
+  const auto threeBytes = [&](qsizetype i, const char* sequence) {
+    return i + 3 <= size && std::memcmp(bytes.constData() + i, sequence, 3) == 0;
+  };
+  qsizetype lineStart = start;
+  qsizetype i = start;
+  while (i + unit <= size) {
+    const char16_t u = at(i);
+    qsizetype end = 0;
+    if (u == '\r') {
+      end = i + 2 * unit <= size && at(i + unit) == '\n' ? 2 * unit : unit;
+    } else if (u == '\n' || (utf16 && (u == 0x2029 || u == 0xFDD0 || u == 0xFDD1))) {
+      end = unit;
+    } else if (utf8 && (threeBytes(i, "\xE2\x80\xA9") || threeBytes(i, "\xEF\xB7\x90") ||
+                        threeBytes(i, "\xEF\xB7\x91"))) {
+      end = 3;
+    }
+    if (end == 0) {
+      i += unit;
+      continue;
+    }
+    starts << lineStart;
+    textEnds << i;
+    i += end;
+    lineStart = i;
+  }
+  if (lineStart < size || starts.isEmpty()) {
+    starts << lineStart;
+    textEnds << size;
+  }
+}
+
+// Fills a pane with a plain-text file, one paragraph per line, and keeps on
+// the pane what a save needs to write untouched lines back as they were.
+void ReadPlainText(QTextEdit& pane, const QByteArray& bytes, const QByteArray& encoding,
+                   const TProgresoDeCarga& progress) {
+  const qsizetype mark = encoding == "utf-8-bom" ? 3 : (encoding == "utf-16le" || encoding == "utf-16be") ? 2 : 0;
+  QList<qlonglong> starts, textEnds;
+  SplitPlainLines(bytes, mark, encoding, starts, textEnds);
+  platform::RichDocument document;
+  document.paragraphs.reserve(static_cast<std::size_t>(starts.size()));
+  for (qsizetype k = 0; k < starts.size(); ++k) {
+    platform::RichParagraph p;
+    const QString text = DecodePlain(bytes.sliced(starts[k], textEnds[k] - starts[k]), encoding);
+    if (!text.isEmpty()) p.runs.push_back(platform::RichRun{text.toStdString()});
+    document.paragraphs.push_back(std::move(p));
+  }
+  PonerTextoRico(*pane.document(), document, progress);
+  // Each line one paragraph, or no line is matched with the bytes read.
+  const bool matched = pane.document()->blockCount() == starts.size();
+  pane.setProperty(kLineStartsProperty, matched ? QVariant::fromValue(starts) : QVariant());
+  pane.setProperty(kLineTextEndsProperty, matched ? QVariant::fromValue(textEnds) : QVariant());
+}
+
+// The bytes of a plain-text pane whose text changed since it was read: the
+// lines before the first changed one and after the last changed one are the
+// bytes read, line ends included; the lines between are written in the
+// file's encoding, each keeping the line end of the line it replaces (the
+// file's usual one for added lines). Empty when the file's encoding cannot
+// hold the new text or the lines were not matched when read.
+std::optional<QByteArray> PlainTextWithUntouchedLines(const QTextEdit& pane, const QString& raw) {
+  const auto starts = pane.property(kLineStartsProperty).value<QList<qlonglong>>();
+  const auto textEnds = pane.property(kLineTextEndsProperty).value<QList<qlonglong>>();
+  const QByteArray bytes = pane.property(kReadBytesProperty).toByteArray();
+  const QByteArray encoding = pane.property(kEncodingProperty).toByteArray();
+  const QStringList before = pane.property(kReadTextProperty).toString().split(QChar::ParagraphSeparator);
+  const QStringList now = raw.split(QChar::ParagraphSeparator);
+  if (starts.isEmpty() || starts.size() != textEnds.size() || starts.size() != before.size()) return std::nullopt;
+  const qsizetype n = before.size(), m = now.size();
+  qsizetype same = 0;
+  while (same < n && same < m && before[same] == now[same]) ++same;
+  qsizetype tail = 0;
+  while (tail < n - same && tail < m - same && before[n - 1 - tail] == now[m - 1 - tail]) ++tail;
+  const auto lineEnd = [&](qsizetype k) {
+    const qsizetype next = k + 1 < n ? starts[k + 1] : bytes.size();
+    return bytes.sliced(textEnds[k], next - textEnds[k]);
+  };
+  const std::optional<QByteArray> usualEnd =
+      EncodePlain(pane.property(kLineEndProperty).toString(), encoding);
+  // Through the end of line `same - 1`; when the lines after it went and
+  // nothing follows, it takes the file's last line end instead of its own.
+  QByteArray out = bytes.first(starts[0]);
+  const bool lastLinesGone = tail == 0 && same == m && same > 0;
+  out += bytes.sliced(starts[0], (same > 0 ? textEnds[same - 1] : starts[0]) - starts[0]);
+  if (same > 0) out += lastLinesGone ? lineEnd(n - 1) : lineEnd(same - 1);
+  for (qsizetype k = same; k < m - tail; ++k) {
+    QString text = now[k];
+    text.replace(QChar::LineSeparator, pane.property(kLineEndProperty).toString());
+    const std::optional<QByteArray> encoded = EncodePlain(text, encoding);
+    if (!encoded || !usualEnd) return std::nullopt;
+    out += *encoded;
+    if (k < m - tail - 1) {
+      // A line where an old one stood keeps its end; the file's last end
+      // may be none, and a line follows.
+      const QByteArray end = k < n - tail ? lineEnd(k) : QByteArray();
+      out += end.isEmpty() ? *usualEnd : end;
+    } else {
+      // The last new line ends as the last old one did: the file's end, or
+      // the line end before the lines that follow.
+      const qsizetype old = tail == 0 ? n - 1 : n - tail - 1;
+      out += old >= 0 ? lineEnd(old) : *usualEnd;
+    }
+  }
+  if (tail > 0) out += bytes.sliced(starts[n - tail]);
+  return out;
 }
 
 }  // namespace
@@ -174,10 +353,28 @@ QStringList QtFileFilters(const std::string& filter) {
   return filters;
 }
 
-bool LoadConvertedText(QTextEdit& pane, const std::string& rtf, bool& dropped, QString& error) {
+platform::RichTextLosses PaneLosses(const QTextEdit& pane) {
+  const int bits = pane.property(kLossesProperty).toInt();
+  platform::RichTextLosses l;
+  l.headersAndFooters = (bits & 1) != 0;
+  l.footnotes = (bits & 2) != 0;
+  l.pictures = (bits & 4) != 0;
+  l.objects = (bits & 8) != 0;
+  l.tables = (bits & 16) != 0;
+  return l;
+}
+
+void ForgetPaneLosses(QTextEdit& pane) { pane.setProperty(kLossesProperty, 0); }
+
+QByteArray PaneReadBytes(const QTextEdit& pane) { return pane.property(kReadBytesProperty).toByteArray(); }
+
+bool LoadConvertedText(QTextEdit& pane, const std::string& rtf, platform::RichTextLosses& losses,
+                       QString& error) {
   platform::RichDocument rich;
   platform::RichTextError rtfError;
-  const bool read = platform::ReadRtf(rtf, rich, rtfError, dropped);
+  const bool read = platform::ReadRtf(rtf, rich, rtfError, losses);
+  pane.setProperty(kLossesProperty, LossBits(losses));
+  pane.setProperty(kReadBytesProperty, QVariant());
   PonerTextoRico(*pane.document(), rich);
   if (!read) {
     error = QString("%1 (byte %2)").arg(QString::fromStdString(rtfError.message)).arg(rtfError.offset);
@@ -196,6 +393,8 @@ bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool htm
   }
   const QByteArray bytes(reinterpret_cast<const char*>(content.data()), static_cast<qsizetype>(content.size()));
   content = {};
+  pane.setProperty(kLossesProperty, 0);
+  pane.setProperty(kReadBytesProperty, QVariant());
   if (html) {
     // The reader's work grows faster than the depth of the tree, so a
     // document nested past any real page's depth is refused.
@@ -204,10 +403,13 @@ bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool htm
       return false;
     }
     pane.setHtml(QString::fromUtf8(bytes));
+    QuitarNulos(*pane.document());
     return true;
   }
   // The encoding is taken from a byte-order mark (UTF-8 or UTF-16), else
   // UTF-8 when the bytes are valid UTF-8, else cp1252; a save writes it back.
+  // Plain text without a mark may still be UTF-16 (opened after the "not
+  // text" question).
   QByteArray encoding = "utf-8";
   QByteArray body = bytes;
   QByteArray loaded = bytes;  // what the pane reads: UTF-8, cp1252 or RTF
@@ -220,6 +422,9 @@ bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool htm
     QStringDecoder utf16(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
     body = QString(utf16.decode(bytes.sliced(2))).toUtf8();
     loaded = body;
+  } else if (const QByteArray utf16 = plainText ? Utf16WithoutMark(bytes) : QByteArray(); !utf16.isEmpty()) {
+    encoding = utf16;
+    body = DecodePlain(bytes, encoding).toUtf8();
   } else {
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString decoded = utf8.decode(body);  // decoding happens on conversion
@@ -229,9 +434,21 @@ bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool htm
   const char* lineEnd = body.contains("\r\n") ? "\r\n" : (body.contains('\r') && !body.contains('\n')) ? "\r" : "\n";
   pane.setProperty(kLineEndProperty, lineEnd);
   pane.setProperty(kFinalLineEndProperty, body.endsWith('\n') || body.endsWith('\r'));
+  if (plainText) {
+    ReadPlainText(pane, bytes, encoding, progress);
+    pane.setProperty(kReadBytesProperty, bytes);
+    pane.setProperty(kReadTextProperty, pane.document()->toRawText());
+    return true;
+  }
+  pane.setProperty(kLineStartsProperty, QVariant());
+  pane.setProperty(kLineTextEndsProperty, QVariant());
   platform::RichTextError rtfError;
-  if (!CargarTextoDePanel(*pane.document(), std::string_view(loaded.constData(), static_cast<std::size_t>(loaded.size())),
-                          !plainText, rtfError, progress)) {
+  platform::RichTextLosses losses;
+  const bool read = CargarTextoDePanel(*pane.document(),
+                                       std::string_view(loaded.constData(), static_cast<std::size_t>(loaded.size())),
+                                       !plainText, rtfError, progress, &losses);
+  pane.setProperty(kLossesProperty, LossBits(losses));
+  if (!read) {
     error = QString("'%1': %2 (byte %3)")
                 .arg(path, QString::fromStdString(rtfError.message))
                 .arg(rtfError.offset);
@@ -246,7 +463,8 @@ bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool htm
 }
 
 QByteArray PaneFileBytes(const QTextEdit& pane, bool plainText, bool html) {
-  if (html) return pane.toHtml().toUtf8();
+  // A NUL pasted in is no more saved than one read.
+  if (html) return pane.toHtml().remove(QChar(0)).toUtf8();
   if (!plainText) {
     const std::string rtf = platform::WriteRtf(TextoRicoDePanel(*pane.document()));
     return QByteArray(rtf.data(), static_cast<qsizetype>(rtf.size()));
@@ -254,6 +472,9 @@ QByteArray PaneFileBytes(const QTextEdit& pane, bool plainText, bool html) {
   const QString raw = pane.document()->toRawText();
   if (pane.property(kReadTextProperty).isValid() && pane.property(kReadTextProperty).toString() == raw) {
     return pane.property(kReadBytesProperty).toByteArray();
+  }
+  if (pane.property(kLineStartsProperty).isValid()) {
+    if (std::optional<QByteArray> kept = PlainTextWithUntouchedLines(pane, raw)) return *std::move(kept);
   }
   QString text = raw;
   text.replace(QChar::ParagraphSeparator, '\n');
@@ -265,9 +486,9 @@ QByteArray PaneFileBytes(const QTextEdit& pane, bool plainText, bool html) {
   if (pane.property(kFinalLineEndProperty).toBool()) text += '\n';
   text.replace('\n', lineEnd);
   const QByteArray encoding = pane.property(kEncodingProperty).toByteArray();
-  if (encoding == "utf-16le" || encoding == "utf-16be") {
-    QStringEncoder utf16(encoding == "utf-16le" ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
-                         QStringEncoder::Flag::WriteBom);
+  if (IsUtf16(encoding)) {
+    QStringEncoder utf16(IsLittleEndian(encoding) ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                         encoding.endsWith("nomark") ? QStringEncoder::Flag::Default : QStringEncoder::Flag::WriteBom);
     return utf16.encode(text);
   }
   if (encoding == "utf-8-bom") return "\xEF\xBB\xBF" + text.toUtf8();

@@ -67,8 +67,9 @@ inline constexpr int kMaxHtmlNesting = 1000;
 // valid, else cp1252) and its line ends on the pane so that a save writes
 // them back. False, with the cause, when the file cannot be read, is no
 // regular file or is larger than kMaxDocumentBytes, its rich text is damaged
-// or its HTML nests deeper than kMaxHtmlNesting. (The document panes load no
-// file an HTML document names: TSpellRichEdit.)
+// or its HTML nests deeper than kMaxHtmlNesting. What rich text the pane
+// cannot hold is told by PaneLosses; no NUL enters the pane. (The document
+// panes load no file an HTML document names: TSpellRichEdit.)
 bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool html,
                   QString& error, const TProgresoDeCarga& progress = {});
 // The bytes a pane saves as.
@@ -79,10 +80,19 @@ bool IsConverterFormat(const QString& formatName, const QString& fileName);
 // Qt's file-dialog filters for a converter filter "description|patterns|...",
 // one per description, in its order.
 QStringList QtFileFilters(const std::string& filter);
-// Fills a pane with a converter's rich text; `dropped` tells whether tables,
-// pictures or objects were flattened or left out. False, with the cause,
-// when the rich text is damaged.
-bool LoadConvertedText(QTextEdit& pane, const std::string& rtf, bool& dropped, QString& error);
+// Fills a pane with a converter's rich text; `losses` tells what was
+// flattened or left out (also kept on the pane: PaneLosses). False, with the
+// cause, when the rich text is damaged.
+bool LoadConvertedText(QTextEdit& pane, const std::string& rtf, platform::RichTextLosses& losses,
+                       QString& error);
+// What the file last read into the pane held that the pane could not: a
+// save writes the file without it.
+platform::RichTextLosses PaneLosses(const QTextEdit& pane);
+// Once the pane's text was saved under another name, its file lost nothing.
+void ForgetPaneLosses(QTextEdit& pane);
+// The bytes of the file last read into the pane, as they were on disk
+// (empty for HTML and a converter's text).
+QByteArray PaneReadBytes(const QTextEdit& pane);
 // Writes through a temporary file in the target's folder and a rename.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
 

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 
 #include "common/Common_Ini.h"
 #include "common/Common_Products.h"
+#include "common/FlujoDeDatos.h"
 #include "common/OptionSections.h"
 #include "common/Textos.h"
 #include "qtxpro/base/Common_Structures.h"
@@ -46,10 +48,15 @@ namespace {
 
 constexpr const char* kUntitled = "Untitled//Sin t\xEDtulo";
 constexpr const char* kLeftOut =
-    "Tables, pictures or objects of '%s' cannot be shown here and were left out. The original "
-    "file is written again only when you change its text.//Las tablas, im\xE1genes u objetos de "
-    "'%s' no se pueden mostrar aqu\xED y se omitieron. El archivo original solo se vuelve a "
-    "escribir si cambia su texto.";
+    "'%s' holds what cannot be shown here, and it was left out: %k. The file is written again only "
+    "when you change its text, and you are asked first.//'%s' contiene lo que no se puede mostrar "
+    "aqu\xED y se omiti\xF3: %k. El archivo solo se vuelve a escribir si cambia su texto, y se le "
+    "pregunta antes.";
+constexpr const char* kOverwriteLeftOut =
+    "Saving writes '%s' without what was left out when it was opened: %k. The backup copy, when "
+    "one is made, keeps the file as it was. Save anyway?//Al guardar, '%s' se escribe sin lo que se "
+    "omiti\xF3 al abrirlo: %k. La copia de seguridad, si se hace, conserva el archivo como estaba. "
+    "\xBFGuardar de todos modos?";
 constexpr const char* kAlreadyOpened = "'%s' is already opened//'%s' se ya se encuentra abierto";
 constexpr const char* kRetranslateEdited =
     "You changed some phrases of the translation by hand. Translate them again?//"
@@ -165,6 +172,38 @@ QString WithName(const char* bilingual, const QString& name) {
 }
 
 QString BareName(const QString& fileName) { return QFileInfo(fileName).fileName(); }
+
+// What a file held that its pane cannot show, in words.
+QString LeftOutKinds(const platform::RichTextLosses& l) {
+  QStringList kinds;
+  if (l.headersAndFooters) kinds << Text("headers and footers//encabezados y pies de p\xE1gina");
+  if (l.footnotes) kinds << Text("footnotes//notas al pie");
+  if (l.pictures) kinds << Text("pictures//im\xE1genes");
+  if (l.objects) kinds << Text("objects (the text they show is kept)//objetos (se conserva el texto que muestran)");
+  if (l.tables) {
+    kinds << Text("the layout of tables (the text of their cells is kept)//"
+                  "la estructura de las tablas (se conserva el texto de sus celdas)");
+  }
+  return kinds.join(", ");
+}
+
+QString LeftOutText(const char* bilingual, const QString& fileName, const platform::RichTextLosses& l) {
+  return WithName(bilingual, BareName(fileName)).replace("%k", LeftOutKinds(l));
+}
+
+platform::RichTextLosses Both(platform::RichTextLosses a, const platform::RichTextLosses& b) {
+  a.headersAndFooters |= b.headersAndFooters;
+  a.footnotes |= b.footnotes;
+  a.pictures |= b.pictures;
+  a.objects |= b.objects;
+  a.tables |= b.tables;
+  return a;
+}
+
+// Set once the user agreed to write a pane's file without what it lost:
+// later saves do not ask again, and the backup still gets the bytes read.
+constexpr const char* kLeftOutAgreedProperty = "parlinoLeftOutAgreed";
+constexpr const char* kOriginalBytesProperty = "parlinoOriginalBytes";
 
 }  // namespace
 
@@ -283,6 +322,10 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
   AskRetranslateEdited = [this] {
     return QMessageBox::question(this, Text(kInformation), Text(kRetranslateEdited), QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
+  };
+  ConfirmOverwriteLeftOut = [this](const QString& text) {
+    return QMessageBox::warning(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
   };
   ConfirmOpenBinary = [this](const QString& fileName) {
     return QMessageBox::warning(this, windowTitle(), WithName(kNotText, BareName(fileName)),
@@ -807,7 +850,7 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& /*choo
   QString error;
   // The format follows the file's contents and extension: an installed
   // converter that recognises the file reads it, whatever the filter said.
-  bool dropped = false;
+  platform::RichTextLosses dropped;
   std::string rtf;
   QString format = QString::fromStdString(ImportWithAnyConverter(fileName.toStdString(), rtf));
   bool read = false;
@@ -839,19 +882,20 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& /*choo
         progress->setValue(static_cast<int>(done));
       };
       read = ReadPaneFile(*editor->SourceEdit, fileName, plain, html, error, opening);
+      dropped = PaneLosses(*editor->SourceEdit);
     }
   }
   const QString translation = TSpellDoubleEditor::TranslationFileName(fileName);
   if (read && QFileInfo::exists(translation)) {
     if (IsConverterFormat(format, fileName) &&
         ImportWithConverter(translation.toStdString(), format.toStdString(), rtf, true)) {
-      bool translationDropped = false;
+      platform::RichTextLosses translationDropped;
       read = LoadConvertedText(*editor->TranslationEdit, rtf, translationDropped, error);
-      dropped = dropped || translationDropped;
       if (!read) error = QString("'%1': %2").arg(translation, error);
     } else {
       read = ReadPaneFile(*editor->TranslationEdit, translation, plain, html, error);
     }
+    dropped = Both(dropped, PaneLosses(*editor->TranslationEdit));
   } else if (read) {
     editor->TranslationEdit->clear();
   }
@@ -881,7 +925,11 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& /*choo
   editor->SetModified(false);
   editor->SetFileName(fileName);
   editor->FileFormat = format;
-  if (dropped) ShowInformation(WithName(kLeftOut, BareName(fileName)));
+  for (QTextEdit* pane : {editor->SourceEdit, editor->TranslationEdit}) {
+    pane->setProperty(kLeftOutAgreedProperty, QVariant());
+    pane->setProperty(kOriginalBytesProperty, QVariant());
+  }
+  if (dropped.Any()) ShowInformation(LeftOutText(kLeftOut, fileName, dropped));
   if (!editor->LockFiles(&error)) std::fprintf(stderr, "qtxpro: %s\n", error.toLocal8Bit().constData());
   if (!reuse) sheet->SetTabVisible(true);
   sheet->SetCaption(BareName(fileName));
@@ -940,18 +988,61 @@ bool TfrPrincipal::GuardarDocumento(TSpellDoubleEditor* editor, const QString& f
   // Tables, pictures and objects do not survive a converter's way through
   // the pane, so a converted source goes back to its own file only when its
   // text was changed.
-  const bool keepSource = IsConverterFormat(formatName, fileName) && fileName == editor->FileName() &&
-                          !editor->SourceEdit->document()->isModified() && QFileInfo::exists(fileName);
+  // The same holds for a rich-text file that held what its pane cannot.
+  const bool sameFile = fileName == editor->FileName();
+  const bool keepSource = (IsConverterFormat(formatName, fileName) || PaneLosses(*editor->SourceEdit).Any()) &&
+                          sameFile && !editor->SourceEdit->document()->isModified() && QFileInfo::exists(fileName);
+  // Writing over such a file loses what was left out: only with the user's
+  // consent, once, and the backup keeps the file's bytes as they were.
+  const QString translationFile = TSpellDoubleEditor::TranslationFileName(fileName);
+  struct Pane {
+    QTextEdit* edit;
+    QString file;
+    bool written;
+  };
+  const Pane panes[] = {{editor->SourceEdit, fileName, !keepSource}, {editor->TranslationEdit, translationFile, true}};
+  platform::RichTextLosses losing;
+  for (const Pane& p : panes) {
+    if (sameFile && p.written && !p.edit->property(kLeftOutAgreedProperty).toBool()) {
+      losing = Both(losing, PaneLosses(*p.edit));
+    }
+  }
+  if (losing.Any() && !ConfirmOverwriteLeftOut(LeftOutText(kOverwriteLeftOut, fileName, losing))) return false;
+  for (const Pane& p : panes) {
+    if (!sameFile || !PaneLosses(*p.edit).Any()) continue;
+    if (p.written) p.edit->setProperty(kLeftOutAgreedProperty, true);
+    if (p.edit->property(kOriginalBytesProperty).isValid()) continue;
+    // The file as it was opened: a converter's file, never read as bytes,
+    // is still whole on disk at the first save.
+    QByteArray original = PaneReadBytes(*p.edit);
+    std::vector<std::uint8_t> bytes;
+    if (original.isEmpty() &&
+        LeerArchivoCompleto(QFile::encodeName(p.file).toStdString(), kMaxDocumentBytes, bytes, nullptr)) {
+      original = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    }
+    p.edit->setProperty(kOriginalBytesProperty, original);
+  }
   if (!keepSource && !WriteDocumentFile(editor->SourceEdit, formatName, fileName, fileName)) return false;
   editor->SourceEdit->document()->setModified(false);
-  if (!WriteDocumentFile(editor->TranslationEdit, formatName, fileName,
-                         TSpellDoubleEditor::TranslationFileName(fileName))) {
+  if (!WriteDocumentFile(editor->TranslationEdit, formatName, fileName, translationFile)) {
     return false;
   }
   editor->TranslationEdit->document()->setModified(false);
   if (QTXGeneralOptions.CreateBackupCopy) {
-    if (!WriteDocumentFile(editor->SourceEdit, formatName, fileName, SourceBackupName(fileName)) ||
-        !WriteDocumentFile(editor->TranslationEdit, formatName, fileName, TranslationBackupName(fileName))) {
+    const auto backUp = [&](QTextEdit* pane, const QString& backup) {
+      if (!sameFile || pane->property(kOriginalBytesProperty).toByteArray().isEmpty()) {
+        return WriteDocumentFile(pane, formatName, fileName, backup);
+      }
+      QString error;
+      if (!WriteFileAtomically(backup, pane->property(kOriginalBytesProperty).toByteArray(), error)) {
+        ShowError(error);
+        return false;
+      }
+      if (OnFileWritten) OnFileWritten(backup);
+      return true;
+    };
+    if (!backUp(editor->SourceEdit, SourceBackupName(fileName)) ||
+        !backUp(editor->TranslationEdit, TranslationBackupName(fileName))) {
       return false;
     }
   }
@@ -965,6 +1056,14 @@ bool TfrPrincipal::GuardarDocumento(TSpellDoubleEditor* editor, const QString& f
     return false;
   }
   if (OnFileWritten) OnFileWritten(pairs);
+  if (!sameFile) {
+    // The document's files are now the ones written from its panes.
+    for (QTextEdit* pane : {editor->SourceEdit, editor->TranslationEdit}) {
+      ForgetPaneLosses(*pane);
+      pane->setProperty(kLeftOutAgreedProperty, QVariant());
+      pane->setProperty(kOriginalBytesProperty, QVariant());
+    }
+  }
   return true;
 }
 

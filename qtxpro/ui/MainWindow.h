@@ -107,6 +107,9 @@ class TfrPrincipal : public QMainWindow {
   std::function<bool()> AskRetranslateEdited;
   // Whether to open a file that is not a text document after all.
   std::function<bool(const QString& fileName)> ConfirmOpenBinary;
+  // Whether to write over a file that held what its pane could not show
+  // (the text says which file and what would be lost).
+  std::function<bool(const QString& text)> ConfirmOverwriteLeftOut;
   std::function<void(const QString& text)> ShowInformation;
   std::function<void(const QString& text)> ShowError;
   std::function<void(const QString& text)> ShowWarning;

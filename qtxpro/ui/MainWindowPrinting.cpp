@@ -187,7 +187,7 @@ bool TfrPrincipal::PrintWithPrintSystem(const QString& fileName) {
     bool read = false;
     if (folder.isValid()) {
       if (!ImportWithAnyConverter(fileName.toStdString(), rtf).empty()) {
-        bool dropped = false;
+        platform::RichTextLosses dropped;
         read = LoadConvertedText(hidden, rtf, dropped, error);
       } else if (ConverterForExtension(fileName.toStdString()) == nullptr) {
         read = ReadPaneFile(hidden, fileName, PlainTextMode(QString(), fileName),

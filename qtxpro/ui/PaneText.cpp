@@ -284,11 +284,15 @@ platform::RichDocument TextoRicoDePanel(const QTextDocument& document) {
 }
 
 bool CargarTextoDePanel(QTextDocument& document, std::string_view bytes, bool modoRico,
-                        platform::RichTextError& error, const TProgresoDeCarga& progreso) {
+                        platform::RichTextError& error, const TProgresoDeCarga& progreso,
+                        platform::RichTextLosses* perdidas) {
   error = {};
+  if (perdidas != nullptr) *perdidas = {};
   if (modoRico && platform::LooksLikeRtf(bytes)) {
     platform::RichDocument rico;
-    const bool leido = platform::ReadRtf(bytes, rico, error);
+    platform::RichTextLosses omitido;
+    const bool leido = platform::ReadRtf(bytes, rico, error, omitido);
+    if (perdidas != nullptr) *perdidas = omitido;
     PonerTextoRico(document, rico, progreso);
     return leido;
   }
@@ -298,6 +302,21 @@ bool CargarTextoDePanel(QTextDocument& document, std::string_view bytes, bool mo
   const std::string texto = utf8 ? std::string(bytes) : Cp1252ToUtf8(bytes);
   PonerTextoRico(document, platform::PlainTextDocument(texto), progreso);
   return true;
+}
+
+void QuitarNulos(QTextDocument& document) {
+  if (!document.toRawText().contains(QChar(0))) return;
+  QTextCursor c(&document);
+  c.beginEditBlock();
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    const QString t = b.text();
+    for (qsizetype i = t.size() - 1; i >= 0; --i) {
+      if (t.at(i) != QChar(0)) continue;
+      c.setPosition(b.position() + static_cast<int>(i));
+      c.deleteChar();
+    }
+  }
+  c.endEditBlock();
 }
 
 }  // namespace parlino

@@ -62,7 +62,13 @@ platform::RichDocument TextoRicoDePanel(const QTextDocument& document);
 // mode it is always plain text. Plain text is UTF-8 when it is valid UTF-8,
 // else cp1252. False, with the reason and its byte offset in `error`, for a
 // corrupt rich-text file (the pane then shows what was read before the fault).
+// `perdidas`, when given, tells what of a rich-text file the pane cannot hold.
 bool CargarTextoDePanel(QTextDocument& document, std::string_view bytes, bool modoRico,
-                        platform::RichTextError& error, const TProgresoDeCarga& progreso = {});
+                        platform::RichTextError& error, const TProgresoDeCarga& progreso = {},
+                        platform::RichTextLosses* perdidas = nullptr);
+
+// Takes every NUL character out of a document: what an HTML "&#0;" leaves
+// would be saved as a raw NUL byte.
+void QuitarNulos(QTextDocument& document);
 
 }  // namespace parlino

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -75,6 +76,11 @@ int32_t TQtStartUpWindows::RunDatabaseLocationDialog(std::string& location) {
   const int result = dialog.exec();
   location = dialog.editLocation->text().toStdString();
   return result;
+}
+
+void TQtStartUpWindows::ShowDatabaseWarning(const std::string& text) {
+  if (splash_ && splash_->isVisible()) splash_->CloseSplash();
+  QMessageBox::warning(nullptr, QApplication::applicationName(), QString::fromStdString(text));
 }
 
 }  // namespace parlino

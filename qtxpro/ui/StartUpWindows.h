@@ -17,6 +17,8 @@ class TQtStartUpWindows final : public TStartUpWindows {
   void ShowSplash() override;
   // Closes the splash first, so that it never covers the dialog.
   int32_t RunDatabaseLocationDialog(std::string& location) override;
+  // A warning box, over the splash.
+  void ShowDatabaseWarning(const std::string& text) override;
 
   TFormSplash* Splash() const { return splash_; }
 

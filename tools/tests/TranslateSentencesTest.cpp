@@ -175,6 +175,33 @@ Corrida Ejecutar(const std::vector<std::string>& argumentos, const std::string& 
   return r;
 }
 
+// A dictionary whose verb file is not the one summary.dic keeps a checksum
+// of still translates (one changed byte is enough to change the
+// translation), and the standard error says which file is suspect.
+TEST(TranslateSentences, ADamagedDictionaryIsReportedOnTheStandardError) {
+  const fs::path copy = fs::temp_directory_path() / ("translate-damaged-" + std::to_string(getpid()));
+  fs::create_directories(copy);
+  for (const auto& entry : fs::directory_iterator(PARLINO_BUNDLED_DATABASE)) {
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), copy / entry.path().filename());
+  }
+  const Corrida sana = Ejecutar({"--plain", copy.string()}, "The house is big.\n");
+  EXPECT_EQ(sana.codigo, 0);
+  EXPECT_EQ(sana.errores.find("does not match"), std::string::npos) << sana.errores;
+  {
+    std::fstream verbos(copy / "verbos.dic", std::ios::in | std::ios::out | std::ios::binary);
+    verbos.seekg(100);
+    const char byte = static_cast<char>(verbos.get());
+    verbos.seekp(100);
+    verbos.put(static_cast<char>(byte ^ 0x01));
+  }
+  const Corrida danada = Ejecutar({"--plain", copy.string()}, "The house is big.\n");
+  fs::remove_all(copy);
+  EXPECT_EQ(danada.codigo, 0);
+  EXPECT_FALSE(danada.salida.empty());
+  EXPECT_NE(danada.errores.find("verbos.dic does not match the checksum summary.dic holds"), std::string::npos)
+      << danada.errores;
+}
+
 TEST(TranslateSentences, HelpGoesToStandardOutputAndABadArgumentFails) {
   const Corrida ayuda = Ejecutar({"--help"}, "");
   EXPECT_EQ(ayuda.codigo, 0);

@@ -138,6 +138,29 @@ TEST_F(DatabaseFiles, AMissingOrDamagedFileFailsTheOpenAndReleasesEverything) {
   }
 }
 
+// One changed byte in a file that summary.dic keeps a checksum of still
+// opens (the words are there) but is named; the files it does not cover,
+// and a database as built, name nothing.
+TEST_F(DatabaseFiles, AFileThatDoesNotMatchItsStoredChecksumIsNamedAtOpen) {
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(context_.FilesNotMatchingSummary.empty());
+  EXPECT_EQ(DamagedDatabaseMessage(context_), "");
+  for (const char* file : {"english.dic", "spanish.dic", "verbos.dic", "refeng.dic", "refspa.dic", "extra.dic"}) {
+    const std::string saved = ReadFile(database_ / file);
+    ASSERT_GT(saved.size(), 10u) << file;
+    std::string damaged = saved;
+    damaged[damaged.size() / 2] ^= 0x01;
+    WriteFile(database_ / file, damaged);
+    ASSERT_TRUE(Open()) << file;
+    EXPECT_EQ(context_.FilesNotMatchingSummary, std::vector<std::string>{file});
+    const std::string message = DamagedDatabaseMessage(context_);
+    EXPECT_NE(message.find(std::string(file) + " does not match"), std::string::npos) << message;
+    WriteFile(database_ / file, saved);
+  }
+  CloseDatabaseFiles(context_);
+  EXPECT_TRUE(context_.FilesNotMatchingSummary.empty());
+}
+
 TEST_F(DatabaseFiles, PartialRecordsAndKeysAreNotCounted) {
   const std::string spanish = ReadFile(database_ / "spanish.dic");
   const auto n = static_cast<std::int32_t>(spanish.size() / 41);

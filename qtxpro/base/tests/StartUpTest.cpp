@@ -34,6 +34,7 @@ class FakeWindows final : public TStartUpWindows {
     hints.push_back({showHints, showShortcuts, delay});
   }
   void ShowSplash() override { ++splashes; }
+  void ShowDatabaseWarning(const std::string& text) override { warnings.push_back(text); }
   int32_t RunDatabaseLocationDialog(std::string& location) override {
     shownLocations.push_back(location);
     if (answers.empty()) return kLocationExit;
@@ -50,6 +51,7 @@ class FakeWindows final : public TStartUpWindows {
   };
   std::vector<Hints> hints;
   int splashes = 0;
+  std::vector<std::string> warnings;
   std::vector<std::string> shownLocations;
   std::deque<std::pair<int32_t, std::string>> answers;
 };
@@ -196,6 +198,18 @@ TEST_F(StartUp, WithoutAConfiguredFolderTheBundledDictionaryOpens) {
   // The subject fields came from the bundled dictionary too.
   ASSERT_NE(GetSubjectFieldList(), nullptr);
   EXPECT_FALSE(GetSubjectFieldList()->empty());
+}
+
+// Files that do not match the checksums summary.dic holds (the stub library
+// here reads a summary of zeros, which no file matches): the program starts,
+// and one warning names them.
+TEST_F(StartUp, ADictionaryThatFailsItsChecksumsStartsWithAWarningThatNamesTheFiles) {
+  Configure("opening", Fixture() + "/");
+  ASSERT_EQ(InitializeProgram(windows_, {}), kStartUpReady);
+  ASSERT_EQ(windows_.warnings.size(), 1u);
+  for (const char* file : {"english.dic", "spanish.dic", "verbos.dic", "refeng.dic", "refspa.dic", "extra.dic"}) {
+    EXPECT_NE(windows_.warnings[0].find(file), std::string::npos) << windows_.warnings[0];
+  }
 }
 
 TEST_F(StartUp, TheSplashShowsUnlessMinimizedOrTheWindowsOptionIsOne) {

@@ -113,12 +113,15 @@ int32_t Tokenizador::UnaFicha(int32_t k) {
   const bool guion = EsGuion(c);
   bool aCorchete = c == '(' || c == ')' || c == '{' || c == '}' || Byte(c) == 150 || Byte(c) == 151;
   if (c == '-') {
+    // A run of hyphens is a dash typed on a keyboard ("--", "---"): the
+    // dash's token, which the rules read as one dash, never a separator
+    // token that no rule reads and the translation drops.
     const TFicha* anterior = Anterior();
     const int32_t siguientes = ContarGuionesSiguientes(P(k));
     const bool trasPalabra = anterior != nullptr && anterior->Tipo == tipo_ficha::kPalabra &&
                              siguientes == 0 &&
                              (!EsSeparadorDePalabra(C(k + 1)) || profundidad_ == 0);
-    aCorchete = !(siguientes >= 2 || trasPalabra);
+    aCorchete = !trasPalabra;
   }
   if (aCorchete) {
     if (guion) {
@@ -136,9 +139,8 @@ int32_t Tokenizador::UnaFicha(int32_t k) {
   // Blanks, tabs, commas, line breaks, words and other signs.
   if (EsBlancoDeTexto(c)) return k + Agregar(k, Corrida(k, true), tipo_ficha::kBlancos)->Longitud;
   if (c == '\t') return k + Agregar(k, Corrida(k, false), tipo_ficha::kTabulador)->Longitud;
-  if (c == ',' && NoEsComaEntreDigitos(texto_, k)) {
-    return k + Agregar(k, Corrida(k, false), tipo_ficha::kComa)->Longitud;
-  }
+  // Each comma is a token of its own: the rules know a comma, not a run.
+  if (c == ',' && NoEsComaEntreDigitos(texto_, k)) return k + Agregar(k, 1, tipo_ficha::kComa)->Longitud;
   if (EsFinDeLinea(c)) {
     // Each step is a CR LF pair or a single CR or LF; the token counts steps
     // and ends on the last character of the last step.

@@ -443,7 +443,11 @@ bool EsGuion(char c) { return c == '-' || Byte(c) == 150 || Byte(c) == 151; }
 
 bool EsTiraGuion(const TTira& texto) {
   const char* t = Texto(texto);
-  return t[0] != '\0' && t[1] == '\0' && EsGuion(t[0]);
+  if (!EsGuion(t[0])) return false;
+  // "--" typed for a dash is the same sign as one.
+  const char* c = t + 1;
+  while (*c == t[0]) ++c;
+  return *c == '\0';
 }
 
 void TomarInstantaneasIniciales(TRegGlobalIng* estado) {

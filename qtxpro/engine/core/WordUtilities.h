@@ -90,7 +90,7 @@ bool EsComilla(char c);
 bool EsComillaEnPosicion(const char* texto, int32_t posicion);
 // "-", 150 or 151.
 bool EsGuion(char c);
-// The text is exactly one dash character.
+// The text is one dash character, or a run of the same one ("--").
 bool EsTiraGuion(const TTira& texto);
 
 // Fills the snapshot of every sense of the lexical lists; a plural-looking

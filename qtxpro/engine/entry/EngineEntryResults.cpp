@@ -329,8 +329,11 @@ void ReunirPalabrasNoTraducidas(TSesionOracion* sesion, std::vector<std::string>
     ObtenerTextoDeTokenDeSesion(sesion, i, palabra);
     if (palabra.size() > kMaxLargoNoTraducida) palabra.resize(kMaxLargoNoTraducida);
     if (palabra.empty()) continue;
-    const bool signo = std::any_of(std::begin(kSignosSueltos), std::end(kSignosSueltos),
-                                   [&](const char* s) { return palabra == s; });
+    // A run of one sign ("--") is that sign.
+    const bool corrida = palabra.find_first_not_of(palabra[0]) == std::string::npos;
+    const bool signo = std::any_of(std::begin(kSignosSueltos), std::end(kSignosSueltos), [&](const char* s) {
+      return palabra == s || (corrida && s[1] == '\0' && palabra[0] == s[0]);
+    });
     if (signo || EntradaHalladaEnDiccionario(sesion, i)) continue;
     lista.push_back(std::move(palabra));
   }

@@ -619,7 +619,10 @@ Paso Analisis::ReglasDeClausula() {
   p = Cursor();
   bool interjeccion = false;
   if (Puede(p, 'D') && EsAperturaDeClausula(p)) {
-    const bool i1 = Puede(p + 1, 'N') && !Puede(p, 'C') &&
+    // A bracket that closes a passage ends it as the sentence's end does:
+    // "(hello)" is an interjection on its own.
+    const bool cierre = Texto(p + 1, 0, ")") || Texto(p + 1, 0, "}");
+    const bool i1 = (Puede(p + 1, 'N') || cierre) && !Puede(p, 'C') &&
                     (p <= 1 || !Puede(p, 'H') || LetraDe(p - 1) != ',' || LetraDe(p - 2) != 'H');
     const bool i2 = Texto(p, 0, "Ok") || Texto(p, 0, "thank you");
     const bool i3 = (Puede(p + 1, 'B', 1) || Puede(p + 1, ',')) && Puede(p + 2, 'D');

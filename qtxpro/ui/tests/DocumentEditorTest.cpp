@@ -33,6 +33,25 @@ QList<QPair<int, int>> Underlined(const QTextBlock& block) {
   return out;
 }
 
+// A file of the folder with these bytes, by its path.
+QString WrittenFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  const QString path = dir.filePath(name);
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+  return path;
+}
+
+// UTF-16 text as a file holds it, with or without its byte-order mark.
+QByteArray Utf16Bytes(const char16_t* text, bool little, bool mark) {
+  QByteArray out = !mark ? QByteArray() : little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+  for (const char16_t* c = text; *c != 0; ++c) {
+    const char hi = static_cast<char>(*c >> 8), lo = static_cast<char>(*c & 0xFF);
+    out.append(little ? lo : hi);
+    out.append(little ? hi : lo);
+  }
+  return out;
+}
+
 class DocumentEditorTest : public QObject {
   Q_OBJECT
 
@@ -503,15 +522,7 @@ class DocumentEditorTest : public QObject {
   // byte; once the text changes, it keeps its encoding, line ends, no-break
   // spaces and empty last lines.
   void plainTextFilesComeBackAsTheyWere() {
-    const auto utf16 = [](const char16_t* text, bool little) {
-      QByteArray out = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
-      for (const char16_t* c = text; *c != 0; ++c) {
-        const char hi = static_cast<char>(*c >> 8), lo = static_cast<char>(*c & 0xFF);
-        out.append(little ? lo : hi);
-        out.append(little ? hi : lo);
-      }
-      return out;
-    };
+    const auto utf16 = [](const char16_t* text, bool little) { return Utf16Bytes(text, little, true); };
     const struct {
       const char* name;
       QByteArray bytes;
@@ -524,17 +535,12 @@ class DocumentEditorTest : public QObject {
         {"one line end", "\n", "!", "!\n"},
         {"byte-order mark", "\xEF\xBB\xBF" "caf\xC3\xA9\r\n", "caf\u00E9!", "\xEF\xBB\xBF" "caf\xC3\xA9!\r\n"},
         {"cp1252", "caf\xE9\r\nya", "caf\u00E9\nya!", "caf\xE9\r\nya!"},
-        {"utf-16le", utf16(u"a\r\nb\u00F1\r", true), "a\nb\u00F1!", utf16(u"a\r\nb\u00F1!\r\n", true)},
+        {"utf-16le", utf16(u"a\r\nb\u00F1\r", true), "a\nb\u00F1!", utf16(u"a\r\nb\u00F1!\r", true)},
         {"utf-16be", utf16(u"\u20AC\n", false), "\u20AC!", utf16(u"\u20AC!\n", false)},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
-      const QString path = dir.filePath(QString("%1.txt").arg(c.name));
-      {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(c.bytes);
-      }
+      const QString path = WrittenFile(dir, QString("%1.txt").arg(c.name), c.bytes);
       QTextEdit pane;
       QString error;
       QVERIFY2(ReadPaneFile(pane, path, true, false, error), qPrintable(error));
@@ -547,6 +553,72 @@ class DocumentEditorTest : public QObject {
       QVERIFY2(PaneFileBytes(pane, true, false) == c.saved, c.name);
       cursor.deletePreviousChar();
       QVERIFY2(PaneFileBytes(pane, true, false) == c.bytes, c.name);
+    }
+  }
+
+  // What the pane cannot hold as the file had it (separators that become
+  // paragraphs, a lone surrogate, an odd last byte, a doubled CR, mixed line
+  // ends, UTF-16 without a byte-order mark) comes back byte for byte when
+  // only the first line is edited: "!" typed at its end.
+  void untouchedLinesOfAPlainTextFileAreSavedAsTheyWereRead() {
+    const auto units = Utf16Bytes;
+    const struct {
+      const char* name;
+      QByteArray bytes;
+      QByteArray saved;
+    } cases[] = {
+        {"separators", "Edit\nx\xE2\x80\xA8y\xE2\x80\xA9z\xEF\xB7\x90w\xEF\xB7\x91v\n",
+         "Edit!\nx\xE2\x80\xA8y\xE2\x80\xA9z\xEF\xB7\x90w\xEF\xB7\x91v\n"},
+        {"doubled CR", "Edit\r\na\r\r\nb", "Edit!\r\na\r\r\nb"},
+        {"mixed line ends", "Edit\na\r\nb\rc\n", "Edit!\na\r\nb\rc\n"},
+        {"lone surrogate", units(u"Edit\r\na\xD800" u"b\r\n", true, true), units(u"Edit!\r\na\xD800" u"b\r\n", true, true)},
+        {"odd last byte", units(u"Edit\nab", false, true) + "\x41", units(u"Edit!\nab", false, true) + "\x41"},
+        {"utf-16le without mark", units(u"Edit\r\nSecond line\r\n", true, false),
+         units(u"Edit!\r\nSecond line\r\n", true, false)},
+        {"utf-16be without mark", units(u"Edit\nSegunda l\u00EDnea\n", false, false),
+         units(u"Edit!\nSegunda l\u00EDnea\n", false, false)},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+      const QString path = WrittenFile(dir, QString("%1.txt").arg(c.name), c.bytes);
+      QTextEdit pane;
+      QString error;
+      QVERIFY2(ReadPaneFile(pane, path, true, false, error), qPrintable(error));
+      QCOMPARE(pane.document()->firstBlock().text(), QString("Edit"));
+      QTextCursor cursor(pane.document()->firstBlock());
+      cursor.movePosition(QTextCursor::EndOfBlock);
+      cursor.insertText("!");
+      QVERIFY2(PaneFileBytes(pane, true, false) == c.saved, c.name);
+      // A line typed after the last keeps the file's own ends around it.
+      if (QByteArray(c.name) == "mixed line ends") {
+        QTextCursor end(pane.document());
+        end.movePosition(QTextCursor::End);
+        end.insertText("\nnew");
+        QCOMPARE(PaneFileBytes(pane, true, false), QByteArray("Edit!\na\r\nb\rc\nnew\n"));
+      }
+    }
+  }
+
+  // "&#0;" in an HTML file and \u0 or \'00 in a rich-text file: the pane holds
+  // no NUL, and none is saved.
+  void aNulNeverEntersADocument() {
+    QTemporaryDir dir;
+    const struct {
+      const char* name;
+      QByteArray bytes;
+      bool html;
+    } cases[] = {
+        {"nul.html", "<html><body><p>a&#0;b&#x0;c</p></body></html>", true},
+        {"nul.rtf", "{\\rtf1 a\\u0?b\\'00c\\par}", false},
+    };
+    for (const auto& c : cases) {
+      const QString path = WrittenFile(dir, c.name, c.bytes);
+      QTextEdit pane;
+      QString error;
+      QVERIFY2(ReadPaneFile(pane, path, false, c.html, error), qPrintable(error));
+      QVERIFY2(!pane.document()->toRawText().contains(QChar(0)), c.name);
+      QCOMPARE(pane.toPlainText().trimmed(), QString("abc"));
+      QVERIFY2(!PaneFileBytes(pane, false, c.html).contains('\0'), c.name);
     }
   }
 

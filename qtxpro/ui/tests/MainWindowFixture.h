@@ -52,6 +52,8 @@ struct TestWindow {
   QString saveFormat;  // the filter chosen in the save dialog; empty keeps the one offered
   bool openBinary = false;
   QStringList binaryAsked;
+  bool overwriteLeftOut = false;
+  QStringList overwriteAsked;
   TestWindow() {
     w.AskSaveChanges = [this] { return answer; };
     w.ChooseSaveFile = [this](QString& format) {
@@ -61,6 +63,10 @@ struct TestWindow {
     w.ConfirmOpenBinary = [this](const QString& name) {
       binaryAsked << QFileInfo(name).fileName();
       return openBinary;
+    };
+    w.ConfirmOverwriteLeftOut = [this](const QString& text) {
+      overwriteAsked << text;
+      return overwriteLeftOut;
     };
     w.ShowInformation = [this](const QString& t) { messages << t; };
     w.ShowError = [this](const QString& t) { messages << t; };

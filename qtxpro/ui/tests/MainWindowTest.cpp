@@ -335,6 +335,54 @@ class MainWindowTest : public QObject {
     QCOMPARE(QString::fromUtf8(ReadAll(name)), QString("I like \U0001F355 and \u6771\u4EAC.\r\n"));
   }
 
+  // A rich-text file with what the panes cannot hold says what when it
+  // opens and keeps the text an object shows; it is never written over
+  // unasked, a refused save leaves every byte of it, and once the user
+  // agrees the backup keeps the file as it was.
+  void aRichTextFileThatLostContentIsNeverOverwrittenUnasked() {
+    QTXGeneralOptions.CreateBackupCopy = true;
+    const QString name = dir_.filePath("report.rtf");
+    const QByteArray original =
+        "{\\rtf1\\ansi{\\header Top}{\\footer Bottom}Body{\\super\\chftn}{\\footnote Note}"
+        " {\\object\\objemb{\\*\\objdata 0102}{\\result shown}} {\\pict\\pngblip 89504e47}\\par"
+        "\\trowd\\cellx100 A\\cell\\row}";
+    WriteAll(name, original);
+    Window t;
+    QVERIFY(t.w.AbrirDocumento(name));
+    QCOMPARE(t.messages.size(), 1);
+    for (const char* kind : {"headers and footers", "footnotes", "pictures", "objects", "tables"}) {
+      QVERIFY2(t.messages[0].contains(kind) && t.messages[0].contains("report.rtf"), qPrintable(t.messages[0]));
+    }
+    TSpellDoubleEditor* e = t.Editor();
+    QCOMPARE(e->SourceEdit->toPlainText(), QString("Body shown \nA"));
+    // Unchanged, the file is not written at all; its backup is the file.
+    QVERIFY(t.w.acFileSaveExecute());
+    QVERIFY(t.overwriteAsked.isEmpty());
+    QCOMPARE(ReadAll(name), original);
+    QCOMPARE(ReadAll(dir_.filePath("report.Bak")), original);
+
+    Edit(e->SourceEdit, "Body changed");
+    QVERIFY(!t.w.acFileSaveExecute());
+    QCOMPARE(t.overwriteAsked.size(), 1);
+    QVERIFY2(t.overwriteAsked[0].contains("report.rtf") && t.overwriteAsked[0].contains("footnotes"),
+             qPrintable(t.overwriteAsked[0]));
+    QCOMPARE(ReadAll(name), original);
+    QVERIFY(e->Modified);
+
+    t.overwriteLeftOut = true;
+    QVERIFY(t.w.acFileSaveExecute());
+    QCOMPARE(t.overwriteAsked.size(), 2);
+    QVERIFY(ReadAll(name).contains("Body changed"));
+    QCOMPARE(ReadAll(dir_.filePath("report.Bak")), original);
+    // Asked once: later saves write without asking, and the backup stays the
+    // file as it was opened.
+    Edit(e->SourceEdit, "Body changed again");
+    QVERIFY(t.w.acFileSaveExecute());
+    QCOMPARE(t.overwriteAsked.size(), 2);
+    QVERIFY(ReadAll(name).contains("Body changed again"));
+    QCOMPARE(ReadAll(dir_.filePath("report.Bak")), original);
+  }
+
   void aSecondDocumentOpensInItsOwnTabAndClosingTheLastLeavesUntitled() {
     const QString a = dir_.filePath("a.txt");
     const QString b = dir_.filePath("b.txt");

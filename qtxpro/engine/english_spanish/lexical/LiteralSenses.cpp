@@ -11,6 +11,7 @@
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/core/Tokenizer.h"
 #include "qtxpro/engine/core/WordFormation.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 
@@ -92,6 +93,11 @@ void AgregarAcepcionLiteral(TRegGlobalIng*, const char* texto, TColeccion* lista
     }
   } else {
     r.Categoria = categoria;
+  }
+  // A dash typed as a run ("--") is the dash the rules know by its one
+  // character; the translation keeps the run as it was typed.
+  if (tipoDeFicha == tipo_ficha::kCorchete && t.size() > 1 && EsTiraGuion(r.TextoIngles)) {
+    r.TextoIngles.AssignString(t.substr(0, 1));
   }
   TomarInstantaneaAcepcion(r);
   AgregarAcepcion(lista, r);

@@ -141,17 +141,40 @@ void MarcarPasajesEntreComillas(TColeccion* fichasDeTrabajo, TColeccion* fichasF
       ++p;
       continue;
     }
+    // A quote written twice ("««hello»»") is one quote: the passage holds
+    // the words, never a passage of its own.
+    const auto doble = [&](int32_t k) {
+      const TFicha* a = Ficha(fichasDeTrabajo, k);
+      const TFicha* b = Ficha(fichasDeTrabajo, k + 1);
+      return comilla && a != nullptr && b != nullptr && a->Texto.Data != nullptr && b->Texto.Data != nullptr &&
+             std::string_view(a->Texto.Data) == b->Texto.Data;
+    };
+    while (doble(p)) QuitarPalabra(fichasDeTrabajo, fichasFuente, lecturas, p + 1);
     const int32_t inicio = comilla ? p + 1 : p;
     int32_t cierre = -1;
+    // Quotes of another kind opened inside close inside: the passage ends at
+    // the quote that closes this one, never at an inner one.
+    int32_t dentro = 0;
     for (int32_t k = inicio; k < lecturas->Count; ++k) {
       const TFicha* g = Ficha(fichasDeTrabajo, k);
-      if (g != nullptr && EsTextoComillaDeCierre(g->Texto) &&
-          NingunaExpresionLlegaA(lecturas, k, p)) {
+      if (g == nullptr) continue;
+      const bool abre = EsTextoComillaDeApertura(g->Texto);
+      const bool cierra = EsTextoComillaDeCierre(g->Texto);
+      if (comilla && abre && !cierra) {
+        ++dentro;
+        continue;
+      }
+      if (cierra && dentro > 0) {
+        --dentro;
+        continue;
+      }
+      if (cierra && NingunaExpresionLlegaA(lecturas, k, p)) {
         cierre = k;
         break;
       }
     }
     if (cierre < 0) return;
+    while (doble(cierre)) QuitarPalabra(fichasDeTrabajo, fichasFuente, lecturas, cierre + 1);
     const char apertura = Ficha(fichasDeTrabajo, p)->Texto.Data[0];
     const char signoCierre = Ficha(fichasDeTrabajo, cierre)->Texto.Data[0];
     uint8_t marca = 1;

@@ -247,7 +247,9 @@ int32_t TratarSimboloDeToken(TRegGlobalEsp* estado, int32_t& indice, TTira& text
     return simbolo::kUnidoALaAnterior;
   }
   const bool hayOtra = FichaEn(estado->FichasDeTrabajo, indice + 1) != nullptr;
-  if ((!dash || std::strlen(texto) >= 3) && hayOtra) {
+  // A run of dashes is a dash, which the parser reads; other signs go
+  // with the next word.
+  if (!dash && hayOtra) {
     if (textoRecogido.Size() > 1) textoRecogido.AppendPChar(" ");
     textoRecogido.AppendPChar(texto);
     BorrarFichaDeAmbasListas(estado, indice);

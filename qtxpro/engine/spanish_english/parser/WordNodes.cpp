@@ -6,6 +6,7 @@
 #include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/spanish_english/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_english/lexical/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
@@ -23,12 +24,14 @@ constexpr uint8_t kSinNodo = 29;
 constexpr unsigned char kRayaCorta = 150;
 constexpr unsigned char kRayaLarga = 151;
 
-// The reading's Spanish form when it is one character long; 0 otherwise.
+// The reading's Spanish form when it is one character long, or a dash
+// typed as a run of one ("--"); 0 otherwise.
 unsigned char SignoDeLectura(const TRegGlobalEsp* estado, int32_t palabra, int32_t lectura) {
   const TLecturaEsp* l = LecturaDePalabra(estado, palabra, lectura);
   if (l == nullptr || l->FormaEspanola.Data == nullptr) return 0;
   const char* t = l->FormaEspanola.Data;
-  return t[0] != 0 && t[1] == 0 ? static_cast<unsigned char>(t[0]) : 0;
+  if (t[0] != 0 && t[1] == 0) return static_cast<unsigned char>(t[0]);
+  return EsTiraGuion(l->FormaEspanola) ? static_cast<unsigned char>(t[0]) : 0;
 }
 
 bool EsSignoDeApertura(unsigned char c) {

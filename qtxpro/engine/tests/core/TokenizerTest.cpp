@@ -165,7 +165,14 @@ TEST(Tokenizer, RunsAndDashes) {
   EXPECT_EQ(Separar("a -- b"),
             (std::vector<Ficha>{
                 {"a", 1, 0, 0}, {" ", 4, 1, 1}, {"--", 9, 2, 3}, {" ", 4, 4, 4}, {"b", 1, 5, 5}}));
-  EXPECT_EQ(Separar("word---"), (std::vector<Ficha>{{"word", 1, 0, 3}, {"---", 6, 4, 6}}));
+  // A run of hyphens is the dash's token wherever it stands, and a run of
+  // commas is one comma token each: the rules read those signs, not runs.
+  EXPECT_EQ(Separar("word---"), (std::vector<Ficha>{{"word", 1, 0, 3}, {"---", 9, 4, 6}}));
+  EXPECT_EQ(Separar("a --- b"),
+            (std::vector<Ficha>{
+                {"a", 1, 0, 0}, {" ", 4, 1, 1}, {"---", 9, 2, 4}, {" ", 4, 5, 5}, {"b", 1, 6, 6}}));
+  EXPECT_EQ(Separar("a,, b"), (std::vector<Ficha>{
+                                  {"a", 1, 0, 0}, {",", 7, 1, 1}, {",", 7, 2, 2}, {" ", 4, 3, 3}, {"b", 1, 4, 4}}));
   EXPECT_EQ(Separar("(("), (std::vector<Ficha>{{"(", 9, 0, 0}, {"(", 9, 1, 1}}));
   EXPECT_EQ(Separar("a\tb"), (std::vector<Ficha>{{"a", 1, 0, 0}, {"\t", 3, 1, 1}, {"b", 1, 2, 2}}));
 }

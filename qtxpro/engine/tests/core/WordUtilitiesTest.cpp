@@ -114,6 +114,16 @@ TEST(WordUtilities, TrailingTokensAreSetAside) {
   DestruirListaDeTokens(lista);
 }
 
+TEST(WordUtilities, ADashIsOneDashCharacterOrARunOfTheSameOne) {
+  const auto dash = [](const char* text) {
+    TTira t(5, 5);
+    t.AssignPChar(text);
+    return EsTiraGuion(t);
+  };
+  for (const char* yes : {"-", "--", "---", "\x96", "\x97\x97"}) EXPECT_TRUE(dash(yes)) << yes;
+  for (const char* no : {"", "-\x96", "--a", "a-", ","}) EXPECT_FALSE(dash(no)) << no;
+}
+
 TEST(WordUtilities, ApostropheTests) {
   uint8_t estado = 0;
   const char* s = "say 'hi' now";
