@@ -543,7 +543,7 @@ bool AgregarFrasesAdjuntas(TArchivosDiccionario* contexto, TRegGlobalEsp* estado
          r != nullptr) ||
         (s.ReconocerConstruccionConNexo(contexto, estado, posicion, nivel, r) && r != nullptr) ||
         (s.ReconocerInciso(contexto, estado, posicion, nivel, r) && r != nullptr) ||
-        (s.ReconocerClausulaNoPersonal(contexto, estado, posicion, nivel, r) && r != nullptr)) {
+        (s.ReconocerClausulaNoPersonal(contexto, estado, posicion, nullptr, nivel, r) && r != nullptr)) {
       Adjuntar(arbol, r, posicion);
       agregado = true;
     } else {
