@@ -160,6 +160,12 @@ struct TRegGlobalEsp {
   uint32_t ClausulasConstruidas = 0;
   uint32_t AciertosDeMemoDeClausula = 0;
   uint32_t FallosDeMemoDeClausula = 0;
+  // The memo hits of the parse by kind (1-10), and the kinds this state's
+  // parses keep no table for (bit k for kind k), whose recognizers then run
+  // at every call: a memo must never change what a parse gives, and the
+  // tests hold it to that by parsing with and without each kind.
+  std::array<uint32_t, kTablasDeMemo + 1> AciertosDeMemo{};
+  uint16_t TiposDeMemoSinTabla = 0;
   // Every expression undone or joined in the word table counts here, so that
   // an answer about the table can tell whether the table is still the one
   // it was given for.

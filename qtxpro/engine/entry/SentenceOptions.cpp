@@ -30,6 +30,7 @@
 #include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_english/transfer/OutputAssembly.h"
 #include "qtxpro/engine/spanish_english/transfer/PipelineSteps.h"
+#include "qtxpro/engine/spanish_english/transfer/VerbLists.h"
 
 namespace parlino {
 namespace {
@@ -713,29 +714,13 @@ void PonerModoDeTraduccion(TArchivosDiccionario* contexto, TSesionOracion* sesio
 
 namespace {
 
-// The word's own text as the source has it: the first range the alignment
-// gives it in the handle's text (its last character included).
-std::string TextoFuenteDePalabraEspanola(const TSesionOracion* sesion, const TRegGlobalEsp* esp,
-                                         int32_t palabra) {
-  TTablaDeRangos inicios{};
-  TTablaDeRangos fines{};
-  TTablaDeRangos c{};
-  TTablaDeRangos d{};
-  if (!ObtenerRangosDeAlineacion(esp->Alineacion, palabra, inicios, fines, c, d)) return {};
-  const std::string fuente = TextoDe(sesion->TextoOriginal);
-  const int32_t inicio = inicios[0];
-  const int32_t fin = fines[0];
-  if (inicio < 0 || fin < inicio || static_cast<std::size_t>(fin) >= fuente.size()) return {};
-  return fuente.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(fin - inicio + 1));
-}
-
 int32_t DejarPalabraEspanolaSinTraducir(TArchivosDiccionario* contexto, TSesionOracion* sesion,
                                         TRegGlobalEsp* esp) {
   const int32_t w = sesion->PalabraElegida;
   if (w < 0 || w >= ContarPalabrasDeTabla(esp)) return -1;
   TColeccion* lecturas = LecturasDePalabra(esp, w);
-  const std::string texto = TextoFuenteDePalabraEspanola(sesion, esp, w);
-  if (lecturas == nullptr || texto.empty()) return -1;
+  std::string texto;
+  if (lecturas == nullptr || !ObtenerTextoDeTokenDePalabra(esp, w, texto) || texto.empty()) return -1;
   const int32_t antes = lecturas->Count;
   CrearLecturaLiteral(esp, texto.c_str(), tipo_ficha::kPalabra, 0, kSubcategoriaNombrePropio,
                       kParteSinDecidir, lecturas);

@@ -12,8 +12,8 @@
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_english/parser/ParserPredicates.h"
-#include "qtxpro/engine/spanish_english/transfer/TransferWalk.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
+#include "qtxpro/engine/spanish_english/transfer/VerbLists.h"
 
 namespace parlino {
 
@@ -417,9 +417,13 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     }
     if (!pasiva1) {
       const bool enSitio = sub > 7 && l->SePronominal != 0 && l->SegundoRasgo == 12;
-      ColocarObjetoEnGrupoVerbal(contexto, s, objetoDe(c1),
-                                 ObjetoPuedeIrTrasVerbo(estado, n), perfecto, particula, negada, t,
-                                 enSitio, sub, desplazamientoDelObjeto);
+      // A verb without an object of its own whose English form brings one
+      // ("give a hand") takes the pronoun right after its English verb
+      // ("give him a hand"), where the transfer puts an object with "a".
+      const bool trasVerbo = TieneObjetoIncorporado(contexto, estado, n->PrimeraPalabra,
+                                                    n->LecturaElegida);
+      ColocarObjetoEnGrupoVerbal(contexto, s, objetoDe(c1), trasVerbo, perfecto, particula,
+                                 negada, t, enSitio, sub, desplazamientoDelObjeto);
     } else if (sub < 8) {
       s += " to " + objetoDe(c1);
     }

@@ -461,6 +461,9 @@ int32_t RehacerLecturasDesdeRegistro(TArchivosDiccionario* contexto, TRegGlobalE
   o.LongitudDeExpresion = base.LongitudDeExpresion;
   o.ClaseDeMayusculas = base.ClaseDeMayusculas;
   o.PosicionDeTraduccion = posicionInglesa;
+  // The text is the English one: the spelling scan reads it against the
+  // English record.
+  o.PosicionDeRegistro = posicionInglesa;
   o.SinFiltro = true;
   ConstruirLecturasDeCategoria(contexto, e, texto, std::vector<TRegistroPalabra>{r}, lecturas,
                                palabra, o);

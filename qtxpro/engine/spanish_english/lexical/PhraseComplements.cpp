@@ -529,7 +529,7 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
         AgregarHijo(frase, fp);
       }
       TNodoEsp* siguiente = nullptr;
-      if ((s.ReconocerClausulaNoPersonal(ctx, e, pos, a.Nivel, siguiente) && siguiente != nullptr) ||
+      if ((s.ReconocerClausulaNoPersonal(ctx, e, pos, nullptr, a.Nivel, siguiente) && siguiente != nullptr) ||
           (s.ReconocerFraseAdjetival(ctx, e, pos, a.Nivel, siguiente) && siguiente != nullptr)) {
         adjuntar(siguiente);
       } else {

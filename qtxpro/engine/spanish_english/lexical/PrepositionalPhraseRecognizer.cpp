@@ -261,7 +261,7 @@ class TFrasePreposicional {
           ReconocerComplementosDePreposicion(ctx_, e_, pos_, pendiente, frase_, c);
         }
         TNodoEsp* noPersonal = nullptr;
-        if (ServiciosDe(e_).ReconocerClausulaNoPersonal(ctx_, e_, pos_, a_.Nivel + 1, noPersonal) &&
+        if (ServiciosDe(e_).ReconocerClausulaNoPersonal(ctx_, e_, pos_, nullptr, a_.Nivel + 1, noPersonal) &&
             noPersonal != nullptr) {
           pos_ += ContarPalabrasDeNodo(noPersonal);
           AgregarHijo(frase_, noPersonal);

@@ -159,6 +159,9 @@ bool DosPasosDeBusqueda(const TPalabraEnCurso& w, const std::string& texto,
                         TOpcionesDeCategoria o, uint8_t codigoDeSufijo = 0,
                         uint8_t banderasDeSufijo = 0) {
   o.ClaseDeMayusculas = w.ClaseDeMayusculas;
+  // In a sentence all in title case or all in capitals the records are held
+  // to the word's class, not to their headwords'.
+  o.ModoDeMayusculas = w.Estado->MayusculasDeOracion;
   const int32_t antes = w.Lecturas->Count;
   const bool hechas = CrearLecturasDeExpresion(w.Contexto, w.Estado, texto.c_str(), w.Palabra,
                                                w.Lecturas, false, codigoDeSufijo, banderasDeSufijo, o);

@@ -63,7 +63,10 @@ void OlvidarListasDePredicativos(TRegGlobalEsp* estado) {
 
 void CrearTablasDeMemo(TRegGlobalEsp* estado) {
   if (estado == nullptr) return;
-  for (TColeccion*& memo : estado->Memos) memo = CrearTablaMemo();
+  for (std::size_t k = 0; k < estado->Memos.size(); ++k) {
+    const bool sinTabla = ((estado->TiposDeMemoSinTabla >> (k + 1)) & 1) != 0;
+    estado->Memos[k] = sinTabla ? nullptr : CrearTablaMemo();
+  }
   estado->ExpresionesConservadas.clear();
   OlvidarListasDePredicativos(estado);
 }
@@ -99,6 +102,10 @@ void LiberarContenidoSalvoTextos(TRegGlobalEsp* estado) {
   estado->ArbolDeTransferencia = nullptr;
   LiberarAlineacion(estado->Alineacion);
   estado->Alineacion = nullptr;
+  // The phrase cache is kept from one expression search to the next, also
+  // outside a parse (the transfer searches too), and nothing after the
+  // last parse frees it.
+  LiberarCacheDeFrases(estado->CacheDeFrases);
   DestruirAdmMem(estado->AdmMem);
 }
 
@@ -135,6 +142,7 @@ void ReiniciarRegGlobalEsp(TRegGlobalEsp* estado, uint8_t modo) {
   estado->ClausulasConstruidas = 0;
   estado->AciertosDeMemoDeClausula = 0;
   estado->FallosDeMemoDeClausula = 0;
+  estado->AciertosDeMemo.fill(0);
   estado->ArbolDeTransferencia = nullptr;
   estado->Alineacion = nullptr;
   if (modo > 1) return;

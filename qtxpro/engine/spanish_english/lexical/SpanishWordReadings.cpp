@@ -611,6 +611,11 @@ void RestaurarRasgosOriginalesDeLecturas(TRegGlobalEsp* estado, int32_t primeraP
       l->SePronominal = g.SePronominal;
       l->FormaInglesa = l->FormaInglesaGuardada;
       l->TextoDeRegla.AssignPChar("");
+      // What the rules marked in the last transfer goes with the rest of it,
+      // as the save clears it: a reflexive mark left behind made the next
+      // transfer say a pronoun no rule asked for.
+      l->MarcaDeRegla = 0;
+      l->GerundioForzado = 0;
       l->ReglaAuxiliar = 0;
       l->FormaInglesaRehecha = 0;
     }

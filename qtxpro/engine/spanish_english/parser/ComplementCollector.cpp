@@ -70,15 +70,31 @@ class Coleccion {
     // re-examination of a verb after its objects, so a collection that takes
     // nothing fails in both passes alike: its failure is kept once for both.
     const bool fallaEnAmbasPasadas = modo_ != 2 || objetos_ == 0;
-    const TLlamadaMemo llamada = Llamada(bytes_, c_.Pasada);
+    TLlamadaMemo llamada = Llamada(bytes_, c_.Pasada);
     const TLlamadaMemo sinPasada = Llamada(bytesSinPasada_, kCualquierPasada);
     TColeccion*& tabla = e_->Memos[kMemo - 1];
     TNodoEsp* frase = nullptr;
-    if ((fallaEnAmbasPasadas && BuscarEnMemo6(e_, tabla, inicio_, sinPasada, nullptr, salida, frase)) ||
-        BuscarEnMemo6(e_, tabla, inicio_, llamada, nullptr, salida, frase)) {
+    uint8_t tomados = 0;
+    const TVerboDeMemo* verbo = nullptr;
+    if ((fallaEnAmbasPasadas &&
+         BuscarEnMemo6(e_, tabla, inicio_, sinPasada, nullptr, salida, frase, tomados, verbo)) ||
+        BuscarEnMemo6(e_, tabla, inicio_, llamada, nullptr, salida, frase, tomados, verbo)) {
       ++e_->AciertosDeMemoDeClausula;
-      return salida != nullptr;
+      if (salida == nullptr) return false;
+      // What the collection gave besides its container: the objects it
+      // counted, its pronoun phrase with "a", and the verb when a
+      // re-examination grew it into an expression.
+      objetos_ = static_cast<uint8_t>(objetos_ + tomados);
+      conA = frase;
+      if (verbo != nullptr && c_.Verbo != nullptr) {
+        c_.Verbo->LecturaElegida = verbo->LecturaElegida;
+        c_.Verbo->PalabraReferencia = verbo->PalabraReferencia;
+      }
+      return true;
     }
+    const uint8_t objetosAntes = objetos_;
+    const uint8_t lecturaAntes = LecturaDeVerbo();
+    const int32_t referenciaAntes = c_.Verbo != nullptr ? c_.Verbo->PalabraReferencia : -1;
     ++e_->FallosDeMemoDeClausula;
     contenedor_ = CrearNodo(e_, kContenedorDeComplementos, 0);
     contenedor_->PrimeraPalabra = inicio_;
@@ -88,6 +104,13 @@ class Coleccion {
                     CrearFirmaMemo(e_, kMemo, inicio_, fallaEnAmbasPasadas ? sinPasada : llamada), kMemo,
                     nullptr);
       return false;
+    }
+    bytes_[memo6::kObjetosTomados] = static_cast<uint8_t>(objetos_ - objetosAntes);
+    // The verb is kept only when the re-examination grew it: a hit may be
+    // for another reading of the verb that the memo holds for the same.
+    if (c_.Verbo != nullptr &&
+        (c_.Verbo->LecturaElegida != lecturaAntes || c_.Verbo->PalabraReferencia != referenciaAntes)) {
+      llamada.Copiado = c_.Verbo;
     }
     TFirmaMemo* firma = CrearFirmaMemo(e_, kMemo, inicio_, llamada);
     contenedor_->UltimaPalabra = pos_;
@@ -100,14 +123,14 @@ class Coleccion {
   }
 
  private:
-  TLlamadaMemo Llamada(std::array<uint8_t, 8>& bytes, uint8_t pasada) {
+  TLlamadaMemo Llamada(std::array<uint8_t, 9>& bytes, uint8_t pasada) {
     // For types 20 to 24 no step is told the type: it reaches only the
     // re-examination of the verb, which runs only in the first pass and
     // never in a collection that takes nothing. Elsewhere the five types
     // collect alike and keep one entry.
     const uint8_t t = c_.TipoDeClausula;
     const uint8_t tipo = EsTipoDeClausula20a24(t) && pasada != 1 ? 20 : t;
-    bytes = {tipo, objetos_, c_.IndicadorA, c_.IndicadorB, modo_, paso1_, paso2_, pasada};
+    bytes = {tipo, objetos_, c_.IndicadorA, c_.IndicadorB, modo_, paso1_, paso2_, pasada, 0};
     nodos_ = {c_.SujetoA, c_.SujetoB};
     TLlamadaMemo l;
     l.Bytes = bytes;
@@ -360,8 +383,8 @@ class Coleccion {
   TNodoEsp* contenedor_ = nullptr;
   bool encontrado_ = false;
   int32_t rechazada_ = -1;
-  std::array<uint8_t, 8> bytes_{};
-  std::array<uint8_t, 8> bytesSinPasada_{};
+  std::array<uint8_t, 9> bytes_{};
+  std::array<uint8_t, 9> bytesSinPasada_{};
   std::array<const TNodoEsp*, 2> nodos_{};
 };
 

@@ -250,9 +250,13 @@ bool ReconocerGrupoDeComplementos(const TContextoDeClausula& c, int32_t p, TNodo
   TRegGlobalEsp* e = c.Estado;
   if (e == nullptr || c.Verbo == nullptr) return false;
   const uint8_t t = c.TipoDeClausula;
-  // The retry is part of the key: a failure of the first sweep must not
-  // answer the second, which asks for a coordinated clause instead.
-  const std::array<uint8_t, 7> bytes{t, c.TipoRector, c.Pasada, c.IndicadorA, c.IndicadorB, c.ModoRelativo, c.Reintento};
+  // Every flag a rule reads is part of the key: a failure of the first sweep
+  // must not answer the second, which asks for a coordinated clause
+  // instead, nor a strict call the tolerant one that follows it (flags F
+  // and G let a rule go on past a stray phrase).
+  const std::array<uint8_t, 9> bytes{t,           c.TipoRector,  c.Pasada,
+                                     c.IndicadorA, c.IndicadorB,  c.ModoRelativo,
+                                     c.Reintento,  c.IndicadorF,  c.IndicadorG};
   const std::array<const TNodoEsp*, 3> nodos{c.Sujeto, c.SujetoA, c.SujetoB};
   const std::array<int32_t, 1> enteros{c.PalabraRelativa};
   TLlamadaMemo llamada;

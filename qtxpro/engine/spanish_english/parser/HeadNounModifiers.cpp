@@ -154,7 +154,7 @@ class Nucleo {
   bool ParticipioAbreClausula() {
     TNodoEsp* clausula = nullptr;
     const bool participio = PalabraPuedeSerCategoriaConTiempo(ctx_, e_, pos_, 'J', kParticipio, 0, 0);
-    if (!s_.ReconocerClausulaNoPersonal(ctx_, e_, pos_, g_.Argumentos.Nivel + 1, clausula)) {
+    if (!s_.ReconocerClausulaNoPersonal(ctx_, e_, pos_, nullptr, g_.Argumentos.Nivel + 1, clausula)) {
       return participio && Puede(pos_ + 1, 'G');
     }
     const bool simple = EsClausulaDeParticipioSimple(e_, clausula);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_english/parser/ClausePatternPredicates.h"
 #include "qtxpro/engine/spanish_english/parser/VerbClausePredicates.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
@@ -228,12 +229,21 @@ bool CoincideConClave(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t po
   return true;
 }
 
+// Counts a hit of the kind in the state.
+template <uint8_t kTipo>
+const TEntradaMemo* Acierto(TRegGlobalEsp* estado, const TEntradaMemo* entrada) {
+  if (entrada != nullptr && estado != nullptr) ++estado->AciertosDeMemo[kTipo];
+  return entrada;
+}
+
 template <uint8_t kTipo>
 const TEntradaMemo* BuscarCon(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                               const TLlamadaMemo& llamada) {
-  return Buscar<kTipo>(tabla, posicion, llamada, [&](const TEntradaMemo& e, TClaveMemo& clave) {
-    return CoincideConClave<kTipo>(estado, *e.Firma, posicion, e.Resultado != nullptr, llamada, clave);
-  });
+  return Acierto<kTipo>(
+      estado, Buscar<kTipo>(tabla, posicion, llamada, [&](const TEntradaMemo& e, TClaveMemo& clave) {
+        return CoincideConClave<kTipo>(estado, *e.Firma, posicion, e.Resultado != nullptr, llamada,
+                                       clave);
+      }));
 }
 
 template <uint8_t kTipo>
@@ -331,7 +341,7 @@ bool BuscarEnMemo3(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
     return CoincideFirmaConClaveDeTipoMemo<3>(estado, *x.Firma, posicion, llamada, clave, x.Resultado != nullptr) &&
            ReglasPropias3(*x.Firma, x.Resultado, llamada);
   });
-  if (e == nullptr) return false;
+  if (Acierto<3>(estado, e) == nullptr) return false;
   Copiar(estado, e, nullptr, resultado);
   return true;
 }
@@ -363,7 +373,7 @@ bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
     }
     return TiposDeGrupoDeComplementos(pedido, guardado, Byte(llamada.Bytes, memo4::kSegundoTipo));
   });
-  if (e == nullptr) return false;
+  if (Acierto<4>(estado, e) == nullptr) return false;
   entrada = e;
   if (conflicto) return true;
   Copiar(estado, e, nullptr, resultado);
@@ -378,11 +388,17 @@ bool BuscarEnMemo5(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
 
 bool BuscarEnMemo6(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
-                   TNodoEsp*& frasePronominal) {
+                   TNodoEsp*& frasePronominal, uint8_t& objetosTomados,
+                   const TVerboDeMemo*& verbo) {
   frasePronominal = nullptr;
-  if (!BuscarSimple<6>(estado, tabla, posicion, llamada, padre, resultado)) {
-    return false;
-  }
+  objetosTomados = 0;
+  verbo = nullptr;
+  resultado = nullptr;
+  const TEntradaMemo* e = BuscarCon<6>(estado, tabla, posicion, llamada);
+  if (e == nullptr) return false;
+  Copiar(estado, e, padre, resultado);
+  objetosTomados = Guardado(*e->Firma, memo6::kObjetosTomados);
+  if (e->Firma->HayCopiado) verbo = &e->Firma->Copiado;
   for (TNodoEsp* h = resultado == nullptr ? nullptr : resultado->PrimerHijo; h != nullptr;
        h = h->Siguiente) {
     if (h->Tipo == nodo::kFrasePronominal) {

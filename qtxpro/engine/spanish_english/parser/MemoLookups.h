@@ -45,8 +45,9 @@ namespace memo4 {  // complement group: Copiado is the verb whose reading is kep
 inline constexpr int kTipoDeClausula = 0;
 inline constexpr int kSegundoTipo = 1;
 }  // namespace memo4
-namespace memo6 {  // clause rule
+namespace memo6 {  // clause complements: Copiado is the verb, which a re-examination may grow
 inline constexpr int kTipoDeClausula = 0;
+inline constexpr int kObjetosTomados = 8;  // objects with "a" the call counted; written on store
 }  // namespace memo6
 namespace memo8 {  // noun group
 inline constexpr int kTipoDeClausula = 0;
@@ -102,10 +103,13 @@ bool BuscarEnMemo4(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TEntradaMemo*& entrada, bool& conflicto);
 bool BuscarEnMemo5(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado);
-// Also the copy's first pronoun-phrase child.
+// Also the copy's first pronoun-phrase child, how many objects the stored
+// call counted, and what it left of its verb (nil when it kept none; the
+// table owns it).
 bool BuscarEnMemo6(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
-                   TNodoEsp*& frasePronominal);
+                   TNodoEsp*& frasePronominal, uint8_t& objetosTomados,
+                   const TVerboDeMemo*& verbo);
 bool BuscarEnMemo7(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado);
 // Also the copy's person, gender, semantic type and subject field.

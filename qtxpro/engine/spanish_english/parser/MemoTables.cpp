@@ -75,7 +75,7 @@ constexpr TFormaDeFirma kFormas[11] = {
     {10, 0, false, 4, false, false},  // prepositional phrase
     {13, 1, true, 5, true, true},     // complement group
     {18, 1, true, 5, true, false},    // clause candidates
-    {9, 1, true, 4, true, false},     // clause rule
+    {9, 1, true, 4, true, true},      // clause complements
     {10, 0, false, 4, false, false},  // relative construction
     {18, 0, false, 3, false, false},  // noun group
     {9, 1, true, 4, false, false},    // relative clause
@@ -102,7 +102,7 @@ constexpr uint32_t kBytesPropios[11] = {
     Bit(memo3::kCoordinacion1) | Bit(memo3::kCoordinacion2) | Bit(memo3::kTipoDeClausula),
     Bit(memo4::kTipoDeClausula),
     0,
-    Bit(memo6::kTipoDeClausula),
+    Bit(memo6::kTipoDeClausula) | Bit(memo6::kObjetosTomados),
     0,
     Bit(memo8::kTipoDeClausula),
     0,

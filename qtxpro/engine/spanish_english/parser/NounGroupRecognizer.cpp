@@ -546,7 +546,7 @@ class Reconocimiento {
     if (!Puede(pos_, 'H')) return false;
     TNodoEsp* clausula = nullptr;
     const bool reducida =
-        s_.ReconocerClausulaNoPersonal(ctx_, e_, pos_ + 1, g_.Argumentos.Nivel + 1, clausula) &&
+        s_.ReconocerClausulaNoPersonal(ctx_, e_, pos_ + 1, nullptr, g_.Argumentos.Nivel + 1, clausula) &&
         clausula != nullptr;
     LiberarListaDeNodos(e_, clausula);
     if (reducida) return true;

@@ -618,7 +618,7 @@ class TFraseNominal {
       if (pronombrePersonal_) PronombreAnteVerbo();
       Complementos();
       TNodoEsp* noPersonal = nullptr;
-      if (ServiciosDe(e_).ReconocerClausulaNoPersonal(ctx_, e_, pos_, a_.Nivel, noPersonal)) Adjuntar(noPersonal);
+      if (ServiciosDe(e_).ReconocerClausulaNoPersonal(ctx_, e_, pos_, frase_, a_.Nivel, noPersonal)) Adjuntar(noPersonal);
       else LiberarListaDeNodos(e_, noPersonal);
       if (PalabraPuedeSerCategoria(ctx_, e_, pos_, 'B', 1) || PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0)) {
         const bool conjuncion = PalabraPuedeSerCategoria(ctx_, e_, pos_, 'B', 1);

@@ -17,6 +17,7 @@
 #include "qtxpro/engine/spanish_english/parser/SemanticTypes.h"
 #include "qtxpro/engine/spanish_english/parser/TreeEditing.h"
 #include "qtxpro/engine/spanish_english/parser/VerbClausePredicates.h"
+#include "qtxpro/engine/spanish_english/parser/VerbExpressionSearch.h"
 #include "qtxpro/engine/spanish_english/parser/WordNodes.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
 #include "qtxpro/engine/spanish_english/transfer/VerbLists.h"
@@ -513,7 +514,8 @@ bool ConstruirArbolDeAnalisis(TArchivosDiccionario* contexto, TRegGlobalEsp* est
   arbol = nullptr;
   if (estado == nullptr) return false;
   TablasAnidadas tablas(estado, cierre != 0);
-  estado->CacheDeFrases = nullptr;
+  // Searches made before the parse were made on another word table.
+  LiberarCacheDeFrases(estado->CacheDeFrases);
   // The stretches between signs of one sentence's parse are recorded for
   // that parse only.
   struct Segmentos {
@@ -541,7 +543,7 @@ bool AgregarFrasesAdjuntas(TArchivosDiccionario* contexto, TRegGlobalEsp* estado
          r != nullptr) ||
         (s.ReconocerConstruccionConNexo(contexto, estado, posicion, nivel, r) && r != nullptr) ||
         (s.ReconocerInciso(contexto, estado, posicion, nivel, r) && r != nullptr) ||
-        (s.ReconocerClausulaNoPersonal(contexto, estado, posicion, nivel, r) && r != nullptr)) {
+        (s.ReconocerClausulaNoPersonal(contexto, estado, posicion, nullptr, nivel, r) && r != nullptr)) {
       Adjuntar(arbol, r, posicion);
       agregado = true;
     } else {

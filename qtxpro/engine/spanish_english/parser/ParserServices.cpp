@@ -109,10 +109,10 @@ bool ConstruccionConNexo(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, 
 }
 
 bool ClausulaNoPersonal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
-                        int32_t nivel, TNodoEsp*& resultado) {
+                        TNodoEsp* antecedente, int32_t nivel, TNodoEsp*& resultado) {
   resultado = nullptr;
   uint8_t indicador = 0;
-  return ReconocerClausulaNoPersonal(contexto, estado, posicion, nullptr, nivel, indicador, 0,
+  return ReconocerClausulaNoPersonal(contexto, estado, posicion, antecedente, nivel, indicador, 0,
                                      resultado, nullptr) &&
          resultado != nullptr;
 }

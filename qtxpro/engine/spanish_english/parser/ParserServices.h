@@ -74,7 +74,11 @@ struct TServiciosDelAnalizador {
                                       int32_t nivel, TNodoEsp*& resultado);
   TReconocedor ReconocerConstruccionConNexo;
   TReconocedor ReconocerInciso;
-  TReconocedor ReconocerClausulaNoPersonal;
+  // A gerund or participle clause after the node it modifies (the
+  // antecedent, nil when none).
+  bool (*ReconocerClausulaNoPersonal)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
+                                      int32_t posicion, TNodoEsp* antecedente, int32_t nivel,
+                                      TNodoEsp*& resultado);
   // What follows a comma or copulative conjunction after the last clause.
   bool (*ReconocerContinuacionCoordinada)(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                           int32_t posicion, int32_t nivel, TNodoEsp* ultima,

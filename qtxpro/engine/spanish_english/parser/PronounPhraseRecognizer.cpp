@@ -370,7 +370,7 @@ class TFrasePronominal {
       ReconocerComplementosDePreposicion(ctx_, e_, pos_, pendiente, frase_, c);
     }
     TNodoEsp* noPersonal = nullptr;
-    if (ServiciosDe(e_).ReconocerClausulaNoPersonal(ctx_, e_, pos_, a_.Nivel, noPersonal) && noPersonal != nullptr) {
+    if (ServiciosDe(e_).ReconocerClausulaNoPersonal(ctx_, e_, pos_, frase_, a_.Nivel, noPersonal) && noPersonal != nullptr) {
       pos_ += ContarPalabrasDeNodo(noPersonal);
       AgregarHijo(frase_, noPersonal);
     } else {

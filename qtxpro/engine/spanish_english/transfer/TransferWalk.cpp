@@ -130,7 +130,4 @@ void TransferirArbol(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNod
   if (PuedeMoverClausula(nodo)) MoverClausulaDelante(dueno, nodo);
 }
 
-// TODO(ObjetoPuedeIrTrasVerbo): not built yet; answers "nothing decided".
-bool ObjetoPuedeIrTrasVerbo(TRegGlobalEsp*, const TNodoEsp*) { return false; }
-
 }  // namespace parlino

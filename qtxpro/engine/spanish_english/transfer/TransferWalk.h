@@ -1,6 +1,4 @@
 // The transfer walk: part of the Spanish-to-English transfer and English output.
-// Only what other parts of the engine call is declared so far; each routine
-// answers "nothing decided" until this unit is built.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +11,5 @@ namespace parlino {
 // owner holds the chain when its first node has no parent.
 void TransferirArbol(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* dueno,
                      TNodoEsp* nodo);
-
-// Whether the clause lets the verb's object pronoun stand right after the verb even when the
-// verb's subcategory would put it last.
-bool ObjetoPuedeIrTrasVerbo(TRegGlobalEsp* estado, const TNodoEsp* verbo);
 
 }  // namespace parlino

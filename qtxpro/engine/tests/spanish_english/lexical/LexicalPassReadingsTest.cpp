@@ -17,6 +17,7 @@
 #include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_english/lexical/TokenRules.h"
 #include "qtxpro/engine/spanish_english/parser/ReadingTests.h"
+#include "qtxpro/engine/spanish_english/transfer/VerbLists.h"
 #include "qtxpro/engine/tests/spanish_english/lexical/BundledLexicalFixture.h"
 #include "testing/engine/DictionaryFixture.h"
 
@@ -101,6 +102,48 @@ TEST_F(LexicalPassReadings, UnirIsVetoedBeforeAnAgreeingNounGroup) {
     EXPECT_EQ(e_->LecturaSeleccionada, unir) << c.oracion;
     EXPECT_EQ(PalabraPuedeSerCategoria(dic_->Contexto(), e_, 0, 'J', 0), c.verbo) << c.oracion;
   }
+}
+
+// Restoring a sentence's readings for a new transfer takes back what the
+// last transfer's rules marked on them, as saving them cleared it: a
+// reflexive mark left behind made the next transfer say a reflexive pronoun.
+TEST_F(LexicalPassReadings, RestoringTheReadingsClearsTheRuleMarks) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Juan se lava las manos");
+  TLecturaEsp* l = LecturaDePalabra(e_, 1, 0);
+  ASSERT_NE(l, nullptr);
+  l->MarcaDeRegla = 1;
+  l->GerundioForzado = 1;
+  l->TiempoVerbal = 21;
+  RestaurarRasgosOriginalesDeLecturas(e_, 0);
+  EXPECT_EQ(l->MarcaDeRegla, 0);
+  EXPECT_EQ(l->GerundioForzado, 0);
+  EXPECT_EQ(l->TiempoVerbal, l->Guardados.TiempoVerbal);
+}
+
+// A word's token text is the text of the token its readings were made for,
+// also after a multi-word reading joined the words after it.
+TEST_F(LexicalPassReadings, AWordsTokenTextIsItsOwnTokens) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Llevaron a cabo el plan");
+  std::string texto;
+  ASSERT_TRUE(ObtenerTextoDeTokenDePalabra(e_, 0, texto));
+  EXPECT_EQ(texto, "Llevaron");
+  ASSERT_TRUE(ObtenerTextoDeTokenDePalabra(e_, 4, texto));
+  EXPECT_EQ(texto, "plan");
+  EXPECT_FALSE(ObtenerTextoDeTokenDePalabra(e_, 5, texto));
+  EXPECT_EQ(texto, "");
+}
+
+// The article test takes a determiner adjective (demonstrative, quantity,
+// possessive, undetermined, cardinal, number adjective) for article-like,
+// and a qualifying adjective not.
+TEST_F(LexicalPassReadings, DeterminerAdjectivesAreArticleLike) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("esta casa tiene tres ventanas grandes");
+  EXPECT_TRUE(EsArticuloODeterminante(dic_->Contexto(), e_, 0, 0)) << "esta";
+  EXPECT_TRUE(EsArticuloODeterminante(dic_->Contexto(), e_, 3, 0)) << "tres";
+  EXPECT_FALSE(EsArticuloODeterminante(dic_->Contexto(), e_, 5, 0)) << "grandes";
 }
 
 }  // namespace

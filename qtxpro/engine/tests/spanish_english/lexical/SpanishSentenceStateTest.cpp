@@ -103,6 +103,7 @@ TEST(SpanishSentenceState, AStateHandedOutAgainReadsExactlyAsANewOne) {
     usado->Fichas = usado->FichasDeTrabajo = nullptr;
     usado->ArbolDeAnalisis = usado->ArbolDeTransferencia = nullptr;
     usado->Alineacion = nullptr;
+    usado->CacheDeFrases = nullptr;
     usado->AdmMem = nullptr;
     LiberarRegGlobalEsp(usado, liberarTextos);
     EXPECT_EQ(usado, nullptr);

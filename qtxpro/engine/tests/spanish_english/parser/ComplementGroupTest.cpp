@@ -285,6 +285,74 @@ TEST_F(GrupoDeComplementosEnOraciones, ACoordinatedClauseMakesTypesOneAndTwoFail
   }
 }
 
+// Flags F and G, which let a rule go on past a stray phrase, are part of
+// what the memo tells calls apart: the tolerant call that follows a strict
+// one gets what a fresh tolerant call gets, not the strict call's answer
+// (the infinitive clause's retry of type 2 asks exactly so).
+TEST_F(GrupoDeComplementosEnOraciones, TheTolerantCallIsNotAnsweredByTheStrictOne) {
+  struct Caso {
+    const char* oracion;
+    int32_t verbo;
+    uint8_t tipo;
+    const char* infinitivo;
+  };
+  auto llamar = [&](const Caso& k, uint8_t f) {
+    TContextoDeClausula c = Contexto(k.verbo, k.tipo, k.infinitivo);
+    c.IndicadorF = f;
+    LiberarListaDeNodos(e_, grupo_);
+    const bool hay = ReconocerGrupoDeComplementos(c, k.verbo + 1, grupo_);
+    return std::to_string(hay) + (grupo_ == nullptr ? "" : " " + Ingles(grupo_));
+  };
+  int distintos = 0;
+  for (const Caso& k : {Caso{"Llega el tren.", 0, 6, "llegar"}, Caso{"Come el pan Juan.", 0, 6, "comer"},
+                        Caso{"Vive Juan en Madrid.", 0, 6, "vivir"}, Caso{"Tiene un coche Juan.", 0, 1, "tener"},
+                        Caso{"Compra pan el padre.", 0, 3, "comprar"}}) {
+    Oracion(k.oracion);
+    const std::string estricta = llamar(k, 0);
+    Oracion(k.oracion);
+    const std::string tolerante = llamar(k, 1);
+    Oracion(k.oracion);
+    llamar(k, 0);
+    EXPECT_EQ(llamar(k, 1), tolerante) << k.oracion << " " << int{k.tipo};
+    if (estricta != tolerante) ++distintos;
+  }
+  EXPECT_GT(distintos, 0) << "no case tells the two calls apart";
+}
+
+// A collection answered from the memo gives what the collection gave: its
+// container, the objects it counted and its pronoun phrase with "a".
+TEST_F(GrupoDeComplementosEnOraciones, ARememberedCollectionGivesItsObjectsAndPhraseWithA) {
+  Oracion("Veo a Juan.");
+  TContextoDeClausula c = Contexto(0, 1, "ver");
+  struct Coleccion {
+    bool hay;
+    uint8_t objetos;
+    int32_t conA;  // first word, -1 none
+    std::string ingles;
+  };
+  auto recoger = [&] {
+    uint8_t objetos = 0;
+    TNodoEsp* contenedor = nullptr;
+    TNodoEsp* conA = nullptr;
+    const bool hay = ReconocerComplementosDeClausula(c, 1, objetos, 0, 0, 0, contenedor, conA);
+    Coleccion r{hay, objetos, conA == nullptr ? -1 : conA->PrimeraPalabra,
+                contenedor == nullptr ? "" : Ingles(contenedor)};
+    LiberarListaDeNodos(e_, contenedor);
+    return r;
+  };
+  const uint32_t antes = e_->AciertosDeMemo[6];
+  const Coleccion nueva = recoger();
+  ASSERT_TRUE(nueva.hay);
+  ASSERT_EQ(nueva.objetos, 1);
+  ASSERT_EQ(nueva.conA, 1);
+  const Coleccion recordada = recoger();
+  EXPECT_EQ(e_->AciertosDeMemo[6], antes + 1) << "the second collection is the memo's";
+  EXPECT_TRUE(recordada.hay);
+  EXPECT_EQ(recordada.objetos, nueva.objetos);
+  EXPECT_EQ(recordada.conA, nueva.conA);
+  EXPECT_EQ(recordada.ingles, nueva.ingles);
+}
+
 // The passive's participle complement: a "por" among its phrases, also
 // one nested in another phrase, reads "by", on its node.
 TEST_F(GrupoDeComplementosEnOraciones, ThePassivesPorReadsBy) {

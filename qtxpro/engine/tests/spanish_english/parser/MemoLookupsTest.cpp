@@ -448,17 +448,31 @@ TEST_F(MemoLookup, TheClauseRuleAndNounGroupHitsHandBackWhatTheyRead) {
   TNodoEsp* pronominal = CrearNodo(E(), nodo::kFrasePronominal, 0);
   AgregarHijo(regla, Frase());
   AgregarHijo(regla, pronominal);
-  const std::array<uint8_t, 9> seis{};
-  GuardarEnMemo(E(), tabla_, 0, CrearFirmaMemo(E(), 6, 0, {.Bytes = seis}), 6, regla);
+  std::array<uint8_t, 9> seis{};
+  seis[memo6::kObjetosTomados] = 2;
+  TNodoEsp* verbo = CrearNodo(E(), nodo::kVerbo, 0);
+  verbo->LecturaElegida = 3;
+  verbo->PalabraReferencia = 4;
+  GuardarEnMemo(E(), tabla_, 0, CrearFirmaMemo(E(), 6, 0, {.Bytes = seis, .Copiado = verbo}), 6,
+                regla);
+  LiberarListaDeNodos(E(), verbo);
   TNodoEsp* padre = CrearNodo(E(), nodo::kRaiz, 0);
   TNodoEsp* n = nullptr;
   TNodoEsp* frase = nullptr;
-  ASSERT_TRUE(BuscarEnMemo6(E(), tabla_, 0, {.Bytes = seis}, padre, n, frase));
+  uint8_t tomados = 0;
+  const TVerboDeMemo* guardado = nullptr;
+  seis[memo6::kObjetosTomados] = 0;
+  ASSERT_TRUE(BuscarEnMemo6(E(), tabla_, 0, {.Bytes = seis}, padre, n, frase, tomados, guardado))
+      << "what the call counted is no part of the key";
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(n->Padre, padre);
   ASSERT_NE(frase, nullptr);
   EXPECT_EQ(frase->Tipo, nodo::kFrasePronominal);
   EXPECT_EQ(frase->Padre, n) << "the copy's own child";
+  EXPECT_EQ(tomados, 2);
+  ASSERT_NE(guardado, nullptr);
+  EXPECT_EQ(guardado->LecturaElegida, 3);
+  EXPECT_EQ(guardado->PalabraReferencia, 4);
   LiberarListaDeNodos(E(), n);
 
   TNodoEsp* grupo = CrearNodo(E(), nodo::kGrupoNominal, 0);

@@ -858,8 +858,8 @@ TEST_F(FrasesEspanolas, TheMembersGroupAndItsComplements) {
     p += 2;
     return true;
   };
-  servicios.ReconocerClausulaNoPersonal = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t p, int32_t,
-                                             TNodoEsp*& r) {
+  servicios.ReconocerClausulaNoPersonal = [](TArchivosDiccionario*, TRegGlobalEsp*, int32_t p, TNodoEsp*,
+                                             int32_t, TNodoEsp*& r) {
     r = nullptr;
     noPersonales.push_back(p);
     return false;

@@ -229,6 +229,16 @@ TEST_F(ExpresionesVerbales, ARepeatedSearchIsAnsweredFromThePhraseCache) {
   EXPECT_EQ(e_->CacheDeFrases, nullptr);
 }
 
+// The phrase cache goes with the state's contents also when no parse freed
+// it: searches are made outside a parse too.
+TEST_F(ExpresionesVerbales, ThePhraseCacheIsFreedWithTheState) {
+  Analizar("Llevaron a cabo el plan.");
+  BuscarExpresionesVerbalesEnPosicion(dic_->Contexto(), e_, Busqueda(0, 1));
+  ASSERT_NE(e_->CacheDeFrases, nullptr);
+  LiberarContenidoRegGlobalEsp(e_);
+  EXPECT_EQ(e_->CacheDeFrases, nullptr);
+}
+
 // A word whose expression-start flag is clear is not searched, and the
 // empty answer is cached.
 TEST_F(ExpresionesVerbales, AWordThatCannotStartAnExpressionGetsNone) {

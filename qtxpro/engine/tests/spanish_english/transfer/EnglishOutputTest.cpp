@@ -216,6 +216,22 @@ TEST_F(SalidaInglesa, VerbGroups) {
       {"an impersonal passive without a pronoun code is a third person \"it\"",
        {.Letra = 'J', .Ingles = "sell", .Tiempo = 1, .Ajustar = [](TLecturaEsp& l) { l.MarcaPasiva1 = 1; }},
        conSujeto(0, 0), "it is sold"},
+      {"a verb without an object of its own says the clitic in its English object's slot",
+       {.Letra = 'J', .Subcategoria = 11, .Ingles = "give a hand", .Tiempo = 1, .Persona = 3,
+        .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 3; }},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.CliticoPrimero = 3;
+       },
+       "gives him a hand"},
+      {"without an English object the clitic goes last with \"to\"",
+       {.Letra = 'J', .Subcategoria = 11, .Ingles = "happen", .Tiempo = 3, .Persona = 3,
+        .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 3; }},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.CliticoPrimero = 3;
+       },
+       "happened to him"},
       {"progressive", {.Letra = 'J', .Ingles = "go", .Tiempo = 1,
                        .Ajustar = [](TLecturaEsp& l) { l.TieneGerundio = 1; }},
        persona(6), "are going"},
