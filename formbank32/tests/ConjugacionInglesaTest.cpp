@@ -106,7 +106,9 @@ TEST(ConjugacionInglesa, CompoundsAndStressedLastSyllables) {
       {"enter", "entered", "entered", "entering"},
   };
   for (const Caso& k : casos) {
-    for (const int codigo : {0, Tablas().IrregularPorBase(k.base) ? Tablas().IrregularPorBase(k.base)->codigo : 0}) {
+    // The dictionary's code, and 0 as a user word has it.
+    const IrregularIngles* irregular = Tablas().IrregularPorBase(k.base);
+    for (const int codigo : {0, irregular == nullptr ? 0 : irregular->codigo}) {
       PartesInglesas p = c.Partes(k.base, codigo, false);
       EXPECT_EQ(p.pasado, k.pasado) << k.base << " " << codigo;
       EXPECT_EQ(p.participio, k.participio) << k.base << " " << codigo;
