@@ -126,7 +126,9 @@ std::string LineaPlanaPorFrases(TArchivosDiccionario* contexto, uint8_t idioma,
       std::string t = traduccion.Data;
       // The engine opens every sentence with a capital; a phrase that goes on
       // after a colon or a semicolon in lower case keeps it so.
-      const char primera = f.oracion.texto[f.oracion.texto.find_first_not_of(' ')];
+      // A Spanish opening sign stands before the phrase's first letter.
+      const auto letra = f.oracion.texto.find_first_not_of(" \xBF\xA1");
+      const char primera = letra == std::string::npos ? ' ' : f.oracion.texto[letra];
       if (!t.empty() && SpanishLowerCase(primera) == primera && SpanishUpCase(primera) != primera) {
         t[0] = SpanishLowerCase(t[0]);
       }

@@ -15,6 +15,9 @@ Inputs (Debian packages):
   apertium-en-gl, apertium-es-gl, apertium-eo-en, apertium-eo-es
                                a third source of headwords, linked through
                                Galician and Esperanto (optional; pivot.py)
+  hunspell-es                  the Spanish speller's word list, which vouches
+                               for the verbs the second and third sources add
+                               (required with either; speller.py)
 and the conjugation library's tool generar_verbos (built with the project),
 which gives every Spanish verb its conjugation class and every English verb
 its irregular-verb code from the library's own tables (verb_classes.py).
@@ -36,6 +39,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import att  # noqa: E402
 import freedict  # noqa: E402
 import pivot  # noqa: E402
+import speller  # noqa: E402
 from merge_sources import spelling_variant  # noqa: E402
 import verb_classes  # noqa: E402
 import wordnet  # noqa: E402
@@ -318,6 +322,9 @@ class Lexicon:
         self.second_source = collections.Counter()
         self.third_source = collections.Counter()
         self.names_dropped = 0
+        self.speller_verbs = None
+        self.named_verbs = set()
+        self.unvouched_verbs = []
 
     # -- inputs --------------------------------------------------------------
 
@@ -421,11 +428,14 @@ class Lexicon:
         self._prefer_spellings_the_analyser_knows()
         self._merge_unvouched_feminines()
         self._merge_gender_variants()
-        if self.args.freedict and all(freedict.available(self.args.freedict, n)
-                                      for n in (FREEDICT_EN_ES, FREEDICT_ES_EN)):
+        second = self.args.freedict and all(freedict.available(self.args.freedict, n)
+                                            for n in (FREEDICT_EN_ES, FREEDICT_ES_EN))
+        pivots = pivot.available(self.args.pivot) if self.args.pivot else []
+        if second or pivots:
+            self._load_verb_vouchers()
+        if second:
             say("reading FreeDict")
             self._add_second_source()
-        pivots = pivot.available(self.args.pivot) if self.args.pivot else []
         if pivots:
             self._add_pivot_source(pivots)
         self._english_features()
@@ -691,6 +701,29 @@ class Lexicon:
         e.gender = gender
         return (head, pos, gender, ""), e
 
+    def _load_verb_vouchers(self):
+        if not speller.available(self.args.speller):
+            raise SystemExit("extract: the Spanish speller's list (%s/%s.dic, hunspell-es) is "
+                             "needed to check the verbs of the second and third sources"
+                             % (self.args.speller, speller.SPANISH))
+        say("reading the Spanish speller's list")
+        self.speller_verbs = speller.words(self.args.speller, inflected_only=True)
+        self.named_verbs = verb_classes.named_verbs(self.args.conjugation_data)
+
+    def _vouched_spanish_verb(self, head):
+        """A Spanish verb of a lower source is kept only when the speller
+        conjugates it or the conjugation library's table names it. Both
+        sources hold misspelt verbs ("consequir", "tremblar", "inpulsar",
+        "postponer") that only their -ar/-er/-ir ending made verbs, and the
+        first source's analyser knows some of them too; a verb neither the
+        speller nor the library knows is left out with its translations."""
+        first = head.split(" ")[0]
+        infinitive = first[:-2] if first.endswith("se") else first
+        if infinitive in self.speller_verbs or infinitive in self.named_verbs:
+            return True
+        self.unvouched_verbs.append(head)
+        return False
+
     # -- second source ---------------------------------------------------------
 
     def _add_second_source(self):
@@ -753,6 +786,8 @@ class Lexicon:
                 gender = None
                 if spanish_forms(head, pos) & entry_forms:
                     continue  # vendar would read "vende", a form of vender
+                if pos == V and not self._vouched_spanish_verb(head):
+                    continue
                 if pos == N:
                     gender = (self.spanish_noun_gender(head, "n") if head in es_lemmas
                               else spanish_gender_of_ending(head))
@@ -860,7 +895,8 @@ class Lexicon:
                     analysers = [self.spa] if head in es_lemmas else pivot_es
                     allowed = es_lemmas[head] if head in es_lemmas else set().union(
                         *(l.get(head, set()) for l, _, _ in pivot_es_words))
-                    if pos in allowed and not spanish_forms(head, pos) & entry_forms:
+                    if (pos in allowed and not spanish_forms(head, pos) & entry_forms
+                            and (pos != V or self._vouched_spanish_verb(head))):
                         gender = 0
                         if pos == N:
                             gender = (self._analysers_gender(head, analysers)
@@ -1334,6 +1370,8 @@ def main():
                    help="the folder of FreeDict's eng-spa and spa-eng dictionaries")
     p.add_argument("--pivot", default=pivot.FOLDER,
                    help="the folder of the apertium pairs with Galician and Esperanto")
+    p.add_argument("--speller", default=speller.FOLDER,
+                   help="the folder of the Spanish speller's es_ES.aff and es_ES.dic")
     p.add_argument("--lt-print", default="lt-print")
     p.add_argument("--lt-proc", default="lt-proc")
     p.add_argument("--generar-verbos", required=True,
@@ -1414,6 +1452,8 @@ def main():
     say("headwords through a third language: %s" % ", ".join(
         "%s %s %d" % (lang, pos, n) for (lang, pos), n in sorted(lex.third_source.items())))
     say("proper nouns left out as spelt like a function word: %d" % lex.names_dropped)
+    say("verbs of the second and third sources neither the speller nor the conjugation "
+        "library knows, left out: %s" % " ".join(sorted(set(lex.unvouched_verbs))))
 
 
 if __name__ == "__main__":

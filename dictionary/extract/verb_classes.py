@@ -74,6 +74,19 @@ def english_codes(generar_verbos, verbs, data=DATA):
     return {v: (int(a[0]), a[1] == "1") for v, a in zip(verbs, answers)}
 
 
+def named_verbs(data=DATA):
+    """The Spanish verbs the library's class table names one by one (an
+    infinitive and its class on a line of clases-verbos.txt); a verb it only
+    classes by its ending is not among them."""
+    named = set()
+    with open(os.path.join(data, "clases-verbos.txt"), encoding="utf-8") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) == 2 and not line.startswith("#") and fields[1].isdigit():
+                named.add(fields[0])
+    return named
+
+
 def expected_class(classes, headword):
     c = classes.get(headword)
     return 0 if c is None else c

@@ -89,6 +89,34 @@ TEST(ConjugacionInglesa, IrregularVerbsByCode) {
   EXPECT_FALSE(c.Partes("go!", 0, false).valido);
 }
 
+// A compound of an irregular verb is irregular too, and a longer verb stressed
+// on its last syllable doubles its consonant, whatever its code says.
+TEST(ConjugacionInglesa, CompoundsAndStressedLastSyllables) {
+  ConjugadorIngles c(Tablas());
+  struct Caso {
+    const char* base;
+    const char* pasado;
+    const char* participio;
+    const char* gerundio;
+  } casos[] = {
+      {"forego", "forewent", "foregone", "foregoing"},   {"forgo", "forwent", "forgone", "forgoing"},
+      {"overdrive", "overdrove", "overdriven", "overdriving"},
+      {"overwrite", "overwrote", "overwritten", "overwriting"},
+      {"unset", "unset", "unset", "unsetting"},         {"inter", "interred", "interred", "interring"},
+      {"enter", "entered", "entered", "entering"},
+  };
+  for (const Caso& k : casos) {
+    // The dictionary's code, and 0 as a user word has it.
+    const IrregularIngles* irregular = Tablas().IrregularPorBase(k.base);
+    for (const int codigo : {0, irregular == nullptr ? 0 : irregular->codigo}) {
+      PartesInglesas p = c.Partes(k.base, codigo, false);
+      EXPECT_EQ(p.pasado, k.pasado) << k.base << " " << codigo;
+      EXPECT_EQ(p.participio, k.participio) << k.base << " " << codigo;
+      EXPECT_EQ(p.gerundio, k.gerundio) << k.base << " " << codigo;
+    }
+  }
+}
+
 TEST(ConjugacionInglesa, NegationAndQuestions) {
   ConjugadorIngles c(Tablas());
   ConjugadorIngles::Opciones neg;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qtxpro/engine/core/CharacterTests.h"
+#include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/WordFormation.h"
 
 namespace parlino {
@@ -12,6 +13,12 @@ namespace {
 constexpr char kTab = '\t';
 constexpr char kRetroceso = '\b';
 constexpr char kComilla = '"';
+
+// The Spanish opening question and exclamation marks open the sentence they
+// stand before, as an opening bracket does: they belong to that phrase, not
+// to the separator before it (which is written unchanged into a translation,
+// so "Perdone, ¿dónde...?" gave "Forgive,¿where...?").
+bool EsSignoDeApertura(char c) { return c == '\xBF' || c == '\xA1'; }
 // Above this weight of word boundaries a phrase is cut wherever it stands.
 constexpr int32_t kPesoMaximo = 110;
 // A line shorter than this (a heading, a list entry) ends its phrase.
@@ -100,7 +107,8 @@ bool Divisor::EsCorteDeFrase(int32_t p, bool& finDeLinea) {
 }
 
 // The run of closing signs, blanks and line ends that follows a break. An
-// opening bracket, an opening quote or a dash begins the next phrase.
+// opening bracket, an opening quote, a dash or a Spanish opening sign begins
+// the next phrase.
 int32_t Divisor::LongitudDeSeparador(int32_t s) const {
   int32_t k = s;
   while (k <= L_) {
@@ -109,7 +117,7 @@ int32_t Divisor::LongitudDeSeparador(int32_t s) const {
     const bool separador = EsSeparadorDePalabra(c) &&
                            EsSignoDeCorte(contexto_, t_, s, k, idioma_) && c != '(' && c != '[' &&
                            c != kComilla && c != '-';
-    if (!finDeOracion && !separador) break;
+    if (EsSignoDeApertura(c) || (!finDeOracion && !separador)) break;
     ++k;
   }
   return k - s;
@@ -130,6 +138,24 @@ void Divisor::Dividir() {
       corchete_ = 0;
     }
     bool finDeLinea = false;
+    if (EsSignoDeApertura(c) && corchete_ == 0 && peso_ <= kPesoMaximo) {
+      // The sign begins the phrase: one already begun ends before it, and
+      // the blanks between go to that phrase's separator.
+      int32_t fin = p - 1;
+      while (fin >= inicio && EsEspacio(At(fin))) --fin;
+      if (fin >= inicio) {
+        Guardar(inicio, fin);
+        inicio = p;
+        peso_ = 0;
+        desdeGuardada_ = 0;
+      } else {
+        inicio = p;
+      }
+      recienGuardada = false;
+      ++desdeGuardada_;
+      ++p;
+      continue;
+    }
     if (EsCorteDeFrase(p, finDeLinea)) {
       Guardar(inicio, p == 1 ? 1 : p - 1);
       if (peso_ > kPesoMaximo) {

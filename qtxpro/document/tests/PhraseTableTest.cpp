@@ -124,6 +124,30 @@ TEST(PhraseSplitter, QuoteAfterQuestionMarkBecomesPartOfThePhrase) {
   EXPECT_EQ(Separador(*d.tabla, 0, texto), "? ");
 }
 
+// A Spanish opening sign begins its sentence's phrase as an opening bracket
+// does: the separator before it keeps only the blanks, which a translation
+// writes unchanged, so no "¿" reaches the English.
+TEST(PhraseSplitter, ASpanishOpeningSignBeginsItsPhrase) {
+  struct Caso {
+    const char* texto;
+    std::vector<std::string> frases;
+    std::vector<std::string> separadores;
+  };
+  for (const Caso& c : {Caso{"Perdone, \xBF" "d\xF3nde est\xE1?", {"Perdone,", "\xBF" "d\xF3nde est\xE1"}, {" ", "?"}},
+                        Caso{"Hola. \xBFQu\xE9 tal?", {"Hola", "\xBFQu\xE9 tal"}, {". ", "?"}},
+                        Caso{"\xA1Hola!", {"\xA1Hola"}, {"!"}}}) {
+    const std::string texto = c.texto;
+    auto d = Dividir(texto);
+    std::vector<std::string> frases, separadores;
+    for (int32_t i = 0; i < d.tabla->Cantidad; ++i) {
+      frases.push_back(Frase(*d.tabla, i, texto));
+      separadores.push_back(Separador(*d.tabla, i, texto));
+    }
+    EXPECT_EQ(frases, c.frases) << texto;
+    EXPECT_EQ(separadores, c.separadores) << texto;
+  }
+}
+
 // Past the count limit the table stops after its last phrase and separator:
 // the rest is not folded into one last phrase, and the cut is told.
 TEST(PhraseSplitter, StopsAtTheCountLimitAndTellsTheRestIsOutside) {

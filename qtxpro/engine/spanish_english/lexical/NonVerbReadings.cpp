@@ -77,7 +77,10 @@ bool PasaFiltrosDeClase(const TRegistroPalabra& w, const TOpcionesDeCategoria& o
   const uint8_t parte = w.ParteDeLaOracion;
   const bool sustantivo = parte == PartOfSpeech::Noun;
   const bool adjetivo = parte == PartOfSpeech::Adjective;
-  if ((o.MarcaFemenina || o.MarcaPlural) && !sustantivo && !adjetivo &&
+  // An agent noun is reached through its verb, so the marks of "-dora" and
+  // "-dores" come with a verb record: it becomes the noun they mark.
+  const bool agente = o.Agente && parte == PartOfSpeech::Verb;
+  if ((o.MarcaFemenina || o.MarcaPlural) && !sustantivo && !adjetivo && !agente &&
       parte != PartOfSpeech::Pronoun && parte != PartOfSpeech::Article) {
     return false;
   }
@@ -303,9 +306,13 @@ bool ConstruirLecturasDeCategoria(TArchivosDiccionario* contexto, TRegGlobalEsp*
       l.GeneroDeForma = 0;
     }
     if (o.Agente && w.ParteDeLaOracion == PartOfSpeech::Verb) {
+      // The noun in "-dor" is masculine, in "-dora" feminine, and singular
+      // unless marked: with no gender no article agreed with it ("El
+      // arreglador" gave "The the fixer").
       l.ParteDeOracion = PartOfSpeech::Noun;
       l.Subcategoria = 6;
-      l.GeneroDeForma = 0;
+      l.GeneroDeForma = o.MarcaFemenina ? 2 : 1;
+      l.NumeroDeForma = o.MarcaPlural ? 2 : 1;
     }
     if (o.MarcaPlural && EsNombreDeLenguaEnPlural(w, l)) {
       // "los franceses": a language has no plural; its name in the plural

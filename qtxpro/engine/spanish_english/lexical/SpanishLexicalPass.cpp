@@ -203,10 +203,16 @@ void BucleDeBusqueda(const TPalabraEnCurso& w, const std::string& textoDePalabra
   bool rondaMente = false;
   bool rondaPrefijo = false;
   uint8_t prefijo = 0;
+  // A prefix written apart ("anti terrorista") is read with the next word,
+  // which its reading then spans, so that word is not read a second time. A
+  // prefix that is a word of its own ("un auto japonés": a car) is not split.
+  uint8_t palabrasUnidas = 0;
+  const int32_t lecturasAntes = w.Lecturas->Count;
   std::string guardado;
   for (;;) {
     TOpcionesDeCategoria o;
     o.IndicePrefijo = prefijo;
+    o.LongitudDeExpresion = palabrasUnidas;
     o.Mente = rondaMente;
     DosPasosDeBusqueda(w, t, o);
     std::string forma = t;
@@ -232,14 +238,16 @@ void BucleDeBusqueda(const TPalabraEnCurso& w, const std::string& textoDePalabra
       t = guardado;
       rondaPrefijo = false;
       prefijo = 0;
+      palabrasUnidas = 0;
     } else {
       bool unir = false;
       std::string resto;
       const int32_t n = SepararPrefijo(w.Estado, w.Palabra, t.c_str(), unir, resto);
-      if (n != 0 && !resto.empty()) {
+      if (n != 0 && !resto.empty() && !(unir && w.Lecturas->Count > lecturasAntes)) {
         guardado = t;
         t = Recortado(resto.c_str());
         prefijo = static_cast<uint8_t>(n);
+        palabrasUnidas = unir ? 1 : 0;
         rondaPrefijo = true;
         continue;
       }

@@ -275,6 +275,24 @@ class Analisis {
     return false;
   }
 
+  // An opening of its verb alone, standing before a comma or the sentence's
+  // end, whose word reads as an interjection at least as commonly is left to
+  // the interjection step: the imperative of "perdonar" took "Perdone, ..."
+  // ("Forgive, where is the station?"), where the word stands for "excuse me".
+  bool InterjeccionAntesQueVerbo(const TNodoEsp* clausula) {
+    if (ContarPalabrasDeNodo(clausula) != 1) return false;
+    const TNodoEsp* verbo = BuscarHojaDeTipo(clausula, nodo::kVerbo);
+    if (verbo == nullptr || verbo->PrimeraPalabra != pos_) return false;
+    // Only a word standing alone, before a comma or the sentence's end.
+    if (!PalabraPuedeSerCategoria(ctx_, e_, pos_ + 1, ',', 0) &&
+        !PalabraPuedeSerCategoria(ctx_, e_, pos_ + 1, 'N', 0)) {
+      return false;
+    }
+    const uint8_t nivel = ObtenerNivelDeLectura(e_, verbo->PrimeraPalabra, verbo->LecturaElegida);
+    return PalabraPuedeSerCategoria(ctx_, e_, pos_, 'D', 0) &&
+           ObtenerNivelDeLectura(e_, pos_, e_->LecturaSeleccionada) <= nivel;
+  }
+
   static const TNodoEsp* BuscarHojaDeTipo(const TNodoEsp* n, uint8_t tipo) {
     for (const TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
       if (h->Tipo == tipo) return h;
@@ -289,6 +307,10 @@ class Analisis {
                         ? s_.ReconocerApertura(ctx_, e_, pos_, nivel_, arbol_, r)
                         : s_.ReconocerAperturaInterrogativa(ctx_, e_, pos_, nivel_, arbol_, r);
     if (!ok || r == nullptr) return;
+    if (InterjeccionAntesQueVerbo(r)) {
+      LiberarListaDeNodos(e_, r);
+      return;
+    }
     CopiarHijosANodo(e_, r, arbol_);
     pos_ = PosicionTras(r);
     LiberarListaDeNodos(e_, r);

@@ -500,6 +500,61 @@ TEST_F(SpanishLexicalPass, OnlyAWordTheDictionaryLacksGetsSuffixReadings) {
   }
 }
 
+// An agent noun the dictionary lacks is read through its verb, with the
+// gender and number its ending writes: "El arreglador" agrees with "el"
+// only as a masculine singular noun, and "-dora", "-dores" reach the verb too.
+TEST_F(SpanishLexicalPass, AnAgentNounTakesTheGenderAndNumberOfItsEnding) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    const char* ingles;
+    uint8_t genero;
+    uint8_t numero;
+  };
+  for (const Caso& c : {Caso{"El arreglador", "fixer", 1, 1}, Caso{"La arregladora", "fixer", 2, 1},
+                        Caso{"Los arregladores", "fixer", 1, 2}, Caso{"Las arregladoras", "fixer", 2, 2}}) {
+    Analizar(c.oracion);
+    const TLecturaEsp* agente = nullptr;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 1); ++r) {
+      const TLecturaEsp* l = LecturaDePalabra(e_, 1, r);
+      if (l->MarcaAgente != 0) agente = l;
+    }
+    ASSERT_NE(agente, nullptr) << c.oracion;
+    EXPECT_EQ(agente->ParteDeOracion, 7) << c.oracion;
+    EXPECT_EQ(Texto(agente->FormaInglesa), c.ingles) << c.oracion;
+    EXPECT_EQ(agente->GeneroDeForma, c.genero) << c.oracion;
+    EXPECT_EQ(agente->NumeroDeForma, c.numero) << c.oracion;
+  }
+}
+
+// A prefix written apart reads the next word with it, and that reading spans
+// both words: the next word is not read again on its own ("He is terrorist
+// antiterrorist"). A prefix joined to its word spans nothing more.
+TEST_F(SpanishLexicalPass, APrefixWrittenApartSpansTheWordItJoins) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    uint8_t longitud;
+  };
+  for (const Caso& c : {Caso{"Es anti terrorista", 1}, Caso{"Es antiterrorista", 0}}) {
+    Analizar(c.oracion);
+    int prefijadas = 0;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 1); ++r) {
+      const TLecturaEsp* l = LecturaDePalabra(e_, 1, r);
+      if (l->IndicePrefijo != 10) continue;
+      ++prefijadas;
+      EXPECT_EQ(Texto(l->FormaEspanola), "terrorista") << c.oracion;
+      EXPECT_EQ(l->LongitudDeExpresion, c.longitud) << c.oracion;
+    }
+    EXPECT_GT(prefijadas, 0) << c.oracion;
+  }
+  // "auto" is a word of its own (a car): it reads as itself, not as a prefix
+  // of "japon\xE9s" ("an autoJapanese").
+  Analizar("Tiene un auto japon\xE9s");
+  for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 2); ++r)
+    EXPECT_EQ(LecturaDePalabra(e_, 2, r)->IndicePrefijo, 0) << r;
+}
+
 TEST_F(SpanishLexicalPass, NumbersGetACardinalAndANumeralReading) {
   ASSERT_TRUE(dic_->Abierto());
   Analizar("Son 1.500 libros");

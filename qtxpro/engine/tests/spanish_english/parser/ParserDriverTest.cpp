@@ -254,6 +254,34 @@ TEST_F(Analizador, ALoneNounNoMoreCommonThanTheInterjectionGivesWay) {
   }
 }
 
+// An opening of one verb that stands alone before a comma, whose word reads
+// as an interjection at least as commonly, is left to the interjection step
+// ("Perdone, ..." is "Excuse me, ..."); followed by more words it stays.
+TEST_F(Analizador, ALoneVerbOpeningNoMoreCommonThanTheInterjectionGivesWay) {
+  servicios_.ReconocerApertura = [](TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, TNodoEsp*,
+                                    TNodoEsp*& r) {
+    r = p == 0 ? ClausulaDe(e, 0, 1) : nullptr;
+    return r != nullptr;
+  };
+  for (const bool sola : {true, false}) {
+    SCOPED_TRACE(sola);
+    LecturaDePrueba interjeccion{.Letra = 'D', .Ingles = "excuse me"};
+    LecturaDePrueba verbo{.Letra = 'J', .Espanol = "perdonar", .Tiempo = 9, .Persona = 3};
+    OracionEspanolaDePrueba o;
+    o.Palabra("perdone", {verbo, interjeccion});
+    o.Palabra(sola ? "," : "usted", {sola ? kSigno : LecturaDePrueba{.Letra = 'F'}});
+    CrearTablasDeMemo(o.Estado());
+    o.Estado()->Servicios = &servicios_;
+    TNodoEsp* arbol = nullptr;
+    ASSERT_TRUE(ConstruirArbolDeAnalisis(nullptr, o.Estado(), 0, arbol, 0, 0));
+    ASSERT_NE(arbol->PrimerHijo, nullptr);
+    // The opener hands its clause's children to the tree.
+    EXPECT_EQ(arbol->PrimerHijo->Tipo, sola ? nodo::kInterjeccion : nodo::kVerbo);
+    LiberarListaDeNodos(o.Estado(), arbol);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 TEST_F(Analizador, AWordNoStepCanTakeEndsTheAnalysis) {
   o_.Palabra("#", {kSigno});
   o_.Palabra("casa", {kNombre});
