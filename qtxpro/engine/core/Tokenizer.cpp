@@ -234,6 +234,13 @@ int32_t Tokenizador::Palabra(int32_t k) {
       ++m;
       continue;
     }
+    // A currency or degree sign written right after a figure stays with it
+    // ("5\x80", "20\xB0C"), as one before it does ("\x80" "5").
+    if (EsSignoDeUnidad(c) && EsDigito(C(m - 1))) {
+      ++m;
+      if (c == '\xB0' && (C(m) == 'C' || C(m) == 'F') && EsSeparadorDePalabra(C(m + 1))) ++m;
+      continue;
+    }
     if (Corta(m)) {
       if (EsComilla(c) && EsLetra(C(m + 1))) {
         const char* q = P(m);
@@ -317,7 +324,11 @@ void DestruirListaDeTokens(TColeccion*& lista) {
   lista = nullptr;
 }
 
-bool EsSimboloDeCantidad(char c) { return c == '%' || c == '$'; }
+bool EsSimboloDeCantidad(char c) { return c == '%' || c == '$' || EsSignoDeMoneda(c); }
+
+bool EsSignoDeMoneda(char c) { return c == '\x80' || c == '\xA3' || c == '\xA5'; }
+
+bool EsSignoDeUnidad(char c) { return EsSignoDeMoneda(c) || c == '\xB0'; }
 
 int32_t ContarGuionesSiguientes(const char* p) {
   if (p == nullptr || *p == '\0') return 0;

@@ -52,8 +52,12 @@ TColeccion* CopiarListaDeTokens(const TColeccion* lista);
 // Frees every token and the list, and sets the variable to null.
 void DestruirListaDeTokens(TColeccion*& lista);
 
-// "%" or "$".
+// "%", "$" or a currency sign.
 bool EsSimboloDeCantidad(char c);
+// The euro, pound and yen signs (Windows-1252).
+bool EsSignoDeMoneda(char c);
+// A currency sign or the degree sign: kept with the figure it follows.
+bool EsSignoDeUnidad(char c);
 // Number of dash characters right after the one at `p`.
 int32_t ContarGuionesSiguientes(const char* p);
 // After the run of characters equal to the one at `p`, a separator (or the

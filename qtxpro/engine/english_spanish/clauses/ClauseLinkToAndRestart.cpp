@@ -33,6 +33,7 @@
 #include "qtxpro/engine/english_spanish/phrases/PendingAuxiliary.h"
 #include "qtxpro/engine/english_spanish/word_order/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/english_spanish/word_order/ComplementScanner.h"
+#include "qtxpro/engine/english_spanish/word_order/DateTimeWordTests.h"
 #include "qtxpro/engine/english_spanish/word_order/SenseTests.h"
 #include "qtxpro/engine/english_spanish/word_order/ThatAndClauseClosing.h"
 #include "qtxpro/engine/english_spanish/word_order/WhoseSelfStep.h"
@@ -84,6 +85,7 @@ class TReglas : TLectorDeClausula {
         if (!Confirmar()) return 1;
         return 6;
       }
+      ElegirDuranteAnteTramoDeTiempo(c, e, p);
       if (!Confirmar()) return 1;
       AjustarPartitivoConOf(c, e);
     }

@@ -24,6 +24,7 @@
 #include "qtxpro/engine/english_spanish/word_order/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/english_spanish/word_order/ClauseOpeners.h"
 #include "qtxpro/engine/english_spanish/word_order/ComplementScanner.h"
+#include "qtxpro/engine/english_spanish/word_order/DateTimeWordTests.h"
 #include "qtxpro/engine/english_spanish/word_order/SenseTests.h"
 #include "qtxpro/engine/english_spanish/word_order/WhoseSelfStep.h"
 
@@ -148,6 +149,8 @@ TEtapa TPaso::P4() {
     e_->OracionImperativa = 1;
   else
     e_->ComplementoIniciado = 1;
+
+  ElegirDuranteAnteTramoDeTiempo(c_, e_, w);
 
   // "upon" + gerund: "al" + infinitive.
   if (EsTextoInglesAcepcion(e_, w, e_->AcepcionPendiente, "upon") && Es(w + 1, 'M')) {

@@ -38,6 +38,9 @@ bool SiguienteAdmiteSer(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t sigui
   return PuedeSerCategoria(c, e, siguiente, 'F', 0);
 }
 
+// The adjective subcategory of a participle read as an adjective.
+constexpr int32_t kSubcategoriaParticipio = 11;
+
 // A predicate adjective after the copula at p (adverbs between) that no reading makes a
 // participle: "was red" describes, "was written" is a passive.
 bool AdjetivoNoParticipioTras(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t p) {
@@ -103,8 +106,22 @@ void ElegirSerOEstarTrasAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* 
   const int32_t copula = e->VerboCopulativo;
   if (copula < 0 || copula != e->VerboDeClausula || adjetivo != copula + 1) return;
   if (e->LetrasAsignadas[adjetivo] != 'A') return;
-  const int32_t sub = ObtenerSubcategoriaAcepcion(e, adjetivo, e->AcepcionElegida[adjetivo]);
+  const int32_t sub = ClaseDePredicadoParaSerOEstar(
+      contexto, e, adjetivo, ObtenerSubcategoriaAcepcion(e, adjetivo, e->AcepcionElegida[adjetivo]));
   if (sub > 0) ElegirSerOEstar(contexto, e, copula, sub);
+}
+
+int32_t ClaseDePredicadoParaSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* e,
+                                      int32_t adjetivo, int32_t subcategoria) {
+  if (subcategoria != 1 || adjetivo + 1 >= ContarPalabrasDeOracion(e) ||
+      !EsTextoDeTokenPalabra(e, adjetivo + 1, "by")) {
+    return subcategoria;
+  }
+  // The callers read the sense their own last test found: this look leaves it as it was.
+  const auto hallada = e->AcepcionEncontrada;
+  const bool participio = PuedeSerCategoriaConTiempoComparado(contexto, e, adjetivo, 'A', 20, 0);
+  e->AcepcionEncontrada = hallada;
+  return participio ? kSubcategoriaParticipio : subcategoria;
 }
 
 bool EsVerboParaSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t tipo,

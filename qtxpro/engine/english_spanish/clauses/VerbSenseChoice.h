@@ -30,6 +30,13 @@ int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* estado, i
 void ElegirSerOEstarTrasAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                  int32_t adjetivo);
 
+// The adjective class that decides ser or estar for a predicate adjective of subcategory
+// `subcategoria`: a state adjective that is also a participle ("closed") with its agent after
+// it ("by John") is the passive and reads as the participle's 11 ("fue cerrada por John");
+// otherwise the subcategory itself.
+int32_t ClaseDePredicadoParaSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                      int32_t adjetivo, int32_t subcategoria);
+
 // The verb at p is "be" with "it" or "that" before it, or with a personal subject and word c an
 // adjective of subcategory 1.
 bool EsBeConAdjetivoDePersona(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra,

@@ -158,6 +158,10 @@ struct Palabra {
   bool pideToBe = false;
   bool enGerundio = false;
   bool admitirExpresiones = true;
+  // A currency or unit sign written with the figure ("\x80" "5", "20\xB0C"): the figure is
+  // analysed alone and its literal keeps the sign where it stood.
+  std::string signoAntes;
+  std::string signoDespues;
 };
 
 class Analizador {
@@ -189,6 +193,7 @@ class Analizador {
   bool AgregarDeDiccionario(const std::string& texto, TColeccion* lista, bool plural,
                             uint8_t haciaMente = 0, int32_t formacion = 0);
   void TerminarPalabra(int32_t& i, TColeccion* lista);
+  void SepararSignoDeCifra(int32_t i);
   TOpcionesDeDiccionario Opciones() const;
   // What the compound rules are told of the word at i (w) and of x; the
   // texts must outlive the record.
@@ -464,6 +469,8 @@ bool Analizador::AnalizarEn(int32_t& i) {
       actual->Texto.Data[0] == '$' && EsNumeroConSeparadores(actual->Texto.Data + 1)) {
     p_.puntuacionPrevia.AppendPChar("$");
     f_.PonerTexto(i, Texto(actual->Texto).substr(1), false);
+  } else if (actual->Tipo == tipo_ficha::kPalabra) {
+    SepararSignoDeCifra(i);
   }
   if (EsGuionLibre(actual)) {
     entreGuiones_ = !entreGuiones_;
@@ -961,6 +968,21 @@ void Analizador::Recursos(int32_t i, TColeccion* lista) {
   }
 }
 
+void Analizador::SepararSignoDeCifra(int32_t i) {
+  const std::string t = f_.TextoEn(i);
+  if (t.size() > 1 && EsSignoDeMoneda(t[0]) && EsNumeroConSeparadores(t.c_str() + 1)) {
+    p_.signoAntes = t.substr(0, 1);
+    f_.PonerTexto(i, t.substr(1), false);
+    return;
+  }
+  const std::size_t signo = t.find_first_of("\x80\xA3\xA5\xB0");
+  if (signo == std::string::npos || signo == 0 || !EsNumeroConSeparadores(t.substr(0, signo).c_str())) {
+    return;
+  }
+  p_.signoDespues = t.substr(signo);
+  f_.PonerTexto(i, t.substr(0, signo), false);
+}
+
 void Analizador::TerminarPalabra(int32_t& i, TColeccion* lista) {
   if (lista->Count == 0) {
     // Later rules read sense 0 of every word.
@@ -970,6 +992,13 @@ void Analizador::TerminarPalabra(int32_t& i, TColeccion* lista) {
   if (p_.enGerundio) Sentido(lista, 0).Pronominal = 1;
   const bool primera = e_->LecturasPorPalabra->Count == 1;
   ++i;
+  if (!p_.signoAntes.empty() || !p_.signoDespues.empty()) {
+    const std::string cifra = f_.TextoEn(i - 1);
+    for (int32_t j = 0; j < lista->Count; ++j) {
+      TRegAcepcion& r = Sentido(lista, j);
+      if (Texto(r.Traduccion) == cifra) r.Traduccion.AssignString(p_.signoAntes + cifra + p_.signoDespues);
+    }
+  }
   const std::string previa = Texto(p_.puntuacionPrevia);
   if (primera && previa == "$") {
     e_->SimboloInicial.AssignPChar("$");

@@ -300,7 +300,8 @@ void SerOEstarSinAdverbios(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
   }
   int32_t clase = 2;
   if (Puede(ctx, e, a, 'A')) {
-    const int32_t sub = ObtenerSubcategoriaAcepcion(e, a, e->AcepcionEncontrada);
+    const int32_t sub =
+        ClaseDePredicadoParaSerOEstar(ctx, e, a, ObtenerSubcategoriaAcepcion(e, a, e->AcepcionEncontrada));
     if (sub > 0) clase = sub;
   } else if (const int32_t previo = BuscarAdjetivoAnterior(e, c); previo > v) {
     // The adjective group already committed the predicate ("very tired").

@@ -117,9 +117,13 @@ class Comparacion {
     }
   }
 
+  // The participles after the head reach only to the group the scan closed
+  // before it: that group's determiner agrees with its own noun ("la playa
+  // este fin de semana", not "esta fin de semana").
   void ConcordarParticipios(int32_t desde) {
     const int32_t sub = SubcategoriaDe(e_, nucleo_);
-    for (int32_t k = desde + 1; k <= e_fin_; ++k) {
+    const int32_t hasta = grupoCerrado_ >= 0 ? std::min(e_fin_, grupoCerrado_ - 1) : e_fin_;
+    for (int32_t k = desde + 1; k <= hasta; ++k) {
       if (LetraDe(e_, k) != 'A') continue;
       Concordar(k, lectura_);
       PonerRelativoEnParticipio(contexto_, e_, k, k, lectura_.Numero == 2 ? 6 : 3, lectura_.Genero,
@@ -165,6 +169,7 @@ class Comparacion {
     } else if (CierraAntes(p)) {
       Concordar(p, lectura_);
       if (nucleo_ >= 0) {
+        grupoCerrado_ = p;
         const int32_t h = Procesar(p - 1);
         if (cantidad_ >= 0 && mas_ >= 0 && cantidad_ != mas_) MoverPalabraDestino(e_, mas_, h);
         nucleo_ = -1;
@@ -304,6 +309,7 @@ class Comparacion {
   int32_t adverbio_ = -1;
   int32_t cantidad_ = -1;
   int32_t mas_ = -1;
+  int32_t grupoCerrado_ = -1;  // the closing word of the last group closed early
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/english_spanish/clauses/CoordinatedVerb.h"
 #include "qtxpro/engine/english_spanish/clauses/VerbFormTests.h"
+#include "qtxpro/engine/english_spanish/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTestSteps.h"
 #include "qtxpro/engine/english_spanish/lexical/SenseSwitching.h"
@@ -79,6 +80,32 @@ bool EsNombreDeDia(TRegGlobalIng* estado, int32_t palabra) {
     if (EsTextoInglesAcepcion(estado, palabra, 0, dia)) return true;
   }
   return false;
+}
+
+bool EsTramoDeTiempo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra) {
+  TRegGlobalIng* e = estado;
+  if (e == nullptr || palabra < 0) return false;
+  bool contada = PuedeSerCategoria(contexto, e, palabra, 'A', 8);
+  for (const char* palabraDeCuenta : {"a", "an", "several", "many"}) {
+    contada = contada || EsTextoInglesAcepcion(e, palabra, 0, palabraDeCuenta);
+  }
+  const int32_t n = contada ? palabra + 1 : palabra;
+  if (n >= ContarPalabrasDeOracion(e) || !PuedeSerCategoria(contexto, e, n, 'H', 2) ||
+      ObtenerTipoPluralAcepcion(e, n, e->AcepcionEncontrada) != 3) {
+    return false;
+  }
+  return contada || ObtenerNumeroAcepcion(e, n, e->AcepcionEncontrada) == 2;
+}
+
+void ElegirDuranteAnteTramoDeTiempo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                    int32_t palabra) {
+  TRegGlobalIng* e = estado;
+  if (e == nullptr || !EsTextoInglesAcepcion(e, palabra, e->AcepcionPendiente, "for") ||
+      !EsTramoDeTiempo(contexto, e, palabra + 1)) {
+    return;
+  }
+  const uint8_t durante = BuscarAcepcionPorTraduccion(e, palabra, "durante", 'G');
+  if (durante != kSinAcepcion) e->AcepcionPendiente = durante;
 }
 
 bool ElegirAcepcionVerbalDeCausativo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,

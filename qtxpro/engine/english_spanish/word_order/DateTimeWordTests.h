@@ -20,6 +20,16 @@ bool EsNombreDeMes(TRegGlobalIng* estado, int32_t palabra);
 // The first sense's English form is a weekday name.
 bool EsNombreDeDia(TRegGlobalIng* estado, int32_t palabra);
 
+// A count of time units starts at the word: a figure or number word, "a", "an", "several" or
+// "many" before a time noun (subcategory 2, plural type 3: "ten years", "a week"), or such a
+// noun in the plural alone ("years"). Records the senses it tested, as the category test does.
+bool EsTramoDeTiempo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra);
+
+// The pending sense of "for" at `palabra` becomes its "durante" sense when a stretch of time
+// follows it ("for ten years": "durante diez años", never the purpose "para").
+void ElegirDuranteAnteTramoDeTiempo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                    int32_t palabra);
+
 // A word before the current one, still open for a verb and committed as 'K' or 'M', takes its
 // causative verb sense (subcategory 2, English class 1, plural type 0, as many further words as
 // the chosen sense); true when there was one.

@@ -528,7 +528,8 @@ int32_t TPaso::SinComplemento() {
         if (e_->LetrasAsignadas[w] == 'A') {
           e_->PalabraAnterior = w;
           ElegirSerOEstar(c_, e_, e_->VerboCopulativo,
-                          ObtenerSubcategoriaAcepcion(e_, w, e_->AcepcionElegida[w]));
+                          ClaseDePredicadoParaSerOEstar(
+                              c_, e_, w, ObtenerSubcategoriaAcepcion(e_, w, e_->AcepcionElegida[w])));
           break;
         }
       }

@@ -93,6 +93,18 @@ TEST(Tokenizer, NumbersKeepTheirSeparators) {
             (std::vector<Ficha>{{"a", 1, 0, 0}, {",", 7, 1, 1}, {" ", 4, 2, 2}, {"b", 1, 3, 3}}));
 }
 
+// A currency sign before a figure, and a currency or degree sign written
+// right after one, stay on the figure's word (Windows-1252 text).
+TEST(Tokenizer, CurrencyAndUnitSignsStayWithTheirFigure) {
+  EXPECT_EQ(Separar("\x80" "5"), (std::vector<Ficha>{{"\x80" "5", 1, 0, 1}}));
+  EXPECT_EQ(Separar("\xA3" "5"), (std::vector<Ficha>{{"\xA3" "5", 1, 0, 1}}));
+  EXPECT_EQ(Separar("5\x80"), (std::vector<Ficha>{{"5\x80", 1, 0, 1}}));
+  EXPECT_EQ(Separar("20\xB0" "C"), (std::vector<Ficha>{{"20\xB0" "C", 1, 0, 3}}));
+  EXPECT_EQ(Separar("90\xB0"), (std::vector<Ficha>{{"90\xB0", 1, 0, 2}}));
+  // A degree sign after a letter is no unit of a figure.
+  EXPECT_EQ(Separar("n\xB0 5").front(), (Ficha{"n", 1, 0, 0}));
+}
+
 // A period that does not end the sentence stays on its word, so titles and
 // abbreviations reach the dictionary whole; one that ends it, an ellipsis and
 // a period before a closing quote stand apart.

@@ -150,6 +150,34 @@ TEST(SerOEstar, AnAdjectiveRightAfterTheClauseCopulaDecides) {
   }
 }
 
+// "is closed" is a state (estar); "was closed by John" is the passive (ser):
+// a state adjective that is also a participle reads as the participle's
+// class 11 before its agent.
+TEST(SerOEstar, AStateParticipleBeforeItsAgentIsThePassive) {
+  const struct {
+    const char* tras;       // the word after the adjective
+    bool participio;        // the adjective word also reads as a participle
+    uint8_t subcategoria;
+    int32_t clase;
+  } casos[] = {
+      {"by", true, 1, 11},    // "closed by John": ser
+      {"now", true, 1, 1},    // no agent: estar
+      {"by", false, 1, 1},    // "tired by nine": no participle reading
+      {"by", true, 10, 10},   // not a state adjective: its own class
+  };
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    std::vector<AcepcionDePrueba> sentidos = {{.Letra = 'A', .Subcategoria = c.subcategoria}};
+    if (c.participio) sentidos.push_back({.Letra = 'A', .Subcategoria = 11, .Tiempo = 20});
+    o.Palabra("closed", sentidos);
+    o.Palabra(c.tras, {{.Letra = 'G'}});
+    TRegGlobalIng* e = o.Estado();
+    e->AcepcionEncontrada = 0;
+    EXPECT_EQ(ClaseDePredicadoParaSerOEstar(nullptr, e, 0, c.subcategoria), c.clase) << c.tras;
+    EXPECT_EQ(e->AcepcionEncontrada, 0) << "the found sense is left as it was";
+  }
+}
+
 TEST(AdverbsBeforeGerund, RunsOfAdverbsWithCommasAndConjunctions) {
   AcepcionDePrueba adverbio{.Letra = 'C', .Subcategoria = 1, .Complemento = 2};
   AcepcionDePrueba gerundio{.Letra = 'K', .Tiempo = 21,

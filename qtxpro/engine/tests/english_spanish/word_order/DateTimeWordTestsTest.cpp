@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "qtxpro/engine/english_spanish/word_order/DateTimeWordTests.h"
@@ -83,6 +84,46 @@ TEST(DateTimeWordTests, TimesAfterAQuantityAdjectiveNeedsAPresentVerbToBlockTheN
     e->AcepcionEncontrada = 7;
     EXPECT_EQ(AdmiteLecturaAnteTimes(nullptr, e, 1, 'H'), c.admite) << c.verbo;
     EXPECT_EQ(e->AcepcionEncontrada, 7) << "the found sense is restored";
+  }
+}
+
+// "for ten years", "for a week", "for years": "for" takes "durante"; before
+// a day's name, a purpose or a sum of money it keeps "para".
+TEST(DateTimeWordTests, ForBeforeAStretchOfTimeIsDurante) {
+  auto tiempo = [](TRegAcepcion& r) { r.TipoPlural = 3; };
+  const struct {
+    const char* cuenta;  // nullptr: the noun stands alone
+    char letraDeCuenta;
+    uint8_t subcategoriaDeCuenta;
+    const char* nombre;
+    uint8_t subcategoria;
+    uint8_t numero;
+    bool claseDeTiempo;
+    bool durante;
+  } casos[] = {
+      {"ten", 'A', 8, "years", 2, 2, true, true},
+      {"a", 'I', 0, "week", 2, 1, true, true},
+      {nullptr, ' ', 0, "hours", 2, 2, true, true},
+      {nullptr, ' ', 0, "Monday", 2, 1, true, false},  // a day alone: "para el lunes"
+      {"the", 'I', 0, "weekend", 2, 1, true, false},   // "para el fin de semana"
+      {"ten", 'A', 8, "dollars", 1, 2, false, false},  // no time noun
+      {"ten", 'A', 8, "books", 1, 2, true, false},     // class 3, but no time subcategory
+  };
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("for", {{.Letra = 'G', .Traduccion = "para"},
+                      {.Letra = 'G', .Traduccion = "por"},
+                      {.Letra = 'G', .Traduccion = "durante"}});
+    if (c.cuenta != nullptr) {
+      o.Palabra(c.cuenta, {{.Letra = c.letraDeCuenta, .Subcategoria = c.subcategoriaDeCuenta}});
+    }
+    o.Palabra(c.nombre, {{.Letra = 'H', .Subcategoria = c.subcategoria, .Numero = c.numero,
+                          .Ajustar = c.claseDeTiempo ? std::function<void(TRegAcepcion&)>(tiempo)
+                                                     : nullptr}});
+    TRegGlobalIng* e = o.Estado();
+    e->AcepcionPendiente = 0;
+    ElegirDuranteAnteTramoDeTiempo(nullptr, e, 0);
+    EXPECT_EQ(e->AcepcionPendiente, c.durante ? 2 : 0) << c.nombre;
   }
 }
 

@@ -470,6 +470,21 @@ TEST_F(ReglasDeOrden, ComparisonScanStartsAtTheSecondAs) {
   EXPECT_EQ(T(4), "roja");
 }
 
+TEST_F(ReglasDeOrden, ComparisonHeadAgreesNoFurtherThanTheGroupClosedAfterIt) {
+  // "to the beach this weekend": the scan closes "this weekend" first; the
+  // head "beach" taken next makes its participles agree, never the
+  // determiner of that closed group.
+  Clausula({{"to", 'G', "a"},
+            {"the", 'I', "el"},
+            {"beach", 'H', "playa", 0, 2},
+            {"this", 'A', "este", 2},
+            {"weekend", 'H', "fin de semana", 2, 1}},
+           10);
+  ColocarAdjetivosDeComparacion(dic_.Contexto(), e(), 1, 0, 1, 0);
+  EXPECT_EQ(T(1), "la");
+  EXPECT_EQ(T(3), "este");
+}
+
 TEST_F(ReglasDeOrden, ComparisonGroups) {
   // A preposition between the adjective and its noun does not end the group.
   Clausula({{"red", 'A', "rojo", 1}, {"in", 'G', "en"}, {"house", 'H', "casa", 0, 2}}, 10);
