@@ -55,10 +55,11 @@ TShellResult ShellOutcome(const platform::StartResult& result, std::string_view 
   return {false, ShellMessage(kFailed, name, result.error)};
 }
 
-TShellResult ShellOpenFile(std::string_view fileName, bool print) {
+TShellResult ShellOpenFile(std::string_view fileName, bool print, const platform::KeepWaiting& keepWaiting) {
   const std::string name(fileName);
   if (print) {
-    const platform::RunResult printed = platform::PrintWithPrintSystem(name);
+    const platform::RunResult printed = platform::PrintWithPrintSystem(name, keepWaiting);
+    if (printed.cancelled) return {false, {}};
     if (printed.status != platform::StartStatus::Started) {
       return ShellOutcome({printed.status, printed.error}, name, kNoPrinter);
     }

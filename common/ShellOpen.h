@@ -21,9 +21,11 @@ struct TShellResult {
 // Opens `fileName` (a document, a folder or a web address) with the
 // desktop's default application, or with `print` hands the file to the
 // print system and waits until it has queued the job (Ok only then; its
-// refusal comes back with its own words). A program is never opened this
-// way: it is refused with a message.
-TShellResult ShellOpenFile(std::string_view fileName, bool print);
+// refusal comes back with its own words; stopped through `keepWaiting`, see
+// RunProgramAndWait, it is not Ok and has no message). A program is never
+// opened this way: it is refused with a message.
+TShellResult ShellOpenFile(std::string_view fileName, bool print,
+                           const platform::KeepWaiting& keepWaiting = {});
 
 // What the other shell services share with it: a bilingual message (cp1252)
 // in the interface language with `name` in place of "%s" and the system's

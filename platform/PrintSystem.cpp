@@ -6,7 +6,7 @@
 
 namespace parlino::platform {
 
-RunResult PrintWithPrintSystem(const std::string& path) {
+RunResult PrintWithPrintSystem(const std::string& path, const KeepWaiting& keepWaiting) {
   std::error_code error;
   const auto absolute = std::filesystem::absolute(path, error);
   if (path.empty() || error || !std::filesystem::is_regular_file(absolute, error)) {
@@ -16,7 +16,7 @@ RunResult PrintWithPrintSystem(const std::string& path) {
     return missing;
   }
   // "--" ends lp's options, whatever the file is called.
-  return RunProgramAndWait("lp", {"--", absolute.string()});
+  return RunProgramAndWait("lp", {"--", absolute.string()}, 60000, 64 * 1024, keepWaiting);
 }
 
 }  // namespace parlino::platform

@@ -12,6 +12,7 @@ namespace parlino::platform {
 // printer and waits for lp, which ends once the job is queued (or refused:
 // then its exit status is not 0 and its error text says why). FileMissing
 // when it is not a regular file, ProgramMissing when lp is not installed.
-RunResult PrintWithPrintSystem(const std::string& path);
+// `keepWaiting` is asked meanwhile (see RunProgramAndWait).
+RunResult PrintWithPrintSystem(const std::string& path, const KeepWaiting& keepWaiting = {});
 
 }  // namespace parlino::platform

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <algorithm>
 #include <string_view>
@@ -149,7 +150,7 @@ StartResult StartProgram(const std::string& program, const std::vector<std::stri
 }
 
 RunResult RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments,
-                            int timeLimitMs, std::size_t outputCap) {
+                            int timeLimitMs, std::size_t outputCap, const KeepWaiting& keepWaiting) {
   RunResult result;
   const std::string path = FindProgram(program);
   if (path.empty()) {
@@ -189,20 +190,31 @@ RunResult RunProgramAndWait(const std::string& program, const std::vector<std::s
   const int error = ReadExecError(report[0]);
   close(report[0]);
 
-  // Both pipes are drained to their end, or until the time limit.
+  // Both pipes are drained to their end, and the program waited for, until
+  // the time limit or the caller's stop; the caller is asked in short steps.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMs);
-  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-  std::string* sinks[2] = {&result.output, &result.errorText};
-  int open = 2;
-  while (open > 0) {
+  constexpr int kStepMs = 40;
+  const auto stopNow = [&] {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       result.timedOut = true;
-      break;
+    } else if (keepWaiting && !keepWaiting()) {
+      result.cancelled = true;
     }
-    const int ready = poll(fds, 2, static_cast<int>(left.count()));
-    if (ready < 0 && errno == EINTR) continue;
+    return result.timedOut || result.cancelled;
+  };
+  const auto stepMs = [&] {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    const auto step = std::max<std::int64_t>(0, left.count());
+    return static_cast<int>(keepWaiting ? std::min<std::int64_t>(step, kStepMs) : step);
+  };
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  std::string* sinks[2] = {&result.output, &result.errorText};
+  int open = 2;
+  while (open > 0 && !stopNow()) {
+    const int ready = poll(fds, 2, stepMs());
     if (ready <= 0) continue;
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
@@ -221,16 +233,27 @@ RunResult RunProgramAndWait(const std::string& program, const std::vector<std::s
       }
     }
   }
-  // The program leads a session of its own: the whole group goes.
-  if (result.timedOut) {
-    kill(-child, SIGKILL);
-    kill(child, SIGKILL);
-  }
   for (const pollfd& p : fds) {
     if (p.fd >= 0) close(p.fd);
   }
+  // A program that closed its output may still run: it is waited for under
+  // the same limit and stop.
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  pid_t ended = 0;
+  while (!result.timedOut && !result.cancelled) {
+    ended = waitpid(child, &status, WNOHANG);
+    if (ended != 0 && !(ended < 0 && errno == EINTR)) break;
+    if (stopNow()) break;
+    poll(nullptr, 0, std::min(stepMs(), kStepMs));
+  }
+  // The program leads a session of its own: the whole group goes.
+  if (result.timedOut || result.cancelled) {
+    kill(-child, SIGKILL);
+    kill(child, SIGKILL);
+  }
+  if (ended <= 0) {
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
   }
   if (error != 0) {
     result.status = ExecFailure(error);
@@ -238,7 +261,7 @@ RunResult RunProgramAndWait(const std::string& program, const std::vector<std::s
     return result;
   }
   result.status = StartStatus::Started;
-  result.exitStatus = !result.timedOut && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.exitStatus = !result.timedOut && !result.cancelled && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
 

@@ -3,6 +3,7 @@
 // caller or waited for with its output captured.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,14 @@ StartResult StartProgram(const std::string& program, const std::vector<std::stri
 
 // How a program that was waited for ended. `status` is Started when it ran;
 // its exit code is then in `exitStatus` (-1 when a signal ended it or it was
-// stopped at the time limit, which sets `timedOut`).
+// stopped at the time limit, which sets `timedOut`, or at the caller's
+// request, which sets `cancelled`).
 struct RunResult {
   StartStatus status = StartStatus::Failed;
   int error = 0;
   int exitStatus = -1;
   bool timedOut = false;
+  bool cancelled = false;
   std::string output;     // standard output, up to the cap
   std::string errorText;  // standard error, up to the cap
 
@@ -55,7 +58,12 @@ struct RunResult {
 // end. Its output and error text are kept up to `outputCap` bytes each (the
 // rest is read and dropped, so the program never blocks on a full pipe).
 // After `timeLimitMs` milliseconds the program and its children are killed.
+// While it waits, `keepWaiting` (when given) is called every few dozen
+// milliseconds, on the caller's thread, so that a window can go on with its
+// events; once it answers false the program and its children are killed.
+using KeepWaiting = std::function<bool()>;
 RunResult RunProgramAndWait(const std::string& program, const std::vector<std::string>& arguments,
-                            int timeLimitMs = 60000, std::size_t outputCap = 64 * 1024);
+                            int timeLimitMs = 60000, std::size_t outputCap = 64 * 1024,
+                            const KeepWaiting& keepWaiting = {});
 
 }  // namespace parlino::platform

@@ -10,13 +10,18 @@
 //
 //   translate_sentences [--plain | --senses] [--spanish] [--interpret] [--libraries FOLDER]
 //                       [--user FOLDER] DATABASE_FOLDER
+#include <pthread.h>
+#include <signal.h>
 #include <stdlib.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "common/ArchivosDiccionario.h"
 #include "common/Cp1252.h"
@@ -84,6 +89,34 @@ bool LeerOpciones(int argc, char** argv, Opciones& o) {
   return !o.base.empty();
 }
 
+// The signals that end the program from outside.
+sigset_t SenalesDeFin() {
+  sigset_t senales;
+  sigemptyset(&senales);
+  for (const int senal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&senales, senal);
+  return senales;
+}
+
+// Removes `carpeta` when a signal of SenalesDeFin ends the program, then
+// ends it by that signal as it would have ended. The signals are blocked in
+// every thread (the caller blocked them before any other thread began) and
+// taken by a thread of their own, so the removal runs outside a signal
+// handler.
+void QuitarAlTerminar(const std::string& carpeta) {
+  std::thread([carpeta] {
+    const sigset_t senales = SenalesDeFin();
+    int senal = 0;
+    while (sigwait(&senales, &senal) != 0) {
+    }
+    std::error_code ignorado;
+    fs::remove_all(carpeta, ignorado);
+    std::signal(senal, SIG_DFL);
+    pthread_sigmask(SIG_UNBLOCK, &senales, nullptr);
+    std::raise(senal);
+    std::_Exit(128 + senal);
+  }).detach();
+}
+
 std::string Absoluta(const std::string& carpeta) {
   if (carpeta.empty()) return carpeta;
   std::error_code error;
@@ -147,6 +180,13 @@ int main(int argc, char** argv) {
     std::cout << kUso;
     return 0;
   }
+  // A temporary user folder is removed however the program is stopped: the
+  // signals that stop it are blocked before any thread begins and before the
+  // folder exists, and taken once it does (QuitarAlTerminar).
+  if (o.usuario.empty()) {
+    const sigset_t senales = SenalesDeFin();
+    pthread_sigmask(SIG_BLOCK, &senales, nullptr);
+  }
   if (!BindLibrary(DictionaryLibrary, Absoluta(o.bibliotecas), kDictionaryLibraryFile, false)) {
     std::cerr << "cannot load " << kDictionaryLibraryFile << " from "
               << (o.bibliotecas.empty() ? "the program's library folder" : o.bibliotecas) << "\n";
@@ -174,6 +214,7 @@ int main(int argc, char** argv) {
     }
     usuario = patron;
     temporal = true;
+    QuitarAlTerminar(usuario);
   }
   TArchivosDiccionario contexto;
   std::string error;

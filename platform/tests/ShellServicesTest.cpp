@@ -151,6 +151,32 @@ TEST_F(ShellServices, AProgramWaitedForGivesItsStatusAndOutput) {
   EXPECT_EQ(RunProgramAndWait("no-such-program-here", {}).status, StartStatus::ProgramMissing);
 }
 
+// The caller is asked in short steps while it waits, also for a program that
+// closed its output and runs on; its "no" stops the program at once.
+TEST_F(ShellServices, TheCallerIsAskedWhileItWaitsAndCanStopTheProgram) {
+  programs_.AddScript("quiet", "exec >/dev/null 2>&1; sleep 30");
+  programs_.AddScript("talker", "while true; do echo line; sleep 0.05; done");
+  for (const char* program : {"quiet", "talker"}) {
+    int asked = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult r = RunProgramAndWait(program, {}, 20000, 1024, [&] {
+      ++asked;
+      return std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300);
+    });
+    EXPECT_TRUE(r.cancelled) << program;
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_FALSE(r.Succeeded());
+    EXPECT_GE(asked, 4) << program;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << program;
+  }
+  // Without a stop, a program that closed its output is still waited for
+  // no longer than the limit.
+  const auto start = std::chrono::steady_clock::now();
+  const RunResult r = RunProgramAndWait("quiet", {}, 300);
+  EXPECT_TRUE(r.timedOut);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
 TEST_F(ShellServices, MailGoesToTheMailHandlerAsAnArgumentList) {
   programs_.AddRecorder("xdg-email");
   const auto source = WriteFile("letter.rtf", "a");

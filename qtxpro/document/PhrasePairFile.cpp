@@ -1,9 +1,11 @@
 #include "qtxpro/document/PhrasePairFile.h"
 
+#include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iterator>
+#include <vector>
 
+#include "common/FlujoDeDatos.h"
 #include "common/ReplaceFile.h"
 
 namespace parlino {
@@ -231,15 +233,13 @@ bool GuardarArchivoDeFrases(const TOpcionesDeDocumento& opciones, const TTablaDe
 void CargarArchivoDeFrases(TOpcionesDeDocumento& opciones, PTablaDeFrases& origen,
                            PTablaDeFrases& traduccion, std::string_view textoOrigen,
                            std::string_view textoTraduccion, const std::string& nombre) {
-  std::string bytes;
-  std::ifstream archivo(nombre, std::ios::binary);
-  if (archivo) {
-    // One byte more than the largest file the writer makes tells an over-long file.
-    bytes.resize(kMayorArchivo + 1);
-    archivo.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(archivo.gcount()));
-  }
-  LeerBytesDeArchivoDeFrases(bytes, opciones, origen, traduccion, textoOrigen, textoTraduccion);
+  // Only a regular file the writer could have made is read, without waiting
+  // on a pipe; anything else counts as no file, and the texts are split again.
+  std::vector<std::uint8_t> bytes;
+  if (!LeerArchivoCompleto(nombre, static_cast<std::int64_t>(kMayorArchivo), bytes)) bytes.clear();
+  LeerBytesDeArchivoDeFrases(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), opciones, origen,
+      traduccion, textoOrigen, textoTraduccion);
 }
 
 }  // namespace parlino

@@ -71,8 +71,9 @@ bool GuardarArchivoDeFrases(const TOpcionesDeDocumento& opciones, const TTablaDe
                             std::string_view textoTraduccion, const std::string& nombre,
                             std::string* causa = nullptr);
 
-// Reads the file; a missing or unreadable file gives the default options and
-// no tables.
+// Reads the file; a missing or unreadable file, one that is no regular file
+// (a pipe is never waited on) or one longer than the writer makes gives the
+// default options and no tables.
 void CargarArchivoDeFrases(TOpcionesDeDocumento& opciones, PTablaDeFrases& origen,
                            PTablaDeFrases& traduccion, std::string_view textoOrigen,
                            std::string_view textoTraduccion, const std::string& nombre);

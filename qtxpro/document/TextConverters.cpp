@@ -43,6 +43,9 @@ constexpr const char* kInstallLibreOffice =
 constexpr const char* kStopped =
     "The conversion of '%s' was stopped after %d seconds: %c//"
     "La conversi\xF3n de '%s' se detuvo a los %d segundos: %c";
+constexpr const char* kCancelled =
+    "The conversion of '%s' was cancelled (%c was stopped).//"
+    "Se cancel\xF3 la conversi\xF3n de '%s' (se detuvo %c).";
 
 // What a converter's file may weigh: a document far beyond any real one is
 // refused rather than read into memory.
@@ -306,7 +309,13 @@ class ProgramConverter final : public TTextConverter {
                                              "-o", target.string(), source.string()};
       arguments.insert(arguments.end(), rest.begin(), rest.end());
     }
-    const platform::RunResult run = platform::RunProgramAndWait(path, arguments, timeLimitMs, kMessageCap);
+    const platform::RunResult run = platform::RunProgramAndWait(
+        path, arguments, timeLimitMs, kMessageCap,
+        userInterface.WaitFor ? userInterface.WaitFor(program) : platform::KeepWaiting());
+    if (run.cancelled) {
+      cause = Replace(Cp1252ToUtf8(InterfaceText(kCancelled)), "%c", program);
+      return kStoppedResult;
+    }
     if (run.timedOut) {
       cause = Replace(Replace(Cp1252ToUtf8(InterfaceText(kStopped)), "%d",
                               std::to_string(std::max(1, timeLimitMs / 1000))),

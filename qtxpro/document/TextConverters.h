@@ -98,11 +98,14 @@ void FreeConverter();
 // cannot start shows "Please report: InitConverter failed" with its cause.
 bool ConverterAcceptsFile(const std::string& fileName);
 
-// What the converters tell the user, and the wait cursor; the main window
+// What the converters tell the user, the wait cursor, and the wait for a
+// converter program: WaitFor gives, for one run of `program`, what is asked
+// while it runs (false stops it; see RunProgramAndWait). The main window
 // sets them.
 struct TConverterUserInterface {
   std::function<void(const std::string& message)> ShowMessage;  // UTF-8
   std::function<void(bool busy)> Busy;
+  std::function<std::function<bool()>(const std::string& program)> WaitFor;
 };
 void SetConverterUserInterface(TConverterUserInterface ui);
 

@@ -2,15 +2,18 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextDocument>
 
 #include <algorithm>
-#include <optional>
 #include <cctype>
+#include <optional>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,50 +55,181 @@ qsizetype ExtensionDot(const QString& fileName) {
 
 bool RepresentableInCp1252(const QString& text) { return FromCp1252(ToCp1252(text)) == text; }
 
-// Elements that never hold others, or whose end tag the reader supplies when
-// the next one of their kind begins: neither deepens the tree.
-bool OpensNoLevel(QByteArrayView name) {
-  static const char* const kNames[] = {
-      "area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "param", "source",
-      "track", "wbr", "p", "li", "dt", "dd", "tr", "td", "th", "option", "thead", "tbody", "tfoot",
-      "colgroup", "caption", "html", "head", "body"};
-  for (const char* n : kNames) {
-    if (name.compare(QByteArrayView(n), Qt::CaseInsensitive) == 0) return true;
+// How deep Qt's HTML reader will nest the elements of a text, followed tag
+// by tag as it reads them, up to a bound: the deepest level, or `bound` + 1
+// as soon as that is passed. Where the reader's choice hangs on what a style
+// says (whether an element is a block), it is counted the deeper way, so the
+// count never falls short of the reader's.
+class HtmlNesting {
+ public:
+  HtmlNesting(const QString& html, int bound) : t_(html), bound_(bound) {
+    // A fragment marked as such is all the reader reads.
+    const qsizetype start = t_.indexOf(QLatin1String("<!--StartFragment-->"));
+    if (start >= 0) {
+      const qsizetype end = t_.indexOf(QLatin1String("<!--EndFragment-->"));
+      t_ = start < end ? t_.sliced(start, end - start) : t_.sliced(start);
+    }
   }
-  return false;
-}
 
-// How deep the elements of an HTML text nest, counted in one pass over its
-// tags (comments, declarations and self-closed tags aside).
-int HtmlNestingDepth(QByteArrayView html) {
-  int depth = 0;
-  int deepest = 0;
-  qsizetype i = 0;
-  const auto skipPast = [&](QByteArrayView end) {
-    const qsizetype at = html.indexOf(end, i);
-    i = at < 0 ? html.size() : at + end.size();
-  };
-  while ((i = html.indexOf('<', i)) >= 0) {
-    ++i;
-    if (html.sliced(i).startsWith("!--")) {
-      skipPast("-->");
-      continue;
+  int Deepest() {
+    while (pos_ < t_.size() && deepest_ <= bound_) {
+      if (t_[pos_++] == u'<') Tag();
     }
-    const bool closing = i < html.size() && html[i] == '/';
-    if (closing) ++i;
-    const qsizetype start = i;
-    while (i < html.size() && (std::isalnum(static_cast<unsigned char>(html[i])) != 0)) ++i;
-    const QByteArrayView name = html.sliced(start, i - start);
-    skipPast(">");
-    if (name.isEmpty() || OpensNoLevel(name)) continue;
-    if (closing) {
-      depth = std::max(depth - 1, 0);
-    } else if (html[i - 2] != '/') {
-      deepest = std::max(deepest, ++depth);
+    return deepest_;
+  }
+
+ private:
+  bool At(QChar c, qsizetype ahead = 0) const { return pos_ + ahead < t_.size() && t_[pos_ + ahead] == c; }
+  void EatSpace() {
+    while (pos_ < t_.size() && t_[pos_].isSpace() && t_[pos_] != QChar::ParagraphSeparator) ++pos_;
+  }
+  // A tag or attribute word: quoted, or up to a blank, "<", ">", "=" or "/>".
+  // A character reference in it is kept as written (see Tag).
+  QString Word() {
+    QString word;
+    if (At(u'"') || At(u'\'')) {
+      const QChar quote = t_[pos_++];
+      const qsizetype end = t_.indexOf(quote, pos_);
+      const qsizetype stop = end < 0 ? t_.size() : end;
+      word = t_.sliced(pos_, stop - pos_);
+      pos_ = end < 0 ? stop : end + 1;
+      return word;
+    }
+    const qsizetype begin = pos_;
+    while (pos_ < t_.size()) {
+      const QChar c = t_[pos_];
+      if (c == u'>' || (c == u'/' && At(u'>', 1)) || c == u'<' || c == u'=' || c.isSpace()) break;
+      ++pos_;
+    }
+    return t_.sliced(begin, pos_ - begin);
+  }
+  void SkipPast(QChar c) {
+    while (pos_ < t_.size() && t_[pos_++] != c) {
     }
   }
-  return deepest;
-}
+
+  void Tag() {
+    EatSpace();
+    if (At(u'!')) {
+      ++pos_;
+      if (At(u'-') && At(u'-', 1)) {
+        const qsizetype end = t_.indexOf(QLatin1String("-->"), pos_ + 2);
+        pos_ = end < 0 ? t_.size() : end + 3;
+      } else {
+        SkipPast(u'>');
+      }
+      return;
+    }
+    const bool closing = At(u'/');
+    if (closing) ++pos_;
+    const QString name = closing ? Word().toLower().trimmed() : Word().toLower();
+    // The reader would decode a character reference in an element's name;
+    // no page writes one, so the text is taken as past the bound.
+    if (name.contains(u'&')) {
+      deepest_ = bound_ + 1;
+      return;
+    }
+    if (closing) {
+      SkipPast(u'>');
+      Close(name);
+      return;
+    }
+    if (pos_ < t_.size() && t_[pos_].isSpace()) Attributes();
+    bool selfClosed = false;
+    while (pos_ < t_.size() && t_[pos_] != u'>') {
+      if (t_[pos_] == u'/') selfClosed = true;
+      ++pos_;
+    }
+    ++pos_;
+    Open(name, selfClosed);
+  }
+
+  void Attributes() {
+    while (pos_ < t_.size()) {
+      EatSpace();
+      if (At(u'>') || At(u'/')) break;
+      if (Word().isEmpty()) break;
+      EatSpace();
+      if (At(u'=')) {
+        ++pos_;
+        EatSpace();
+        Word();
+      }
+    }
+  }
+
+  static bool Is(const QString& name, const char* what) { return name == QLatin1String(what); }
+  static bool Empty(const QString& name) {
+    return Is(name, "img") || Is(name, "hr") || Is(name, "br") || Is(name, "meta");
+  }
+  static bool IsBody(const QString& name) { return Is(name, "body") || Is(name, "qt"); }
+  // Where the reader lets an element stand: some only inside others.
+  static bool Allowed(const QString& name, const QString& parent) {
+    if (Is(name, "dd") || Is(name, "dt")) return Is(parent, "dl");
+    if (Is(name, "tr")) return Is(parent, "table") || Is(parent, "thead") || Is(parent, "tbody") || Is(parent, "tfoot");
+    if (Is(name, "td") || Is(name, "th")) return Is(parent, "tr");
+    if (Is(name, "thead") || Is(name, "tbody") || Is(name, "tfoot") || Is(name, "caption")) return Is(parent, "table");
+    if (IsBody(name)) return !Is(parent, "head");
+    return true;
+  }
+  bool Has(qsizetype depth, const char* name) const {
+    for (qsizetype k = depth - 1; k >= 0; --k) {
+      if (Is(open_[k], name)) return true;
+    }
+    return false;
+  }
+  void Push(const QString& name) {
+    open_.push_back(name);
+    deepest_ = std::max(deepest_, static_cast<int>(open_.size()));
+  }
+
+  void Open(const QString& name, bool selfClosed) {
+    // A nameless element holds nothing: the next one is its sibling.
+    if (name.isEmpty()) return;
+    qsizetype parent = open_.size();  // the element's parent is open_[parent - 1]
+    // A cell or a row outside a table gets the table (and row) it lacks.
+    if (Is(name, "td") || Is(name, "th")) {
+      if (!Has(parent, "tr")) {
+        open_.resize(parent);
+        Push(QStringLiteral("table"));
+        Push(QStringLiteral("tr"));
+        parent = open_.size();
+      }
+    } else if (Is(name, "tr") && !Has(parent, "table")) {
+      open_.resize(parent);
+      Push(QStringLiteral("table"));
+      parent = open_.size();
+    }
+    // A paragraph or list item does not open inside one of its kind. (The
+    // reader also closes the inline elements a paragraph left open before a
+    // new one, unless a style made one a block: here they stay open.)
+    if ((Is(name, "p") || Is(name, "li")) && parent > 0 && open_[parent - 1] == name) --parent;
+    while (parent > 0 && !Allowed(name, open_[parent - 1])) --parent;
+    open_.resize(parent);
+    if (Empty(name) || selfClosed) {
+      // Leaves no element open, but stands one level down for a moment.
+      deepest_ = std::max(deepest_, static_cast<int>(parent) + 1);
+      return;
+    }
+    Push(name);
+  }
+
+  void Close(const QString& name) {
+    if (name.isEmpty()) return;
+    for (qsizetype k = open_.size(); k > 0; --k) {
+      if (open_[k - 1] == name) {
+        open_.resize(k - 1);
+        return;
+      }
+    }
+  }
+
+  QString t_;
+  int bound_;
+  qsizetype pos_ = 0;
+  int deepest_ = 0;
+  std::vector<QString> open_;
+};
 
 bool IsUtf16(const QByteArray& encoding) { return encoding.startsWith("utf-16"); }
 bool IsLittleEndian(const QByteArray& encoding) { return encoding.startsWith("utf-16le"); }
@@ -265,6 +399,26 @@ std::optional<QByteArray> PlainTextWithUntouchedLines(const QTextEdit& pane, con
 
 }  // namespace
 
+QVariant NamedResourcePlaceholder() {
+  // A grey framed square: the reader sees where the picture was.
+  static const QImage placeholder = [] {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(QColor(0xC0, 0xC0, 0xC0));
+    for (int k = 0; k < 16; ++k) {
+      for (const auto& [x, y] : {std::pair{k, 0}, {k, 15}, {0, k}, {15, k}}) {
+        image.setPixelColor(x, y, QColor(0x80, 0x80, 0x80));
+      }
+    }
+    return image;
+  }();
+  return placeholder;
+}
+
+QVariant TNoNamedFiles::loadResource(int, const QUrl& name) {
+  if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) return {};
+  return NamedResourcePlaceholder();
+}
+
 QString ReplaceExtension(const QString& fileName, const QString& extension) {
   const qsizetype dot = ExtensionDot(fileName);
   return (dot < 0 ? fileName : fileName.left(dot)) + extension;
@@ -278,10 +432,22 @@ QString FileExtension(const QString& fileName) {
 QString SourceBackupName(const QString& fileName) { return ReplaceExtension(fileName, ".Bak"); }
 QString TranslationBackupName(const QString& fileName) { return ReplaceExtension(fileName, ".Trb"); }
 
-QByteArray FileHead(const QString& fileName) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.read(8192);
+bool FileHead(const QString& fileName, QByteArray& head, QString& error) {
+  head.clear();
+  // Opened without waiting: a pipe or a device is refused here, as reading
+  // the whole file would refuse it, before anything blocks on it.
+  std::string cause;
+  const auto file = FlujoDeArchivo::Abrir(QFile::encodeName(fileName).toStdString(),
+                                          FlujoDeArchivo::Modo::kSoloLectura, &cause, kMaxDocumentBytes);
+  if (file == nullptr) {
+    error = QString::fromStdString(cause);
+    return false;
+  }
+  head.resize(static_cast<qsizetype>(std::min<std::int64_t>(file->Tamano(), 8192)));
+  const std::int64_t read = file->LeerEn(
+      0, std::span(reinterpret_cast<std::uint8_t*>(head.data()), static_cast<std::size_t>(head.size())));
+  head.resize(static_cast<qsizetype>(std::max<std::int64_t>(read, 0)));
+  return true;
 }
 
 QString DocumentFormatOf(const QString& fileName, const QByteArray& head) {
@@ -398,11 +564,12 @@ bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool htm
   if (html) {
     // The reader's work grows faster than the depth of the tree, so a
     // document nested past any real page's depth is refused.
-    if (HtmlNestingDepth(bytes) > kMaxHtmlNesting) {
+    const QString text = QString::fromUtf8(bytes);
+    if (HtmlNesting(text, kMaxHtmlNesting).Deepest() > kMaxHtmlNesting) {
       error = QString("'%1': its HTML elements nest deeper than %2 levels").arg(path).arg(kMaxHtmlNesting);
       return false;
     }
-    pane.setHtml(QString::fromUtf8(bytes));
+    pane.setHtml(text);
     QuitarNulos(*pane.document());
     return true;
   }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <string>
 #include <QTextEdit>
+#include <QVariant>
 
 #include "qtxpro/ui/PaneText.h"
 
@@ -46,9 +47,10 @@ inline QString OfferedSaveFormat(const QString& documentFormat) {
 // byte (outside UTF-16 text with its byte-order mark), or many control
 // characters.
 bool LooksBinary(const QByteArray& head);
-// The first bytes of a file that the two tests above look at; empty when it
-// cannot be read.
-QByteArray FileHead(const QString& fileName);
+// The first bytes of a file that the two tests above look at. False, with
+// the cause ReadPaneFile gives, when the file is no regular file of at most
+// kMaxDocumentBytes or cannot be opened; nothing waits on a pipe.
+bool FileHead(const QString& fileName, QByteArray& head, QString& error);
 
 // Read and written by the pane itself: rich or plain text.
 bool IsOwnFormat(const QString& formatName, const QString& fileName);
@@ -63,13 +65,29 @@ bool IsHtmlFormat(const QString& formatName, const QString& fileName);
 inline constexpr std::int64_t kMaxDocumentBytes = std::int64_t{64} << 20;
 inline constexpr int kMaxHtmlNesting = 1000;
 
+// An HTML document loads no file it names (images, style sheets): one may be
+// a pipe that never ends or a device that never stops giving, and reading
+// the user's files is not the document's to ask. Every such name is answered
+// with a placeholder image; a data: URL, which names no file, is read by Qt.
+// Qt asks a document's owner first and reads the file itself when the owner
+// gives nothing, so the owner must answer: a pane (TSpellRichEdit) does, and
+// a document with no pane (the copy a print lays out) is given a
+// TNoNamedFiles as its owner.
+QVariant NamedResourcePlaceholder();
+class TNoNamedFiles : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  Q_INVOKABLE QVariant loadResource(int type, const QUrl& name);
+};
+
 // Fills a pane from a file. Plain text remembers its encoding (UTF-8 when
 // valid, else cp1252) and its line ends on the pane so that a save writes
 // them back. False, with the cause, when the file cannot be read, is no
 // regular file or is larger than kMaxDocumentBytes, its rich text is damaged
 // or its HTML nests deeper than kMaxHtmlNesting. What rich text the pane
-// cannot hold is told by PaneLosses; no NUL enters the pane. (The document
-// panes load no file an HTML document names: TSpellRichEdit.)
+// cannot hold is told by PaneLosses; no NUL enters the pane. (A pane that
+// reads HTML must answer for the files it names: TSpellRichEdit does.)
 bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool html,
                   QString& error, const TProgresoDeCarga& progress = {});
 // The bytes a pane saves as.

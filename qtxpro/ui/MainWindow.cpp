@@ -39,6 +39,7 @@
 #include "qtxpro/ui/GrammarWindow.h"
 #include "qtxpro/ui/OptionsNotices.h"
 #include "qtxpro/ui/PaneText.h"
+#include "qtxpro/ui/ProgramWait.h"
 #include "qtxpro/ui/SyntaxControlWindow.h"
 #include "forms/FontColorDialog.h"
 #include "forms/UiText.h"
@@ -314,6 +315,9 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
                              [](bool busy) {
                                if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
                                else QApplication::restoreOverrideCursor();
+                             },
+                             [this](const std::string& program) {
+                               return TProgramWait::For(this, QString::fromStdString(program));
                              }});
   ShowInformation = [this](const QString& text) {
     QMessageBox::information(this, Text(kInformation), text);
@@ -819,6 +823,14 @@ void TfrPrincipal::acFileOpenExecute() {
 }
 
 bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& /*chooserFilter*/) {
+  // A pipe, a device or a file past the limit is refused before any reader
+  // or converter could wait on it.
+  QByteArray head;
+  QString error;
+  if (!FileHead(fileName, head, error)) {
+    ShowError(error);
+    return false;
+  }
   // A Word or OpenDocument file with no program to convert it would only
   // show its raw bytes.
   if (const std::string missing = MissingConverterMessage(fileName.toStdString()); !missing.empty()) {
@@ -847,7 +859,6 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& /*choo
   bool refused = false;
   const auto onChange = editor->OnChange();
   editor->SetOnChange(nullptr);
-  QString error;
   // The format follows the file's contents and extension: an installed
   // converter that recognises the file reads it, whatever the filter said.
   platform::RichTextLosses dropped;
@@ -860,7 +871,6 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& /*choo
   } else {
     // No converter took it: the bytes and the extension give the format,
     // never the chooser's filter; what is not text opens only when asked.
-    const QByteArray head = FileHead(fileName);
     refused = LooksBinary(head) && !ConfirmOpenBinary(fileName);
     if (!refused) {
       format = DocumentFormatOf(fileName, head);

@@ -30,6 +30,8 @@
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/PrintWindow.h"
 #include "qtxpro/ui/Printing.h"
+#include "qtxpro/ui/ProgramWait.h"
+#include "qtxpro/ui/SpellRichEdit.h"
 #include "forms/UiText.h"
 
 namespace parlino {
@@ -181,7 +183,7 @@ bool TfrPrincipal::PrintWithPrintSystem(const QString& fileName) {
     // file goes through its converter as when it is opened: read as a pane
     // file it would print its raw bytes, so without its converter it is not
     // printed.
-    QTextEdit hidden;
+    TSpellRichEdit hidden;  // answers for the files an HTML document names
     QString error;
     std::string rtf;
     bool read = false;
@@ -209,8 +211,9 @@ bool TfrPrincipal::PrintWithPrintSystem(const QString& fileName) {
     for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i) + 1;
     PrintPages(pdf, layout, table, all);
   }
-  const TShellResult printed = ShellOpenFile(toPrint.toStdString(), true);
-  if (!printed.Ok) {
+  // The window stays with the user while lp queues the job.
+  const TShellResult printed = ShellOpenFile(toPrint.toStdString(), true, TProgramWait::For(this, "lp"));
+  if (!printed.Ok && !printed.Message.empty()) {  // no message: the user cancelled
     // The message names the file the user knows, not its temporary copy.
     QString message = QString::fromStdString(printed.Message);
     message.replace(toPrint, QFileInfo(fileName).fileName());

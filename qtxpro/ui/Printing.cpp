@@ -39,7 +39,7 @@ std::vector<int> PagesToPrint(const TPrintSettings& settings, int pages) {
 }
 
 TPaneLayout::TPaneLayout(const QTextDocument& pane)
-    : device_(1, 1, QImage::Format_RGB32), document_(pane.clone()) {
+    : device_(1, 1, QImage::Format_RGB32), document_(pane.clone(&noNamedFiles_)) {
   device_.setDotsPerMeterX(kTwipsPerMetre);
   device_.setDotsPerMeterY(kTwipsPerMetre);
   document_->documentLayout()->setPaintDevice(&device_);

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "qtxpro/ui/DocumentFiles.h"
+
 class QPainter;
 class QPrinter;
 class QTextDocument;
@@ -94,6 +96,9 @@ class TPaneLayout {
   int LineBottom(int position) const;
 
   QImage device_;  // gives the layout its 1440 dots per inch
+  // The copy's owner, which answers for the files an HTML document names
+  // (the pane's copy would read them itself); it outlives the copy.
+  TNoNamedFiles noNamedFiles_;
   std::unique_ptr<QTextDocument> document_;
   int pageHeight_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 
 #include "platform/Spelling.h"
+#include "qtxpro/ui/DocumentFiles.h"
 #include "forms/UiText.h"
 
 namespace parlino {
@@ -126,8 +127,7 @@ void TSpellRichEdit::keyPressEvent(QKeyEvent* event) {
 
 QVariant TSpellRichEdit::loadResource(int, const QUrl& name) {
   if (name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) == 0) return {};
-  // Empty but not null, so that the document looks no further.
-  return QByteArray("");
+  return NamedResourcePlaceholder();
 }
 
 void TSpellRichEdit::SetSpeller(platform::Speller* speller) {

@@ -77,9 +77,9 @@ class TSpellRichEdit : public QTextEdit {
   // Whether this occurrence (document positions) is ignored.
   bool IsIgnoredHere(int start, int length) const;
 
-  // A document opens no outside file: a style sheet or image it names may be
-  // a pipe that never ends or a device that never stops giving. A data: URL
-  // names no file and is left to the document.
+  // A document opens no outside file: every style sheet or image it names
+  // is answered with a placeholder (LoadNoNamedFiles). A data: URL names no
+  // file and is left to the document.
   QVariant loadResource(int type, const QUrl& name) override;
 
  protected:

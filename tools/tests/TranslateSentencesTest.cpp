@@ -2,11 +2,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -200,6 +204,56 @@ TEST(TranslateSentences, ADamagedDictionaryIsReportedOnTheStandardError) {
   EXPECT_FALSE(danada.salida.empty());
   EXPECT_NE(danada.errores.find("verbos.dic does not match the checksum summary.dic holds"), std::string::npos)
       << danada.errores;
+}
+
+// Stopped from outside while it waits for input, the program still removes
+// its temporary user folder, and ends by the signal that stopped it.
+TEST(TranslateSentences, AStopFromOutsideRemovesTheTemporaryFolder) {
+  const fs::path temporal = fs::temp_directory_path() / ("translate-stop-" + std::to_string(getpid()));
+  fs::create_directories(temporal);
+  for (const int senal : {SIGTERM, SIGINT}) {
+    int entrada[2];
+    ASSERT_EQ(pipe(entrada), 0);
+    std::string programa = PARLINO_TRANSLATE_SENTENCES, base = PARLINO_BUNDLED_DATABASE;
+    char* argv[] = {programa.data(), base.data(), nullptr};
+    std::string variable = "TMPDIR=" + temporal.string();
+    std::vector<char*> entorno = {variable.data()};
+    for (char** e = environ; *e != nullptr; ++e) {
+      if (std::string_view(*e).substr(0, 7) != "TMPDIR=") entorno.push_back(*e);
+    }
+    entorno.push_back(nullptr);
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+      const int nulo = open("/dev/null", O_WRONLY);
+      if (dup2(entrada[0], 0) < 0 || dup2(nulo, 1) < 0) _exit(127);
+      close(entrada[1]);
+      execve(argv[0], argv, entorno.data());
+      _exit(127);
+    }
+    close(entrada[0]);
+    ASSERT_GT(hijo, 0);
+    const auto hay = [&] { return !fs::is_empty(temporal); };
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!hay() && std::chrono::steady_clock::now() < limite) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(hay());  // the folder was made
+    kill(hijo, senal);
+    int estado = 0;
+    pid_t fin = 0;
+    while ((fin = waitpid(hijo, &estado, WNOHANG)) == 0 && std::chrono::steady_clock::now() < limite) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (fin == 0) {
+      kill(hijo, SIGKILL);
+      waitpid(hijo, &estado, 0);
+      ADD_FAILURE() << "the program did not end";
+    }
+    close(entrada[1]);
+    EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == senal) << senal;
+    EXPECT_TRUE(fs::is_empty(temporal)) << senal;
+  }
+  fs::remove_all(temporal);
 }
 
 TEST(TranslateSentences, HelpGoesToStandardOutputAndABadArgumentFails) {

@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "testing/PipeWatchdog.h"
 
 namespace parlino {
 namespace {
@@ -107,6 +110,29 @@ TEST_F(PhrasePairFile, MissingFileGivesDefaultsAndNoTables) {
   CargarArchivoDeFrases(o, x, y, kOrigen, kTraduccion, (carpeta_ / "none.qtx").string());
   EXPECT_EQ(o, TOpcionesDeDocumento{});
   EXPECT_FALSE(x || y);
+}
+
+// A pipe under the phrase-pair file's name is never waited on, and a file
+// longer than the writer makes is not read: both count as no file, so the
+// texts are split again.
+TEST_F(PhrasePairFile, APipeOrAnOverlongFileCountsAsNoFile) {
+  testing_support::PipeWatchdog pipe((carpeta_ / "d.txt.qtx").string());
+  ASSERT_TRUE(pipe.Made());
+  const std::filesystem::path largo = carpeta_ / "long.txt.qtx";
+  {
+    std::ofstream(largo) << kBytesDorados;
+  }
+  std::filesystem::resize_file(largo, std::uintmax_t{1} << 30);  // sparse
+  for (const std::string& nombre : {pipe.Path(), largo.string()}) {
+    TOpcionesDeDocumento o = Opciones();
+    PTablaDeFrases x = CrearTablaDeFrases(), y = CrearTablaDeFrases();
+    const auto inicio = std::chrono::steady_clock::now();
+    CargarArchivoDeFrases(o, x, y, kOrigen, kTraduccion, nombre);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1)) << nombre;
+    EXPECT_EQ(o, TOpcionesDeDocumento{}) << nombre;
+    EXPECT_FALSE(x || y) << nombre;
+  }
+  EXPECT_EQ(pipe.Releases(), 0);
 }
 
 TEST(PhrasePairBytes, WithoutBothTablesOnlyTheOptionsAreWritten) {

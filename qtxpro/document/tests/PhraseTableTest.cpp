@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -168,6 +169,19 @@ TEST(PhraseSplitter, StopsAtTheCountLimitAndTellsTheRestIsOutside) {
   ASSERT_EQ(lleno.tabla->Cantidad, kMaximoDeFrases);
   EXPECT_EQ(lleno.tabla->LongitudTotal, static_cast<int32_t>(texto.size()));
   EXPECT_FALSE(TablaDeFrasesCortada(lleno.tabla.get(), texto));
+}
+
+// A long run of periods is split in time linear in its length, as a short
+// one is split: the run is the first phrase's separator.
+TEST(PhraseSplitter, ALongRunOfPeriodsIsSplitInLinearTime) {
+  for (const std::size_t largo : {std::size_t{4}, std::size_t{200000}}) {
+    const std::string texto = "It ends" + std::string(largo, '.') + " Then more.";
+    const auto inicio = std::chrono::steady_clock::now();
+    auto d = Dividir(texto);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2)) << largo;
+    const auto fin = static_cast<int32_t>(texto.size());
+    EXPECT_EQ(d.frases, (Frases{{1, 7}, {fin - 9, fin - 1}})) << largo;
+  }
 }
 
 TEST(PhraseSplitter, TableWithoutArraysIsRefused) {

@@ -252,9 +252,10 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
     }
     if (k <= n && EsMinuscula(At(k)) && (k == n || At(k + 1) != '.')) return nota;
   }
-  // Inside an ellipsis.
+  // Inside an ellipsis. Only an ellipsis of exactly three periods counts, so
+  // the walk back stops after three: a long run of periods stays linear.
   int32_t R = P;
-  while (R - 1 >= I && R - 1 >= 1 && At(R - 1) == '.') --R;
+  while (P - R < 3 && R - 1 >= I && R - 1 >= 1 && At(R - 1) == '.') --R;
   if (At(R) == '.' && At(R + 1) == '.' && At(R + 2) == '.' && P - R < 3 && At(R + 3) != '.') {
     if (!(R + 3 <= n && EsMayusculaAscii(At(R + 3)))) return false;
   }

@@ -15,9 +15,11 @@
 #include <cstring>
 
 #include "platform/Spelling.h"
+#include "testing/PipeWatchdog.h"
 #include "qtxpro/ui/DocumentEditor.h"
 #include "qtxpro/ui/DocumentFiles.h"
 #include "qtxpro/ui/PaneText.h"
+#include "qtxpro/ui/Printing.h"
 #include "qtxpro/ui/SpellingDialog.h"
 #include "qtxpro/ui/tests/UiTests.h"
 
@@ -463,22 +465,43 @@ class DocumentEditorTest : public QObject {
   }
 
   // An HTML document names outside files: none is opened, not even a pipe
-  // that would never end, when the text is read or laid out.
+  // that would never end, when the text is read or laid out, in a pane or
+  // in the plain editor and the copy that printing lays out. A readable
+  // picture is not shown either: a placeholder stands in for every one.
   void anHtmlDocumentLoadsNothingFromOutside() {
     QTemporaryDir dir;
-    const QString fifo = dir.filePath("style.css");
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString image = dir.filePath("picture.png");
-    QVERIFY(QFile::link("/dev/zero", image));
+    testing_support::PipeWatchdog style(QFile::encodeName(dir.filePath("style.css")).toStdString());
+    testing_support::PipeWatchdog pipe(QFile::encodeName(dir.filePath("pipe.png")).toStdString());
+    QVERIFY(style.Made() && pipe.Made());
+    const QString zero = dir.filePath("zero.png");
+    QVERIFY(QFile::link("/dev/zero", zero));
+    const QString picture = dir.filePath("picture.png");
+    {
+      QImage big(1200, 1500, QImage::Format_RGB32);
+      big.fill(Qt::red);
+      QVERIFY(big.save(picture));
+    }
     const QString page = dir.filePath("page.html");
     {
       QFile f(page);
       QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write(QString("<html><head><link rel=stylesheet href=\"%1\"></head><body><p>Hola "
-                      "<img src=\"%2\"> <img src=\"file://%1\"> mundo</p></body></html>")
-                  .arg(fifo, image)
+      f.write(QString("<html><head><link rel=stylesheet href=\"%4\"></head>"
+                      "<body style=\"background-image: url(%5)\"><p>Hola <img src=\"%5\"> "
+                      "<img src=\"%1\"> <img src=\"file://%2\"> <img src=\"%3\"> mundo</p></body></html>")
+                  .arg(zero, QString(QUrl::toPercentEncoding(picture, "/")), picture,
+                       QString::fromStdString(style.Path()), QString::fromStdString(pipe.Path()))
                   .toUtf8());
     }
+    // The picture is 1500 pixels high, in twips 22,500 on paper; the text
+    // with placeholders is a few lines.
+    const auto small = [](const QTextDocument& document) {
+      return document.documentLayout()->documentSize().height() < 400;
+    };
+    const auto smallOnPaper = [](const QTextDocument& document) {
+      return document.documentLayout()->documentSize().height() < 6000;
+    };
+    QElapsedTimer clock;
+    clock.start();
     TSpellRichEdit pane;
     pane.resize(600, 400);
     pane.show();
@@ -486,9 +509,23 @@ class DocumentEditorTest : public QObject {
     QString error;
     QVERIFY2(ReadPaneFile(pane, page, false, true, error), qPrintable(error));
     pane.repaint();
-    QVERIFY(pane.document()->documentLayout()->documentSize().height() > 0);
     QVERIFY(pane.toPlainText().contains("Hola"));
     QVERIFY(pane.toPlainText().contains("mundo"));
+    QVERIFY(small(*pane.document()));
+    // What is pasted in names files too.
+    pane.textCursor().insertHtml(
+        QString("<img src=\"%1\"><img src=\"%2\">").arg(picture, QString::fromStdString(pipe.Path())));
+    pane.repaint();
+    QVERIFY(small(*pane.document()));
+    QVERIFY(smallOnPaper(TPaneLayout(*pane.document()).Document()));
+
+    TSpellRichEdit hidden;  // printing reads the file into one, never shown
+    QVERIFY2(ReadPaneFile(hidden, page, false, true, error), qPrintable(error));
+    TPaneLayout printed(*hidden.document());
+    printed.SetPageArea(QSize(9000, 12000));
+    QVERIFY(smallOnPaper(printed.Document()));
+    QCOMPARE(style.Releases() + pipe.Releases(), 0);
+    QVERIFY(clock.elapsed() < 1500);
   }
 
   // The reader's work grows faster than the nesting: past the limit the
@@ -508,13 +545,62 @@ class DocumentEditorTest : public QObject {
     };
     QString error;
     QTextEdit pane;
-    QVERIFY2(ReadPaneFile(pane, nested("fine.html", "div", kMaxHtmlNesting), false, true, error),
+    // html and body are levels too.
+    QVERIFY2(ReadPaneFile(pane, nested("fine.html", "div", kMaxHtmlNesting - 2), false, true, error),
              qPrintable(error));
     QVERIFY(pane.toPlainText().contains("deep"));
-    for (const char* tag : {"div", "b", "DIV"}) {
+    QVERIFY(!ReadPaneFile(pane, nested("one-more.html", "div", kMaxHtmlNesting - 1), false, true, error));
+    for (const char* tag : {"div", "b", "DIV", "body", "html", "input"}) {
       const QString path = nested(QString("deep-%1.html").arg(tag), tag, 100000);
       QVERIFY(!ReadPaneFile(pane, path, false, true, error));
       QVERIFY2(error.contains(path) && error.contains(QString::number(kMaxHtmlNesting)), qPrintable(error));
+    }
+  }
+
+  // What the reader nests is counted, not what the tags say: a closing tag
+  // of an element that is not open closes nothing, a body opens inside a
+  // body. Such texts are refused at once; what the reader keeps flat (open
+  // paragraphs, list items, cells, empty elements) is read, also at once.
+  void htmlNestingIsCountedAsTheReaderNests() {
+    QTemporaryDir dir;
+    const auto page = [&dir](const QString& name, const QByteArray& body) {
+      const QString path = dir.filePath(name);
+      QFile f(path);
+      if (!f.open(QIODevice::WriteOnly)) return QString();
+      f.write(body);
+      return path;
+    };
+    const struct {
+      const char* name;
+      QByteArray text;
+      bool read;
+    } cases[] = {
+        {"stray-closings", QByteArray("<div></i>").repeated(30000), false},
+        {"bodies", QByteArray("<body>").repeated(20000), false},
+        {"closing-other", QByteArray("<div></span>").repeated(3000), false},
+        {"cells-in-divs", QByteArray("<div><td>x").repeated(3000), true},
+        {"paragraph-in-div", QByteArray("<p><div>").repeated(3000), false},
+        {"items-in-lists", QByteArray("<li><ul>").repeated(3000), false},
+        {"named-by-reference", QByteArray("<&#100;l><dt>").repeated(10), false},
+        {"open-paragraphs", "<html><body>" + QByteArray("<p>one").repeated(3000), true},
+        {"open-items", "<ul>" + QByteArray("<li>item").repeated(3000), true},
+        {"rows-and-cells", "<table>" + QByteArray("<tr><td>a<td>b").repeated(1500), true},
+        {"empty-elements", QByteArray("<br><img src=x><hr><meta><div/>").repeated(1500), true},
+        {"closed-divs", QByteArray("<div><b>x</b></div>").repeated(3000), true},
+        {"comments", "<!--" + QByteArray("<div>").repeated(20000) + "-->text", true},
+        {"quoted-brackets", QByteArray("<span title=\"a>b\">x</span>").repeated(3000), true},
+    };
+    for (const auto& c : cases) {
+      QTextEdit pane;
+      QString error;
+      const QString path = page(QString(c.name) + ".html", c.text);
+      QElapsedTimer clock;
+      clock.start();
+      QCOMPARE(ReadPaneFile(pane, path, false, true, error), c.read);
+      if (!c.read) {
+        QVERIFY2(clock.elapsed() < 2000, c.name);  // before the reader starts
+        QVERIFY2(error.contains(QString::number(kMaxHtmlNesting)), qPrintable(error));
+      }
     }
   }
 

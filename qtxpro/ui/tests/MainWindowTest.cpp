@@ -23,6 +23,7 @@
 #include "qtxpro/ui/PaneText.h"
 #include "qtxpro/ui/tests/MainWindowFixture.h"
 #include "qtxpro/ui/tests/UiTests.h"
+#include "testing/PipeWatchdog.h"
 
 namespace parlino {
 namespace {
@@ -130,6 +131,34 @@ class MainWindowTest : public QObject {
     t.binaryAsked.clear();
     QVERIFY(t.w.AbrirDocumento(text));
     QVERIFY(t.binaryAsked.isEmpty());
+  }
+
+  // File > Open of a pipe is refused at once with the reason, and a pipe
+  // under a document's phrase-pair name is passed over: the text is split
+  // again. Nothing waits on a pipe that no program writes to.
+  void aPipeNeverFreezesTheWindow() {
+    testing_support::PipeWatchdog pipe(QFile::encodeName(dir_.filePath("pipe.txt")).toStdString());
+    const QString document = dir_.filePath("d.txt");
+    WriteAll(document, "One sentence. Another one.\n");
+    testing_support::PipeWatchdog pairs(QFile::encodeName(PhrasePairFileName(document)).toStdString());
+    QVERIFY(pipe.Made() && pairs.Made());
+    Window t;
+    t.Show();
+    QString chosen = QString::fromStdString(pipe.Path());
+    t.w.ChooseOpenFile = [&](QString&) { return chosen; };
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(t.messages, QStringList({chosen + ": is not a regular file"}));
+    QVERIFY(t.Editor()->FileName().isEmpty());
+    QVERIFY(t.binaryAsked.isEmpty());
+
+    chosen = document;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(t.Editor()->FileName(), document);
+    QCOMPARE(t.messages.size(), 1);
+    QVERIFY(clock.elapsed() < 1500);
+    QCOMPARE(pipe.Releases() + pairs.Releases(), 0);
   }
 
   // A long document shows how far its opening went, and the window goes on

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -23,6 +25,7 @@
 #include "qtxpro/ui/MainWindow.h"
 #include "qtxpro/ui/PrintWindow.h"
 #include "qtxpro/ui/Printing.h"
+#include "qtxpro/ui/ProgramWait.h"
 #include "qtxpro/ui/tests/FakeEngine.h"
 #include "qtxpro/ui/tests/MainWindowFixture.h"
 #include "qtxpro/ui/tests/UiTests.h"
@@ -358,6 +361,58 @@ class PrintingTest : public QObject {
     QVERIFY(!b.w.PrintWithPrintSystem(docx));
     QCOMPARE(b.messages, QStringList({"No program is installed to print 'Letter.docx'."}));
     QVERIFY(!QFile::exists(copy));
+  }
+
+  // lp and the converters run while the window goes on: after a moment a
+  // progress window names the program, and Escape there (its Cancel) stops
+  // it; the command then ends without a word for a print, with the reason
+  // for a conversion.
+  void theWindowStaysWithTheUserWhileAProgramRuns() {
+    QTemporaryDir dir;
+    platform::FakeProgramsFolder programs;
+    SetConverterProgramFinder([&](const std::string& name) {
+      const auto path = programs.Folder() / name;
+      return std::filesystem::exists(path) ? path.string() : std::string();
+    });
+    struct Restore {
+      ~Restore() { SetConverterProgramFinder({}); }
+    } restore;
+    programs.AddScript("lp", "sleep 6");
+    programs.AddScript("pandoc", "sleep 6");
+    const QString letter = dir.filePath("Letter.txt");
+    WriteFile(letter, "Hello world.");
+    const QString docx = dir.filePath("Letter.docx");
+    WriteFile(docx, QByteArray("PK\x03\x04", 4) + " raw word/document.xml");
+    Bench b;
+    b.Show();
+    QStringList labels;
+    int ticks = 0;
+    QTimer watching;
+    watching.setInterval(20);
+    connect(&watching, &QTimer::timeout, [&] {
+      ++ticks;
+      auto* progress = b.w.findChild<QProgressDialog*>(TProgramWait::kObjectName);
+      if (progress == nullptr || !progress->isVisible()) return;
+      QWidget* focus = QApplication::focusWidget();
+      if (focus == nullptr || focus->window() != progress) {
+        QApplication::setActiveWindow(progress);
+        return;
+      }
+      labels << progress->labelText();
+      QTest::keyClick(focus, Qt::Key_Escape);
+    });
+    watching.start();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!b.w.PrintWithPrintSystem(letter));
+    QVERIFY(b.messages.isEmpty());
+    b.w.AbrirDocumento(docx);  // what follows a stopped conversion is not at stake here
+    watching.stop();
+    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(ticks > 10);
+    QCOMPARE(labels, QStringList({"Waiting for lp ...", "Waiting for pandoc ..."}));
+    QCOMPARE(b.messages.value(0), QString("The conversion of 'Letter.docx' was cancelled (pandoc was stopped)."));
+    QVERIFY(b.w.findChild<QProgressDialog*>(TProgramWait::kObjectName) == nullptr);
   }
 
   void aRefusedPrintIsReportedWithTheFileName() {
