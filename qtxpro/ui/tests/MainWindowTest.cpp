@@ -1,6 +1,9 @@
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -174,6 +177,33 @@ class MainWindowTest : public QObject {
     t.w.acToolsInterfaceLanguageEnglishExecute();
     QCOMPARE(t.w.Action("acFileOpen")->shortcut(), QKeySequence("Ctrl+O"));
     QCOMPARE(t.w.Action("acEditSelectAll")->shortcut(), QKeySequence("Ctrl+A"));
+  }
+
+  // In every menu, in either language, an access key opens one command.
+  void eachAccessKeyOfAMenuNamesOneCommand() {
+    Window t;
+    for (const bool english : {true, false}) {
+      if (english) {
+        t.w.acToolsInterfaceLanguageEnglishExecute();
+      } else {
+        t.w.acToolsInterfaceLanguageSpanishExecute();
+      }
+      QStringList clashes;
+      for (QMenu* menu : t.w.menuBar()->findChildren<QMenu*>()) {
+        QMap<QChar, QString> taken;
+        for (QAction* a : menu->actions()) {
+          if (a->isSeparator() || !a->isVisible()) continue;
+          const QString text = a->text();
+          const int amp = text.indexOf(QRegularExpression("&[^&]"));
+          if (amp < 0) continue;
+          const QChar key = text.at(amp + 1).toLower();
+          if (taken.contains(key)) clashes << menu->title() + ": " + taken[key] + " / " + text;
+          taken[key] = text;
+        }
+      }
+      QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("; ")));
+    }
+    t.w.acToolsInterfaceLanguageEnglishExecute();
   }
 
   void theStatusBarAndSpeechFollowTheState() {

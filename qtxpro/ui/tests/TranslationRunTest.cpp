@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -247,6 +249,39 @@ class TranslationRunTest : public QObject {
     PutCaret(b.E()->SourceEdit, 0);
     b.w.acTranslationAutomaticallyExecute();
     QCOMPARE(asked, 2);  // nothing edited any more
+  }
+
+  // The question opens over the progress window, which stands over the
+  // main window: owned by the main window it would open behind both.
+  void aQuestionDuringARunBelongsToTheProgressWindow() {
+    Bench b;
+    Type(b.E()->SourceEdit, Numbered(3));
+    b.w.acTranslationAutomaticallyExecute();
+    QTextCursor c(b.E()->TranslationEdit->document());
+    c.setPosition(0);
+    c.setPosition(6, QTextCursor::KeepAnchor);
+    b.E()->TranslationEdit->setTextCursor(c);
+    b.E()->TranslationEdit->insertPlainText("SENTENCE");
+    PutCaret(b.E()->SourceEdit, 0);
+    QWidget* owner = nullptr;
+    QWidget* progress = nullptr;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr || !box->isVisible()) continue;
+        owner = box->parentWidget();
+        progress = b.w.ProgressWindow();
+        box->button(QMessageBox::No)->click();
+      }
+    });
+    answer.start();
+    b.w.acTranslationAutomaticallyExecute();
+    answer.stop();
+    QVERIFY(progress != nullptr);
+    QCOMPARE(owner, progress);
+    QVERIFY(b.Translation().startsWith("SENTENCE N0."));
   }
 
   void updateWindowOffPausesPaintingUntilCheckedAgainOrTheEnd() {
