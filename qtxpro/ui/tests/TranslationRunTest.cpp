@@ -251,6 +251,24 @@ class TranslationRunTest : public QObject {
     QCOMPARE(asked, 2);  // nothing edited any more
   }
 
+  // While a run writes, the translation pane is not laid out again at each
+  // phrase (a phrase written in the middle would move every line after it);
+  // its layout comes back at the end, as it was.
+  void theTranslationPaneIsLaidOutOnceAfterTheRun() {
+    Bench b;
+    Type(b.E()->SourceEdit, Numbered(4));
+    b.w.acTranslationAutomaticallyExecute();
+    const QSizeF laidOut = b.E()->TranslationEdit->document()->pageSize();
+    QVERIFY(!laidOut.isNull());
+    std::vector<bool> paused;
+    b.engine.onPhrase = [&](int) { paused.push_back(b.E()->TranslationEdit->document()->pageSize().isNull()); };
+    PutCaret(b.E()->SourceEdit, 0);
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(paused, (std::vector<bool>{true, true, true, true}));
+    QCOMPARE(b.E()->TranslationEdit->document()->pageSize(), laidOut);
+    QCOMPARE(b.Translation(), Numbered(4).toUpper());
+  }
+
   // The question opens over the progress window, which stands over the
   // main window: owned by the main window it would open behind both.
   void aQuestionDuringARunBelongsToTheProgressWindow() {
