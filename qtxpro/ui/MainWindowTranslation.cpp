@@ -419,10 +419,12 @@ struct LiveSpellingBack {
 // twenty times slower than its first run): the translation pane's layout
 // waits while a run writes it, and is made once at the end, by Qt's own
 // layout, a step at a time. Shown, the pane is laid out and painted once a
-// second meanwhile.
+// second meanwhile; in between it keeps the picture it had, never one of
+// lines not laid out.
 class TTranslationLayoutPaused {
  public:
-  explicit TTranslationLayoutPaused(QTextEdit* pane) : document_(pane->document()), size_(document_->pageSize()) {
+  explicit TTranslationLayoutPaused(QTextEdit* pane)
+      : pane_(pane), document_(pane->document()), size_(document_->pageSize()) {
     Pause();
     shown_.start();
   }
@@ -440,11 +442,16 @@ class TTranslationLayoutPaused {
 
  private:
   static constexpr int kShowEveryMs = 1000;
-  void Pause() { document_->setPageSize(QSizeF(0, 0)); }
+  void Pause() {
+    pane_->viewport()->setUpdatesEnabled(false);
+    document_->setPageSize(QSizeF(0, 0));
+  }
   void Resume() {
     // A pane resized meanwhile has set its own size already.
     if (document_->pageSize() == QSizeF(0, 0)) document_->setPageSize(size_);
+    pane_->viewport()->setUpdatesEnabled(true);
   }
+  QTextEdit* pane_;
   QTextDocument* document_;
   QSizeF size_;
   QElapsedTimer shown_;

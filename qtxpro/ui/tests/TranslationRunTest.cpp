@@ -315,7 +315,9 @@ class TranslationRunTest : public QObject {
       QTextEdit* pane = b.E()->TranslationEdit;
       std::vector<bool> painting;
       b.engine.onPhrase = [&](int n) {
-        painting.push_back(pane->updatesEnabled() && pane->viewport()->updatesEnabled());
+        // The editor as Update Window leaves it (the translation pane itself
+        // is painted only now and then while its layout waits).
+        painting.push_back(b.E()->updatesEnabled());
         QCheckBox* box = b.w.ProgressWindow()->checkboxUpdateWindow;
         // Clicked as the user does: the window takes clicks during the run.
         if (n == 1) box->click();
