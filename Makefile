@@ -1,5 +1,8 @@
 # The two commands of the README: `make run` and `make test`. Each installs
-# what is missing, configures, builds and then runs the program or the tests.
+# what is missing and configures; `make run` then builds only the program and
+# what it opens at run time (the target parlino_program) and starts it,
+# `make test` builds everything (tests, benchmarks, the fuzz tree) and runs
+# the tests.
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
@@ -14,7 +17,7 @@ SANITIZE_FLAGS ?= -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLINO_SANITIZE=ON -DPARLINO_BENCH=OFF \
   -DPARLINO_WERROR=OFF
 
-.PHONY: all deps configure build test run clean fuzz sanitize clang-check
+.PHONY: all deps configure build program test run clean fuzz sanitize clang-check
 
 all: build
 
@@ -51,7 +54,10 @@ CLANG_BUILD ?= build-clang
 clang-check: deps
 	JOBS=$(JOBS) python3 scripts/clang-check $(CLANG_BUILD) $(BUILD)/fuzz-build
 
-run: build
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target parlino_program
+
+run: program
 	@sh scripts/run "$(BUILD)"
 
 clean:

@@ -25,6 +25,13 @@ constexpr const char* kPrintRefused =
     "\"%s\" could not be printed: %t//No se pudo imprimir \"%s\": %t";
 constexpr const char* kFailed =
     "\"%s\" could not be started: %e.//No se pudo iniciar \"%s\": %e.";
+constexpr const char* kNoApplication =
+    "No application is set up to open \"%s\".//No hay una aplicaci\xF3n configurada para abrir \"%s\".";
+constexpr const char* kHandlerFailed =
+    "\"%s\" could not be opened (the desktop's handler ended with status %c).//"
+    "No se pudo abrir \"%s\" (el programa del escritorio termin\xF3 con el estado %c).";
+// xdg-utils' status for "a required tool could not be found".
+constexpr int kNoToolStatus = 3;
 
 }  // namespace
 
@@ -38,7 +45,7 @@ std::string ShellMessage(const char* text, std::string_view name, int error) {
 }
 
 TShellResult ShellOutcome(const platform::StartResult& result, std::string_view name,
-                          const char* programMissing) {
+                          const char* programMissing, const char* nothingToHandIt) {
   using platform::StartStatus;
   switch (result.status) {
     case StartStatus::Started:
@@ -49,13 +56,22 @@ TShellResult ShellOutcome(const platform::StartResult& result, std::string_view 
       return {false, ShellMessage(kFileMissing, name)};
     case StartStatus::RefusedProgram:
       return {false, ShellMessage(kRefusedProgram, name)};
+    case StartStatus::EndedFailing: {
+      if (result.error == kNoToolStatus)
+        return {false, ShellMessage(nothingToHandIt != nullptr ? nothingToHandIt : kNoApplication, name)};
+      std::string message = ShellMessage(kHandlerFailed, name);
+      for (size_t at; (at = message.find("%c")) != std::string::npos;)
+        message.replace(at, 2, std::to_string(result.error));
+      return {false, message};
+    }
     case StartStatus::Failed:
       break;
   }
   return {false, ShellMessage(kFailed, name, result.error)};
 }
 
-TShellResult ShellOpenFile(std::string_view fileName, bool print, const platform::KeepWaiting& keepWaiting) {
+TShellResult ShellOpenFile(std::string_view fileName, bool print, const platform::KeepWaiting& keepWaiting,
+                           const char* nothingToHandIt) {
   const std::string name(fileName);
   if (print) {
     const platform::RunResult printed = platform::PrintWithPrintSystem(name, keepWaiting);
@@ -72,7 +88,8 @@ TShellResult ShellOpenFile(std::string_view fileName, bool print, const platform
     for (size_t at; (at = message.find("%t")) != std::string::npos;) message.replace(at, 2, why);
     return {false, message};
   }
-  return ShellOutcome(platform::OpenWithDesktop(name), name, kNoOpener);
+  return ShellOutcome(platform::OpenWithDesktop(name, kDesktopHandlerWatchMs), name, kNoOpener,
+                      nothingToHandIt);
 }
 
 }  // namespace parlino

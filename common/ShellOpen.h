@@ -23,16 +23,26 @@ struct TShellResult {
 // print system and waits until it has queued the job (Ok only then; its
 // refusal comes back with its own words; stopped through `keepWaiting`, see
 // RunProgramAndWait, it is not Ok and has no message). A program is never
-// opened this way: it is refused with a message.
+// opened this way: it is refused with a message. A desktop that has no
+// application for it says so, in `nothingToHandIt` when given (see
+// ShellOutcome).
 TShellResult ShellOpenFile(std::string_view fileName, bool print,
-                           const platform::KeepWaiting& keepWaiting = {});
+                           const platform::KeepWaiting& keepWaiting = {},
+                           const char* nothingToHandIt = nullptr);
 
 // What the other shell services share with it: a bilingual message (cp1252)
 // in the interface language with `name` in place of "%s" and the system's
 // words for `error` in place of "%e"; and the result of a start, with
 // `programMissing` as the message when the program to start is not there.
+// `nothingToHandIt` is the message when a desktop handler ran and found no
+// program to hand the request to (empty: a general one).
 std::string ShellMessage(const char* text, std::string_view name, int error = 0);
 TShellResult ShellOutcome(const platform::StartResult& result, std::string_view name,
-                          const char* programMissing);
+                          const char* programMissing, const char* nothingToHandIt = nullptr);
+
+// How long a desktop handler (xdg-open, xdg-email) is watched for a failing
+// end: long enough for one that finds nothing to say so, short enough not to
+// hold the window.
+inline constexpr int kDesktopHandlerWatchMs = 2000;
 
 }  // namespace parlino

@@ -203,9 +203,17 @@ bool SpeechInstance::Synthesize() {
     outputStarted_ = WriteWaveFile(outputFile_, samples, sampleRate);
     return outputStarted_;
   }
+  // The sound device is opened here, so that a machine without one hears
+  // of it from this call instead of a silence.
+  audio_object* device = create_audio_device_object(nullptr, "Parlino", "Speech");
+  if (device == nullptr) return false;
+  if (audio_object_open(device, AUDIO_OBJECT_FORMAT_S16LE, static_cast<uint32_t>(sampleRate), 1) != 0) {
+    audio_object_destroy(device);
+    return false;
+  }
   stop_ = false;
   playing_ = true;
-  player_ = std::thread(&SpeechInstance::Play, this, std::move(samples), sampleRate);
+  player_ = std::thread(&SpeechInstance::Play, this, device, std::move(samples));
   return true;
 }
 
@@ -224,24 +232,19 @@ bool SpeechInstance::SetOutputFilename(std::string fileName) {
   return true;
 }
 
-void SpeechInstance::Play(std::vector<int16_t> samples, int32_t sampleRate) {
-  audio_object* device = create_audio_device_object(nullptr, "Parlino", "Speech");
-  if (device != nullptr &&
-      audio_object_open(device, AUDIO_OBJECT_FORMAT_S16LE, static_cast<uint32_t>(sampleRate), 1) ==
-          0) {
-    // Small pieces, so that a stop request is heard within a fraction of a second.
-    constexpr std::size_t kPiece = 2048;
-    for (std::size_t at = 0; at < samples.size() && !stop_; at += kPiece) {
-      const std::size_t count = std::min(kPiece, samples.size() - at);
-      if (audio_object_write(device, samples.data() + at, count * sizeof(int16_t)) != 0) break;
-    }
-    if (stop_)
-      audio_object_flush(device);
-    else
-      audio_object_drain(device);
-    audio_object_close(device);
+void SpeechInstance::Play(audio_object* device, std::vector<int16_t> samples) {
+  // Small pieces, so that a stop request is heard within a fraction of a second.
+  constexpr std::size_t kPiece = 2048;
+  for (std::size_t at = 0; at < samples.size() && !stop_; at += kPiece) {
+    const std::size_t count = std::min(kPiece, samples.size() - at);
+    if (audio_object_write(device, samples.data() + at, count * sizeof(int16_t)) != 0) break;
   }
-  if (device != nullptr) audio_object_destroy(device);
+  if (stop_)
+    audio_object_flush(device);
+  else
+    audio_object_drain(device);
+  audio_object_close(device);
+  audio_object_destroy(device);
   playing_ = false;
 }
 

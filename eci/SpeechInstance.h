@@ -11,6 +11,9 @@
 #include <thread>
 #include <vector>
 
+// The sound device of the audio library underneath.
+struct audio_object;
+
 namespace parlino::eci {
 
 inline constexpr int32_t kTextModeParameter = 2;
@@ -74,7 +77,8 @@ class SpeechInstance {
 
  private:
   bool Render(std::vector<int16_t>& samples, int32_t& sampleRate);
-  void Play(std::vector<int16_t> samples, int32_t sampleRate);
+  // Plays the samples on the opened device, then closes it.
+  void Play(::audio_object* device, std::vector<int16_t> samples);
 
   std::array<int32_t, kParameterCount> parameters_{};
   std::array<VoiceValues, kVoiceCount> voices_{};

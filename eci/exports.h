@@ -28,7 +28,8 @@ ECI_EXPORT int32_t eciGetVoiceParam(void* handle, int32_t voice, int32_t paramet
 ECI_EXPORT bool eciAddText(void* handle, const char* text);
 // Speaks the added text with the active voice: into the output file when
 // one is set (written before the call returns), else to the sound device in
-// the background. False when nothing could be produced.
+// the background. False when nothing could be produced, or no sound device
+// could be opened to play it.
 ECI_EXPORT bool eciSynthesize(void* handle);
 // Waits until the instance has finished speaking.
 ECI_EXPORT bool eciSynchronize(void* handle);

@@ -54,7 +54,7 @@ bool IsWebAddress(const std::string& text) {
   return false;
 }
 
-StartResult OpenWithDesktop(const std::string& target) {
+StartResult OpenWithDesktop(const std::string& target, int watchMs) {
   std::string argument = target;
   if (!IsWebAddress(target)) {
     std::error_code error;
@@ -65,7 +65,7 @@ StartResult OpenWithDesktop(const std::string& target) {
     argument = absolute.string();
     if (IsProgramFile(argument)) return {StartStatus::RefusedProgram, 0};
   }
-  return StartProgram("xdg-open", {argument});
+  return StartProgram("xdg-open", {argument}, watchMs);
 }
 
 }  // namespace parlino::platform

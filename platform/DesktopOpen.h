@@ -24,6 +24,7 @@ bool IsWebAddress(const std::string& text);
 // xdg-open. A path is made absolute first, so it can never read as an
 // option. RefusedProgram for a program (IsProgramFile), FileMissing for a
 // path that does not exist, ProgramMissing when xdg-open is not installed.
-StartResult OpenWithDesktop(const std::string& target);
+// `watchMs` as for StartProgram.
+StartResult OpenWithDesktop(const std::string& target, int watchMs = 0);
 
 }  // namespace parlino::platform

@@ -23,7 +23,7 @@ std::string MailtoAddress(const std::string& address) {
   return uri;
 }
 
-StartResult ComposeMail(const MailMessage& message) {
+StartResult ComposeMail(const MailMessage& message, int watchMs) {
   std::vector<std::string> arguments = {"--utf8"};
   if (!message.subject.empty()) arguments.insert(arguments.end(), {"--subject", message.subject});
   if (!message.body.empty()) arguments.insert(arguments.end(), {"--body", message.body});
@@ -36,7 +36,7 @@ StartResult ComposeMail(const MailMessage& message) {
     arguments.insert(arguments.end(), {"--attach", absolute.string()});
   }
   if (!message.recipientAddress.empty()) arguments.push_back(MailtoAddress(message.recipientAddress));
-  return StartProgram("xdg-email", arguments);
+  return StartProgram("xdg-email", arguments, watchMs);
 }
 
 }  // namespace parlino::platform

@@ -23,7 +23,8 @@ std::string MailtoAddress(const std::string& address);
 
 // Starts xdg-email with the message as an argument list. FileMissing when an
 // attachment is not a regular file, ProgramMissing when xdg-email is not
-// installed.
-StartResult ComposeMail(const MailMessage& message);
+// installed; EndedFailing (its exit status in `error`) when it ends within
+// `watchMs` without having handed the message on.
+StartResult ComposeMail(const MailMessage& message, int watchMs = 0);
 
 }  // namespace parlino::platform

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -110,7 +111,33 @@ std::string FindProgram(const std::string& name) {
   return {};
 }
 
-StartResult StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+namespace {
+
+// In the middle child: waits up to `watchMs` for the program and reports
+// a failing end on `fd` (its exit status, or 128 + the signal). Only
+// async-signal-safe calls.
+void WatchChild(pid_t program, int watchMs, int fd) {
+  constexpr long kStepMs = 10;
+  for (long waited = 0; waited <= watchMs; waited += kStepMs) {
+    int status = 0;
+    const pid_t ended = waitpid(program, &status, WNOHANG);
+    if (ended == program) {
+      int code = 0;
+      if (WIFEXITED(status)) code = WEXITSTATUS(status);
+      if (WIFSIGNALED(status)) code = 128 + WTERMSIG(status);
+      if (code != 0) WriteAll(fd, &code, sizeof code);
+      return;
+    }
+    if (ended < 0 && errno != EINTR) return;
+    const timespec step{0, kStepMs * 1000 * 1000};
+    nanosleep(&step, nullptr);
+  }
+}
+
+}  // namespace
+
+StartResult StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         int watchMs) {
   const std::string path = FindProgram(program);
   if (path.empty()) return {StartStatus::ProgramMissing, ENOENT};
 
@@ -118,34 +145,48 @@ StartResult StartProgram(const std::string& program, const std::vector<std::stri
 
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return {StartStatus::Failed, errno};
+  int ending[2];
+  if (pipe2(ending, O_CLOEXEC) != 0) {
+    const int error = errno;
+    close(report[0]);
+    close(report[1]);
+    return {StartStatus::Failed, error};
+  }
 
   // The middle child only forks the program and ends, so the program is
   // adopted by init and never becomes our zombie.
   const pid_t child = fork();
   if (child < 0) {
     const int error = errno;
-    close(report[0]);
-    close(report[1]);
+    for (int fd : {report[0], report[1], ending[0], ending[1]}) close(fd);
     return {StartStatus::Failed, error};
   }
   if (child == 0) {
     close(report[0]);
+    close(ending[0]);
     const pid_t grandchild = fork();
     if (grandchild == 0) ExecuteChild(path.c_str(), argv.argv.data(), report[1]);
     if (grandchild < 0) {
       const int error = errno;
       WriteAll(report[1], &error, sizeof error);
+    } else if (watchMs > 0) {
+      close(report[1]);
+      WatchChild(grandchild, watchMs, ending[1]);
     }
     _exit(0);
   }
 
   close(report[1]);
+  close(ending[1]);
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   const int error = ReadExecError(report[0]);
   close(report[0]);
+  const int ended = ReadExecError(ending[0]);
+  close(ending[0]);
   if (error != 0) return {ExecFailure(error), error};
+  if (ended != 0) return {StartStatus::EndedFailing, ended};
   return {StartStatus::Started, 0};
 }
 

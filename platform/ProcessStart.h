@@ -16,6 +16,7 @@ enum class StartStatus {
   FileMissing,     // the file to hand over does not exist
   RefusedProgram,  // the file is itself a program and is not started this way
   Failed,          // the system refused to start it; `error` holds errno
+  EndedFailing,    // it ran and ended at once with a failure; `error` holds its exit status
 };
 
 struct StartResult {
@@ -35,7 +36,13 @@ std::string FindProgram(const std::string& name);
 // session of its own, with standard input from /dev/null and none of the
 // caller's other open files. Returns once the program has been executed (or
 // failed to be): it never waits for the program to end and leaves no zombie.
-StartResult StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+//
+// With `watchMs` above 0 the program is watched that long: a program that
+// ends within it with a status other than 0 (a desktop handler that found
+// nothing to hand the request to) is EndedFailing; one that ends well or
+// still runs then is Started.
+StartResult StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         int watchMs = 0);
 
 // How a program that was waited for ended. `status` is Started when it ran;
 // its exit code is then in `exitStatus` (-1 when a signal ended it or it was

@@ -53,6 +53,25 @@ TEST_F(ShellServices, AProgramThatCannotStartFailsCleanly) {
   EXPECT_EQ(result.error, ENOEXEC);
 }
 
+// A watched program that ends at once with a failure is told apart from one
+// that ends well or goes on running; one left running is not waited for.
+TEST_F(ShellServices, AWatchedProgramsFailingEndIsReported) {
+  programs_.AddScript("none-found", "exit 3");
+  programs_.AddScript("handed-on", "exit 0");
+  programs_.AddScript("still-running", "sleep 5");
+  const StartResult failing = StartProgram("none-found", {}, 2000);
+  EXPECT_EQ(failing.status, StartStatus::EndedFailing);
+  EXPECT_EQ(failing.error, 3);
+  EXPECT_TRUE(StartProgram("handed-on", {}, 2000).Started());
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(StartProgram("still-running", {}, 300).Started());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  // Unwatched, a failing end is not looked for.
+  EXPECT_TRUE(StartProgram("none-found", {}).Started());
+  programs_.AddScript("xdg-open", "exit 3");
+  EXPECT_EQ(OpenWithDesktop("https://example.org/", 2000).status, StartStatus::EndedFailing);
+}
+
 TEST_F(ShellServices, TheCurrentFolderIsNeverSearched) {
   const auto here = std::filesystem::current_path();
   std::filesystem::current_path(programs_.Folder());

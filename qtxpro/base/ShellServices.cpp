@@ -22,6 +22,12 @@ constexpr const char* kFileMissing =
     "The file \"%s\" was not found.//No se encontr\xF3 el archivo \"%s\".";
 constexpr const char* kProgramMissing =
     "The program \"%s\" was not found.//No se encontr\xF3 el programa \"%s\".";
+constexpr const char* kNoBrowser =
+    "No web browser is set up to show the tutorial \"%s\".//"
+    "No hay un navegador web configurado para mostrar el tutorial \"%s\".";
+constexpr const char* kNoMailProgram =
+    "No mail program is set up: %s found none to take the message.//"
+    "No hay un programa de correo configurado: %s no encontr\xF3 ninguno para recibir el mensaje.";
 
 std::string Message(const char* text, std::string_view name) { return ShellMessage(text, name); }
 
@@ -62,7 +68,7 @@ TShellResult OpenTutorial(bool english) {
   if (folder.empty() || !std::filesystem::is_regular_file(page, error)) {
     return {false, Message(kFileMissing, page)};
   }
-  return ShellOpenFile(std::filesystem::absolute(page, error).string(), false);
+  return ShellOpenFile(std::filesystem::absolute(page, error).string(), false, {}, kNoBrowser);
 }
 
 TShellResult ShellOpenWithParameters(std::string_view fileName,
@@ -93,9 +99,9 @@ bool SendMailByMAPI(std::string_view recipientName, std::string_view recipientAd
       return false;
     }
   }
-  const platform::StartResult started = platform::ComposeMail(message);
+  const platform::StartResult started = platform::ComposeMail(message, kDesktopHandlerWatchMs);
   if (!started.Started() && failure != nullptr) {
-    *failure = ShellOutcome(started, "xdg-email", kProgramMissing).Message;
+    *failure = ShellOutcome(started, "xdg-email", kProgramMissing, kNoMailProgram).Message;
   }
   return started.Started();
 }

@@ -40,6 +40,8 @@ constexpr const char* kInstallEither =
 constexpr const char* kInstallLibreOffice =
     "To open '%s', install LibreOffice (soffice).//"
     "Para abrir '%s', instale LibreOffice (soffice).";
+constexpr const char* kImportFailed =
+    "'%s' could not be opened: %c//No se pudo abrir '%s': %c";
 constexpr const char* kStopped =
     "The conversion of '%s' was stopped after %d seconds: %c//"
     "La conversi\xF3n de '%s' se detuvo a los %d segundos: %c";
@@ -483,7 +485,8 @@ bool ConverterAcceptsFile(const std::string& fileName) {
 void SetConverterUserInterface(TConverterUserInterface ui) { userInterface = std::move(ui); }
 
 bool ImportWithConverter(const std::string& fileName, const std::string& name, std::string& rtf,
-                         bool last) {
+                         bool last, bool* failed) {
+  if (failed != nullptr) *failed = false;
   try {
     if (!LoadConverter(name, kConverterImport) || !ConverterAcceptsFile(fileName)) return false;
     BusyScope busy(last);
@@ -492,10 +495,17 @@ bool ImportWithConverter(const std::string& fileName, const std::string& name, s
     std::string cause;
     const int32_t result = loaded->ForeignToRtf32(fileName, ReceiveRtfBlock, cause);
     lastImportCapacity = importStream.size();
-    if (result == kStoppedResult) {
-      Show(Replace(cause, "%s", fs::path(fileName).filename().string()));
-    }
     if (result != 0) {
+      // The file is of the converter's format: what the converter said is
+      // what the user needs to hear, not a guess at the bytes.
+      const std::string bare = fs::path(fileName).filename().string();
+      if (result == kStoppedResult) {
+        Show(Replace(cause, "%s", bare));
+      } else {
+        Show(Replace(Replace(Cp1252ToUtf8(InterfaceText(kImportFailed)), "%s", bare), "%c",
+                     cause.empty() ? name : cause));
+      }
+      if (failed != nullptr) *failed = true;
       importStream.clear();
       return false;
     }
@@ -509,13 +519,15 @@ bool ImportWithConverter(const std::string& fileName, const std::string& name, s
   }
 }
 
-std::string ImportWithAnyConverter(const std::string& fileName, std::string& rtf) {
+std::string ImportWithAnyConverter(const std::string& fileName, std::string& rtf, bool* failed) {
   BusyScope busy(true);
   std::vector<std::string> names;
   GetConverterNames(kConverterImport, names);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (ImportWithConverter(fileName, names[i], rtf, i + 1 == names.size())) return names[i];
+  bool took = false;
+  for (std::size_t i = 0; i < names.size() && !took; ++i) {
+    if (ImportWithConverter(fileName, names[i], rtf, i + 1 == names.size(), &took)) return names[i];
   }
+  if (failed != nullptr) *failed = took;
   return {};
 }
 

@@ -110,12 +110,14 @@ struct TConverterUserInterface {
 void SetConverterUserInterface(TConverterUserInterface ui);
 
 // Imports a file into rich text: true with `rtf` filled when the format's
-// converter took the file and produced rich text.
+// converter took the file and produced rich text. A converter that took the
+// file and failed shows its own error and sets `failed`.
 bool ImportWithConverter(const std::string& fileName, const std::string& name, std::string& rtf,
-                         bool last);
+                         bool last, bool* failed = nullptr);
 // Tries every installed import format; the name of the one that converted
-// the file, empty when none did.
-std::string ImportWithAnyConverter(const std::string& fileName, std::string& rtf);
+// the file, empty when none did (with `failed` set when one took the file
+// and failed, its error shown).
+std::string ImportWithAnyConverter(const std::string& fileName, std::string& rtf, bool* failed = nullptr);
 // Writes `rtf` to the file in the format `name`; true when it was written.
 bool ExportWithConverter(const std::string& fileName, const std::string& name,
                          const std::string& rtf);

@@ -438,6 +438,11 @@ void TFormDictionary::CreateControls() {
   OutputList->viewport()->installEventFilter(this);
   EnableWordEntryDrops(WordEntry, {OutputList, SearchResultsList, listRelatedExpressions, TreeView,
                                    panelDictionaryBrowser->listDictionaryBrowser});
+  // The window sees what is typed before its lists and tree do: their own
+  // search by typed letters would swallow the typed commands.
+  for (QWidget* view : {static_cast<QWidget*>(OutputList), static_cast<QWidget*>(SearchResultsList),
+                        static_cast<QWidget*>(listRelatedExpressions), static_cast<QWidget*>(TreeView)})
+    view->installEventFilter(this);
 }
 
 void TFormDictionary::ApplyInterfaceLanguage() {
@@ -730,6 +735,10 @@ bool TFormDictionary::eventFilter(QObject* watched, QEvent* event) {
         WordEntryEnter();
         return true;
       case Qt::Key_Escape:
+        if (connected_) {
+          close();
+          return true;
+        }
         WordEntry->setEditText(QString());
         Action("actionSearchWord")->setEnabled(false);
         panelDictionaryBrowser->StopDelay();
@@ -742,6 +751,11 @@ bool TFormDictionary::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
   }
+  if (event->type() == QEvent::KeyPress &&
+      (watched == OutputList || watched == SearchResultsList || watched == listRelatedExpressions ||
+       watched == TreeView) &&
+      ForwardCommandKey(this, static_cast<QKeyEvent*>(event)))
+    return true;
   if ((watched == WordMeanings || watched == OutputList->viewport()) &&
       event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
@@ -779,9 +793,28 @@ void TFormDictionary::keyPressEvent(QKeyEvent* event) {
 void TFormDictionary::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   // Another window may have switched the interface language meanwhile.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
-      interfaceEnglish_ != InterfaceIsEnglish())
-    ApplyInterfaceLanguage();
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  if (interfaceEnglish_ != InterfaceIsEnglish()) ApplyInterfaceLanguage();
+  CatchUpWithDirection();
+}
+
+void TFormDictionary::CatchUpWithDirection() {
+  const int image = Action("actionChangeTranslationDirection")->data().toInt();
+  const bool shownEnglish = image == 1 || image == 25;
+  if (shownEnglish == GeneralOptions.EnglishToSpanish || commandRunning_ || search_.Searching()) return;
+  if (DictionaryOptions.DisplayTranslations) {
+    // From the direction the window shows, the command goes over to the
+    // translation of its word, as if it had been given here.
+    GeneralOptions.EnglishToSpanish = !GeneralOptions.EnglishToSpanish;
+    actionChangeTranslationDirectionExecute();
+    return;
+  }
+  DirectionChanged();
+  const int32_t suspended = history_.SuspendCount;
+  ChooseInitialWord();
+  const std::string word = search_.SearchedWord();
+  SearchWord(word);
+  while (history_.SuspendCount > suspended) history_.Resume();
 }
 
 void TFormDictionary::closeEvent(QCloseEvent* event) {

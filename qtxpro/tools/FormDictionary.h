@@ -216,6 +216,8 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost, public TC
   // False when the word comes from the owner (another tool window).
   bool ChooseInitialWord();
   void SetBusy(bool busy);
+  // At activation: another window may have turned the direction round.
+  void CatchUpWithDirection();
   void ResetProgress();
   void ShowPartOfSpeech();
   void ShowMeanings(bool refillTabs);

@@ -849,7 +849,8 @@ void TFormExpressionBuilder::WordEntryChange() {
   if (CommonToolOptions.DisplayDictionaryBrowser) panelDictionaryBrowser->RestartDelay();
   entryHandlerAttached_ = true;
   RunTypedCommand(WordEntry->currentText().trimmed());
-  Action("actionSearchPhrases")->setEnabled(SearchableEntry(WordEntry->currentText()));
+  // A blank typed after the word is no part of it.
+  Action("actionSearchPhrases")->setEnabled(SearchableEntry(WordEntry->currentText().trimmed()));
 }
 
 void TFormExpressionBuilder::RefillWordEntry() {
@@ -902,11 +903,6 @@ int32_t TFormExpressionBuilder::RunTypedCommand(const QString& text) {
       }
       case 64: buttonAll->click(); return true;
       case 70: buttonAllWordLevels->click(); return true;
-      // The other windows' views, options and meanings: nothing here.
-      case 16:
-      case 17:
-      case 33:
-      case 40: return true;
       default: return false;
     }
   };
@@ -1427,17 +1423,24 @@ void TFormExpressionBuilder::changeEvent(QEvent* event) {
   }
 }
 
-void RunExpressionBuilderModal(QWidget* owner, const std::string& word) {
-  TFormExpressionBuilder window(owner, word);
-  window.setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  window.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+std::unique_ptr<TFormExpressionBuilder> NewExpressionBuilderOnWord(
+    QWidget* owner, const std::string& word, std::unique_ptr<TExpressionBuilderDialogs> dialogs) {
+  // The window starts on its own first word: the document's word becomes
+  // the searched one only once phrases of it are found.
+  auto window = std::make_unique<TFormExpressionBuilder>(owner, std::string(), std::move(dialogs));
+  window->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  window->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   const std::string cut = CutToolWord(word);
   if (!cut.empty()) {
     ExpressionBuilderOptions.ApplyRestrictions = false;
-    window.SearchWordPhrases(cut);
+    window->SearchWordPhrases(cut);
     ExpressionBuilderOptions.ApplyRestrictions = true;
   }
-  window.exec();
+  return window;
+}
+
+void RunExpressionBuilderModal(QWidget* owner, const std::string& word) {
+  NewExpressionBuilderOnWord(owner, word)->exec();
 }
 
 }  // namespace parlino

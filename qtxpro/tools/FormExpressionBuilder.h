@@ -192,8 +192,12 @@ class TFormExpressionBuilder : public QDialog, private TExpressionSearchHost {
   QToolButton* synonymButtons_[3] = {};
 };
 
-// The main window's expression-builder command: the window modal on `word`
-// (cut to 50 characters), searched at once when not empty.
+// The main window's expression-builder command: the window, on the first
+// word its options choose, searches `word` (cut to 50 characters) at once
+// when it is not empty; modal.
+std::unique_ptr<TFormExpressionBuilder> NewExpressionBuilderOnWord(
+    QWidget* owner, const std::string& word,
+    std::unique_ptr<TExpressionBuilderDialogs> dialogs = std::make_unique<TExpressionBuilderDialogs>());
 void RunExpressionBuilderModal(QWidget* owner, const std::string& word);
 
 }  // namespace parlino

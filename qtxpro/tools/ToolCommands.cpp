@@ -228,6 +228,9 @@ bool IsWindowCommandKey(const QWidget* window, const QEvent* event) {
   if (event->type() != QEvent::ShortcutOverride) return false;
   const auto* key = static_cast<const QKeyEvent*>(event);
   if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) return false;
+  // Select All stays the word box's own, though the accents bar's command
+  // shares its key: a word typed next replaces the whole text.
+  if (key->matches(QKeySequence::SelectAll)) return false;
   const QKeySequence pressed(key->keyCombination());
   for (const QAction* action : window->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
     if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)
@@ -457,6 +460,9 @@ int32_t ExecuteToolTypedCommand(QWidget* window, QComboBox* entry,
     rest.remove(position - 1, static_cast<qsizetype>(matched.size()));
     entry->setEditText(rest);
   }
+  const auto has = [window](const char* name) {
+    return window->findChild<QAction*>(name, Qt::FindDirectChildrenOnly) != nullptr;
+  };
   const auto run = [window](const char* name, bool onlyWhenEnabled) {
     auto* action = window->findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
     if (action != nullptr && (!onlyWhenEnabled || action->isEnabled())) action->trigger();
@@ -482,8 +488,10 @@ int32_t ExecuteToolTypedCommand(QWidget* window, QComboBox* entry,
       {38, {"actionChangeTranslationDirection", false}},
       {40, {"actionChangeMeaningsLanguage", false}}};
   if (own(index)) return static_cast<int32_t>(matched.size());
+  // A command of a window that has no such action is another window's.
   for (const auto& [shared, command] : kShared) {
     if (shared != index) continue;
+    if (!has(command.first)) return 0;
     run(command.first, command.second);
     return static_cast<int32_t>(matched.size());
   }
@@ -501,8 +509,13 @@ int32_t ExecuteToolTypedCommand(QWidget* window, QComboBox* entry,
     case 4: browse(browser->buttonDictionaryBrowserNextPage); break;
     case 5: browse(browser->buttonDictionaryBrowserPreviousPage); break;
     case 6: entry->setFocus(); break;
-    case 16: view("actionNormalView"); break;
-    case 17: view("actionTreeView"); break;
+    case 16:
+    case 17: {
+      const char* name = index == 16 ? "actionNormalView" : "actionTreeView";
+      if (!has(name)) return 0;
+      view(name);
+      break;
+    }
     case 21: break;  // help: nothing, but handled
     case 44: window->close(); break;
     case 45: window->setWindowState(Qt::WindowMinimized); break;

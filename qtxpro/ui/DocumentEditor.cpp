@@ -300,7 +300,13 @@ void TSpellDoubleEditor::SetAddictLiveMenuOptions(TSpellPopupOptions options) {
   SpellSourceEdit()->LiveMenuOptions = options;
   SpellTranslationEdit()->LiveMenuOptions = options;
 }
-bool TSpellDoubleEditor::AddictLiveSpelling() const { return SpellSourceEdit()->LiveSpelling(); }
+bool TSpellDoubleEditor::AddictLiveSpelling() const {
+  return SpellSourceEdit()->LiveSpelling() && !SpellSourceEdit()->LiveSpellingPaused();
+}
+void TSpellDoubleEditor::PauseLiveSpelling(bool pause) {
+  SpellSourceEdit()->PauseLiveSpelling(pause);
+  SpellTranslationEdit()->PauseLiveSpelling(pause);
+}
 void TSpellDoubleEditor::SetAddictLiveSpelling(bool on) {
   SpellSourceEdit()->SetLiveSpelling(on);
   SpellTranslationEdit()->SetLiveSpelling(on);

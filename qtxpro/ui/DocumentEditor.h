@@ -145,8 +145,13 @@ class TSpellDoubleEditor : public TDoubleEditorBase {
   void SetAddictLiveCorrect(bool on);
   TSpellPopupOptions AddictLiveMenuOptions() const;
   void SetAddictLiveMenuOptions(TSpellPopupOptions options);
+  // On, and not paused.
   bool AddictLiveSpelling() const;
   void SetAddictLiveSpelling(bool on);
+  // Pauses live spelling in both panes while a run writes them: the marks
+  // of what the run leaves alone stay, and only what it changed is checked
+  // when it resumes (TSpellRichEdit::PauseLiveSpelling).
+  void PauseLiveSpelling(bool pause);
   QColor AddictLiveSpellingColor() const;
   void SetAddictLiveSpellingColor(const QColor& color);
 

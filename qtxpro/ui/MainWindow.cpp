@@ -89,9 +89,9 @@ constexpr ActionSpec kActions[] = {
     {"acFileOpen", "&Open ...", "&Abrir ...", "", mFile, false},
     {"acFileSave", "&Save", "&Guardar", "", mFile, false},
     {"acFileSaveAs", "Save &As ...", "Guardar &como ...", "", mFile, false},
-    {"acFileSaveAll", "Save A&ll", "Guardar &todo", "", mFile, false},
+    {"acFileSaveAll", "Sa&ve All", "Guardar &todo", "", mFile, false},
     {"acFileCloseAll", "Close A&ll", "Cerrar t&odo", "", mFile, false},
-    {"acFileClose", "&Close", "&Cerrar", "", mFile, false},
+    {"acFileClose", "&Close", "Ce&rrar", "", mFile, false},
     {"actionemail", "Send by e-&mail ...", "Enviar por correo ...", "", mFile, true},
     {"acFilePrint", "&Print ...", "&Imprimir ...", "Ctrl+P", mFile, true},
     {"acFilePrintSetup", "Print set&up ...", "Con&figurar impresora ...", "", mFile, false},
@@ -102,9 +102,9 @@ constexpr ActionSpec kActions[] = {
     {"acEditCopy", "&Copy", "&Copiar", "Ctrl+C", mEdit, false},
     {"acEditPaste", "&Paste", "&Pegar", "Ctrl+V", mEdit, false},
     {"acEditClear", "C&lear", "&Borrar", "Del", mEdit, true},
-    {"acEditSelectAll", "Select &All", "Seleccionar &todo", "", mEdit, false},
+    {"acEditSelectAll", "Select &All", "&Seleccionar todo", "", mEdit, false},
     {"actionClearBothWindows", "Clear &both windows", "Borrar &ambas ventanas", "", mEdit, false},
-    {"acEditFind", "&Find ...", "&Buscar ...", "Ctrl+F", mEdit, true},
+    {"acEditFind", "&Find ...", "B&uscar ...", "Ctrl+F", mEdit, true},
     {"acEditReplace", "R&eplace ...", "R&eemplazar ...", "Ctrl+H", mEdit, false},
     {"acViewToolbars", "&Toolbars", "&Barras de herramientas", "", mView, false},
     {"acViewToolbarsStandard", "&Standard", "&Est\xE1ndar", "", -1, false},
@@ -116,17 +116,17 @@ constexpr ActionSpec kActions[] = {
     {"acFormatFonts", "&Font ...", "&Fuente ...", "", mFormat, false},
     {"acTranslationInteractively", "Translate &interactively", "Traducir &interactivamente", "Ctrl+I", mTranslation, false},
     {"acTranslationAutomatically", "Translate &automatically", "Traducir &autom\xE1ticamente", "Ctrl+T", mTranslation, false},
-    {"actionInterpretation", "I&nterpret", "I&nterpretar", "", mTranslation, false},
+    {"actionInterpretation", "In&terpret", "I&nterpretar", "", mTranslation, false},
     {"acTranslationGramatic", "&Grammar interpreter", "Int\xE9rprete &gramatical", "", mTranslation, true},
-    {"acTranslationUntranslatedWords", "&Untranslated words", "Palabras &no traducidas", "", mTranslation, true},
-    {"acTranslationSelectPreviousPhrase", "&Previous phrase", "Frase &anterior", "Ctrl+Alt+Left", mTranslation, true},
+    {"acTranslationUntranslatedWords", "&Untranslated words", "Palabras no &traducidas", "", mTranslation, true},
+    {"acTranslationSelectPreviousPhrase", "&Previous phrase", "Frase ant&erior", "Ctrl+Alt+Left", mTranslation, true},
     {"acTranslationSelectCurrentPhrase", "&Current phrase", "Frase a&ctual", "Ctrl+Alt+Up", mTranslation, false},
     {"acTranslationSelectNextPhrase", "&Next phrase", "Frase &siguiente", "Ctrl+Alt+Right", mTranslation, false},
     {"acPronounceOriginalDocument", "P&ronounce document", "P&ronunciar documento", "Shift+Ctrl+Alt+P", mTranslation, true},
-    {"acSaveAudioToDisk", "Save a&udio ...", "Guardar a&udio ...", "", mTranslation, false},
+    {"acSaveAudioToDisk", "Save au&dio ...", "Guardar a&udio ...", "", mTranslation, false},
     {"acToolsSpellChecker", "&Spelling ...", "&Ortograf\xED" "a ...", "F7", mTools, false},
     {"actionTranslationAmbiguityCheck", "&Ambiguity check", "Revisi\xF3n de &ambig\xFC" "edades", "F8", mTools, false},
-    {"acViewToolbarsSpanishAccents", "Spanish &accents", "&Acentos", "", mTools, true},
+    {"acViewToolbarsSpanishAccents", "Spanis&h accents", "A&centos", "", mTools, true},
     {"acToolsOrvane", "&Tools", "Herramientas", "", mTools, true},
     {"actionAddNewWord", "Add &new word ...", "Agregar palabra &nueva ...", "", -1, false},
     {"acToolsOrvaneInterpretingDictionary", "&Dictionary", "&Diccionario", "", -1, true},
@@ -146,7 +146,7 @@ constexpr ActionSpec kActions[] = {
     {"actionHomePage", "&Home page", "&P\xE1gina principal", "", mHelp, true},
     {"actionWhatsNew", "&What's new", "&Novedades", "", mHelp, false},
     {"actionProducts", "&Products", "P&roductos", "", mHelp, false},
-    {"actionRegisterNow", "&Register now", "&Registrarse", "", mHelp, false},
+    {"actionRegisterNow", "&Register now", "Re&gistrarse", "", mHelp, false},
     {"acHelpAbout", "&About ...", "&Acerca de ...", "", mHelp, true},
     {"acFileReadOnly", "&Read only", "&S\xF3lo lectura", "", -1, false},
     {"actionPrintSentenceBySentence", "Print sentence by sentence", "Imprimir oraci\xF3n por oraci\xF3n", "", -1, false},
@@ -267,7 +267,7 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
   if (o.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
 
   AskSaveChanges = [this] {
-    return QMessageBox::question(this, Text(kInformation), Text(kSaveChanges),
+    return QMessageBox::question(DialogOwner(), Text(kInformation), Text(kSaveChanges),
                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   };
   // The dialogs start where the last one ended; the process's own folder
@@ -320,11 +320,12 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
                                return TProgramWait::For(this, QString::fromStdString(program));
                              }});
   ShowInformation = [this](const QString& text) {
-    QMessageBox::information(this, Text(kInformation), text);
+    QMessageBox::information(DialogOwner(), Text(kInformation), text);
   };
-  ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
+  ShowError = [this](const QString& text) { QMessageBox::critical(DialogOwner(), windowTitle(), text); };
   AskRetranslateEdited = [this] {
-    return QMessageBox::question(this, Text(kInformation), Text(kRetranslateEdited), QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(DialogOwner(), Text(kInformation), Text(kRetranslateEdited),
+                                 QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
   };
   ConfirmOverwriteLeftOut = [this](const QString& text) {
@@ -335,10 +336,10 @@ TfrPrincipal::TfrPrincipal(QWidget* parent) : QMainWindow(parent) {
     return QMessageBox::warning(this, windowTitle(), WithName(kNotText, BareName(fileName)),
                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
   };
-  ShowWarning = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+  ShowWarning = [this](const QString& text) { QMessageBox::warning(DialogOwner(), windowTitle(), text); };
   RunAmbiguityDialog = [](TFormAmbiguityCheckDialog& dialog) { return dialog.exec(); };
   ConfirmInformation = [this](const QString& text) {
-    return QMessageBox::information(this, Text(kInformation), text,
+    return QMessageBox::information(DialogOwner(), Text(kInformation), text,
                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
   };
   RunGrammarWindow = [](TfrGramatica& window) { window.exec(); };
@@ -354,6 +355,13 @@ TfrPrincipal::~TfrPrincipal() {
   frControlDeSintaxis_.reset();
   // The converters must not call back into a window that is gone.
   SetConverterUserInterface({});
+}
+
+QWidget* TfrPrincipal::DialogOwner() {
+  // During a run the progress window stands over this one: a question
+  // owned by this window would open behind it.
+  if (progress_ != nullptr && progress_->isVisible()) return progress_;
+  return this;
 }
 
 QAction* TfrPrincipal::Action(const QString& name) const {
@@ -863,9 +871,12 @@ bool TfrPrincipal::AbrirDocumento(const QString& fileName, const QString& /*choo
   // converter that recognises the file reads it, whatever the filter said.
   platform::RichTextLosses dropped;
   std::string rtf;
-  QString format = QString::fromStdString(ImportWithAnyConverter(fileName.toStdString(), rtf));
+  bool converterFailed = false;
+  QString format = QString::fromStdString(ImportWithAnyConverter(fileName.toStdString(), rtf, &converterFailed));
   bool read = false;
-  if (!format.isEmpty()) {
+  if (converterFailed) {
+    refused = true;  // the converter's own error is shown: nothing to ask
+  } else if (!format.isEmpty()) {
     read = LoadConvertedText(*editor->SourceEdit, rtf, dropped, error);
     if (!read) error = QString("'%1': %2").arg(fileName, error);
   } else {

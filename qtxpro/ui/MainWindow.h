@@ -243,6 +243,9 @@ class TfrPrincipal : public QMainWindow {
 
   // The progress window while a run is on, else null.
   TfrTraduccionAutomatica* ProgressWindow() const { return progress_; }
+  // The window the main window's questions and messages belong to: the
+  // progress window while a run shows it, else the main window.
+  QWidget* DialogOwner();
 
   void acToolsInterfaceLanguageEnglishExecute();
   void acToolsInterfaceLanguageSpanishExecute();

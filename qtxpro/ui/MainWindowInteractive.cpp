@@ -94,7 +94,6 @@ void TfrPrincipal::acTranslationInteractivelyExecute() {
   struct TRunEnd {
     TfrPrincipal* w;
     TSpellDoubleEditor* e;
-    bool liveSpelling;
     bool running = false;
     ~TRunEnd() {
       if (running) {
@@ -103,10 +102,10 @@ void TfrPrincipal::acTranslationInteractivelyExecute() {
         w->deArchivoChange();
         w->PrepararTablasDeFrases(2);
       }
-      e->SetAddictLiveSpelling(liveSpelling);
+      e->PauseLiveSpelling(false);
     }
-  } end{this, e, e->AddictLiveSpelling()};
-  e->SetAddictLiveSpelling(false);
+  } end{this, e};
+  e->PauseLiveSpelling(true);
   if (!ChecksBeforeRun(e)) return;
   end.running = true;
   Traduciendo = true;

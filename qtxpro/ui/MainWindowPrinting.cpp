@@ -109,11 +109,15 @@ void TfrPrincipal::CreatePrintingHooks() {
     QPrinter& printer = real->Printer();
     // Without a printer the dialog offers a PDF file; printing to a file
     // stays allowed, since on a machine without a printer it is the only way.
-    if (QPrinterInfo::availablePrinters().isEmpty() && printer.outputFileName().isEmpty()) {
-      QString folder = QString::fromStdString(QTXGeneralOptions.DocumentLocation);
+    // The file offered is named after the document printed now, in the
+    // folder of the last one.
+    const QString lastFile = printer.outputFileName();
+    if (QPrinterInfo::availablePrinters().isEmpty() || !lastFile.isEmpty()) {
+      QString folder = lastFile.isEmpty() ? QString::fromStdString(QTXGeneralOptions.DocumentLocation)
+                                          : QFileInfo(lastFile).absolutePath();
       if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
       printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(QDir(folder).filePath(QFileInfo(printer.docName()).completeBaseName() + ".pdf"));
+      printer.setOutputFileName(PdfNamedAfter(folder, printer.docName()));
     }
     printer.setCopyCount(settings.Copies);
     printer.setCollateCopies(settings.Collate);
@@ -267,8 +271,7 @@ void TfrPrincipal::acFilePrintExecute() {
     auto* real = dynamic_cast<TPrinterTarget*>(&PrintTarget());
     const QString chosenFile = real != nullptr ? real->Printer().outputFileName() : QString();
     if (sourcePrinted && !chosenFile.isEmpty()) {
-      real->Printer().setOutputFileName(QFileInfo(chosenFile).dir().filePath(QFileInfo(title).completeBaseName() +
-                                                                             ".pdf"));
+      real->Printer().setOutputFileName(PdfNamedAfter(QFileInfo(chosenFile).absolutePath(), title));
     }
     ImprimirEditor(e->TranslationEdit, title, sourcePrinted);
     if (sourcePrinted && !chosenFile.isEmpty()) real->Printer().setOutputFileName(chosenFile);

@@ -33,6 +33,9 @@ constexpr int32_t kDialectParameter = 9;
 
 constexpr const char* kAudioNotWritten =
     "The audio file '%s' could not be written.//No se pudo escribir el archivo de audio '%s'.";
+constexpr const char* kNoSoundDevice =
+    "The document cannot be read aloud: no sound device could be opened.//"
+    "No se puede leer el documento en voz alta: no se pudo abrir ning\xFAn dispositivo de sonido.";
 constexpr const char* kSaveBeforeMail =
     "Please save the document before proceeding to email//Por favor guarde el documento antes de proceder a "
     "enviar por correo electr\xF3nico";
@@ -119,8 +122,10 @@ void TfrPrincipal::SpeakText(const QString& text, bool english) {
   const bool synthesized = s.eciSynthesize && s.eciSynthesize(speechHandle_);
   // Our engine says when the audio file could not be written: once, and the
   // rest of the command is not spoken into it.
-  if (!synthesized && !audioFile_.isEmpty() && !text.trimmed().isEmpty()) {
-    ShowError(Text(kAudioNotWritten).replace("%s", audioFile_));
+  // Nor does the command go on in silence when there is nothing to play
+  // the speech on.
+  if (!synthesized && !text.trimmed().isEmpty()) {
+    ShowError(audioFile_.isEmpty() ? Text(kNoSoundDevice) : Text(kAudioNotWritten).replace("%s", audioFile_));
     DetenerLectura = true;
     return;
   }

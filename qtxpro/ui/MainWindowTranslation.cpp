@@ -3,12 +3,14 @@
 // formatting carried over, and the automatic run with its progress window.
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/Common_Ini.h"
@@ -401,18 +403,58 @@ bool TfrPrincipal::actionTranslationAmbiguityCheckExecute() {
 
 namespace {
 
-// Live spelling is off from the checks to the end of a command, and back as
-// it was however the command ends.
+// Live spelling is paused from the checks to the end of a command, and back
+// however the command ends: then only what the command changed is checked,
+// in the background.
 struct LiveSpellingBack {
   TSpellDoubleEditor* e;
-  bool on;
-  explicit LiveSpellingBack(TSpellDoubleEditor* editor)
-      : e(editor), on(editor->AddictLiveSpelling()) {
-    e->SetAddictLiveSpelling(false);
-  }
-  ~LiveSpellingBack() { e->SetAddictLiveSpelling(on); }
+  explicit LiveSpellingBack(TSpellDoubleEditor* editor) : e(editor) { e->PauseLiveSpelling(true); }
+  ~LiveSpellingBack() { e->PauseLiveSpelling(false); }
   LiveSpellingBack(const LiveSpellingBack&) = delete;
   LiveSpellingBack& operator=(const LiveSpellingBack&) = delete;
+};
+
+// Written over an earlier translation in the middle of a pane, each phrase
+// would have Qt move every line after it (a re-run of a large document went
+// twenty times slower than its first run): the translation pane's layout
+// waits while a run writes it, and is made once at the end, by Qt's own
+// layout, a step at a time. Shown, the pane is laid out and painted once a
+// second meanwhile; in between it keeps the picture it had, never one of
+// lines not laid out.
+class TTranslationLayoutPaused {
+ public:
+  explicit TTranslationLayoutPaused(QTextEdit* pane)
+      : pane_(pane), document_(pane->document()), size_(document_->pageSize()) {
+    Pause();
+    shown_.start();
+  }
+  ~TTranslationLayoutPaused() { Resume(); }
+  TTranslationLayoutPaused(const TTranslationLayoutPaused&) = delete;
+  TTranslationLayoutPaused& operator=(const TTranslationLayoutPaused&) = delete;
+  void ShowNowAndThen(bool updating) {
+    if (!updating || shown_.elapsed() < kShowEveryMs) return;
+    Resume();
+    QApplication::processEvents();
+    size_ = document_->pageSize();
+    Pause();
+    shown_.restart();
+  }
+
+ private:
+  static constexpr int kShowEveryMs = 1000;
+  void Pause() {
+    pane_->viewport()->setUpdatesEnabled(false);
+    document_->setPageSize(QSizeF(0, 0));
+  }
+  void Resume() {
+    // A pane resized meanwhile has set its own size already.
+    if (document_->pageSize() == QSizeF(0, 0)) document_->setPageSize(size_);
+    pane_->viewport()->setUpdatesEnabled(true);
+  }
+  QTextEdit* pane_;
+  QTextDocument* document_;
+  QSizeF size_;
+  QElapsedTimer shown_;
 };
 
 QString InterpretationWarning() {
@@ -563,6 +605,7 @@ void TfrPrincipal::RunAutomatic(TSpellDoubleEditor* e, bool translate, bool watc
     }
   }
   engine_->BeginRun();
+  std::optional<TTranslationLayoutPaused> layoutPaused(std::in_place, e->TranslationEdit);
   while (FraseActual < TotalDeFrases && !DetenerTraduccion) {
     auto updating = [&] {
       return !watchUpdateWindow || progress_ == nullptr || progress_->checkboxUpdateWindow->isChecked();
@@ -579,7 +622,9 @@ void TfrPrincipal::RunAutomatic(TSpellDoubleEditor* e, bool translate, bool watc
     }
     const bool nowUpdate = updating();
     if (nowUpdate != update) e->setUpdatesEnabled(nowUpdate);
+    layoutPaused->ShowNowAndThen(nowUpdate);
   }
+  layoutPaused.reset();
   e->setUpdatesEnabled(true);
   QTextCursor sc = e->SourceEdit->textCursor();
   sc.clearSelection();

@@ -1,6 +1,7 @@
 #include "qtxpro/ui/Printing.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -161,6 +162,15 @@ void TPrinterTarget::EndJob() {
 bool PrintSystemReads(const QString& fileName) {
   const QString suffix = QFileInfo(fileName).suffix().toLower();
   return suffix == "txt" || suffix == "pdf" || suffix == "ps";
+}
+
+QString PdfNamedAfter(const QString& folder, const QString& title) {
+  const QFileInfo info(title);
+  const QString suffix = info.suffix();
+  const QString base = suffix.isEmpty() || suffix.compare("tra", Qt::CaseInsensitive) == 0
+                           ? info.fileName()
+                           : info.completeBaseName();
+  return QDir(folder).filePath(base + ".pdf");
 }
 
 }  // namespace parlino

@@ -130,4 +130,10 @@ class TPrinterTarget : public TPrintTarget {
 // PostScript, told by the extension).
 bool PrintSystemReads(const QString& fileName);
 
+// The PDF file in `folder` a document titled `title` prints into: the title
+// with ".pdf" in place of its extension. The translation's marker ".tra" is
+// no extension: "Untitled.tra" prints into "Untitled.tra.pdf", never onto
+// its source's "Untitled.pdf".
+QString PdfNamedAfter(const QString& folder, const QString& title);
+
 }  // namespace parlino

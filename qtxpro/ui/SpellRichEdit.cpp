@@ -1,11 +1,15 @@
 #include "qtxpro/ui/SpellRichEdit.h"
 
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
+#include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "platform/Spelling.h"
 #include "qtxpro/ui/DocumentFiles.h"
@@ -21,28 +25,65 @@ const QRegularExpression& Palabra() {
   return re;
 }
 
+// The marks of a block: (start in the block, length) of each, in order.
+using TMarks = std::vector<std::pair<int, int>>;
+
+// The words of a block live spelling marks.
+TMarks WantedMarks(const TSpellRichEdit& pane, const QTextBlock& block, const QString& text) {
+  TMarks marks;
+  if (!pane.LiveSpelling() || pane.Speller() == nullptr) return marks;
+  const int base = block.position();
+  for (auto it = Palabra().globalMatch(text); it.hasNext();) {
+    const auto m = it.next();
+    const int start = static_cast<int>(m.capturedStart());
+    const int length = static_cast<int>(m.capturedLength());
+    if (pane.IsMisspelt(m.captured()) && !pane.IsIgnoredHere(base + start, length)) marks.emplace_back(start, length);
+  }
+  return marks;
+}
+
+// The marks a block shows now.
+TMarks ShownMarks(const QTextBlock& block, const QColor& color) {
+  TMarks marks;
+  for (const QTextLayout::FormatRange& r : block.layout()->formats()) {
+    if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline && r.format.underlineColor() == color)
+      marks.emplace_back(r.start, r.length);
+    else
+      return {{-1, -1}};  // something else: laid out again
+  }
+  std::sort(marks.begin(), marks.end());
+  return marks;
+}
+
+// A block that changed while live spelling was paused: checked when it
+// resumes.
+struct TChangedWhilePaused : QTextBlockUserData {};
+
 class LiveSpellingMarks : public QSyntaxHighlighter {
  public:
   explicit LiveSpellingMarks(TSpellRichEdit* pane) : QSyntaxHighlighter(pane->document()), pane_(pane) {}
 
  protected:
   void highlightBlock(const QString& text) override {
-    if (!pane_->LiveSpelling() || pane_->Speller() == nullptr) return;
+    if (pane_->LiveSpellingPaused()) {
+      if (currentBlockUserData() == nullptr) setCurrentBlockUserData(new TChangedWhilePaused);
+      return;
+    }
+    if (currentBlockUserData() != nullptr) setCurrentBlockUserData(nullptr);
     QTextCharFormat f;
     f.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     f.setUnderlineColor(pane_->LiveSpellingColor());
-    const int base = currentBlock().position();
-    for (auto it = Palabra().globalMatch(text); it.hasNext();) {
-      const auto m = it.next();
-      const int start = static_cast<int>(m.capturedStart());
-      const int length = static_cast<int>(m.capturedLength());
-      if (pane_->IsMisspelt(m.captured()) && !pane_->IsIgnoredHere(base + start, length)) setFormat(start, length, f);
-    }
+    for (const auto& [start, length] : WantedMarks(*pane_, currentBlock(), text)) setFormat(start, length, f);
   }
 
  private:
   TSpellRichEdit* pane_;
 };
+
+// What a check does before it lets the window go: all of a small document.
+constexpr int kForegroundSliceMs = 20;
+// A slice of the background check.
+constexpr int kBackgroundSliceMs = 10;
 
 }  // namespace
 
@@ -61,10 +102,14 @@ TMisspeltWord NextMisspeltWord(const QTextDocument& document, const platform::Sp
   return {};
 }
 
-TSpellRichEdit::TSpellRichEdit(QWidget* parent) : QTextEdit(parent), highlighter_(new LiveSpellingMarks(this)) {
+TSpellRichEdit::TSpellRichEdit(QWidget* parent)
+    : QTextEdit(parent), slices_(new QTimer(this)), highlighter_(new LiveSpellingMarks(this)) {
   // Every edit (the marks are no edit) drops the ignored occurrences it
   // changed, so that they are checked again.
   connect(document(), &QTextDocument::undoCommandAdded, this, [this] { ForgetEditedIgnored(); });
+  slices_->setSingleShot(true);
+  slices_->setInterval(0);
+  connect(slices_, &QTimer::timeout, this, [this] { CheckSlice(kBackgroundSliceMs); });
 }
 
 bool TSpellRichEdit::IsIgnoredHere(int start, int length) const {
@@ -149,12 +194,68 @@ void TSpellRichEdit::SetLiveSpellingColor(const QColor& color) {
 }
 
 void TSpellRichEdit::Recheck() {
+  if (paused_ > 0) {
+    fullPassWaiting_ = true;
+    return;
+  }
+  StartPass(true);
+}
+
+void TSpellRichEdit::PauseLiveSpelling(bool pause) {
+  if (pause) {
+    ++paused_;
+    slices_->stop();
+    return;
+  }
+  if (paused_ == 0 || --paused_ > 0) return;
+  const bool all = fullPassWaiting_;
+  fullPassWaiting_ = false;
+  StartPass(all);
+}
+
+void TSpellRichEdit::FinishRecheck() { CheckSlice(-1); }
+
+void TSpellRichEdit::StartPass(bool all) {
+  // A pass under way starts again from the first block, still over every
+  // block when it was.
+  passAll_ = passAll_ || all;
+  nextBlock_ = 0;
+  CheckSlice(kForegroundSliceMs);
+}
+
+void TSpellRichEdit::CheckSlice(int budgetMs) {
+  if (nextBlock_ < 0 || paused_ > 0) return;
+  QElapsedTimer clock;
+  clock.start();
   // Marking words is no edit: the document keeps its modified flag and the
   // pane reports no text change.
   const bool modified = document()->isModified();
   const QSignalBlocker quiet(this);
-  highlighter_->rehighlight();
+  QTextBlock block = document()->findBlockByNumber(nextBlock_);
+  for (int seen = 1; block.isValid(); ++seen) {
+    const bool changed = block.userData() != nullptr;
+    if (passAll_ || changed) {
+      // A block is laid out again only when its marks change: a pass over
+      // a large document that changes little costs little more than the
+      // speller's look-ups.
+      if (WantedMarks(*this, block, block.text()) != ShownMarks(block, color_)) {
+        highlighter_->rehighlightBlock(block);
+      } else if (changed) {
+        block.setUserData(nullptr);
+      }
+    }
+    block = block.next();
+    // The clock is read every few blocks: a small document is done at once.
+    if (budgetMs >= 0 && seen % 16 == 0 && clock.elapsed() >= budgetMs) break;
+  }
   document()->setModified(modified);
+  if (block.isValid()) {
+    nextBlock_ = block.blockNumber();
+    slices_->start();
+  } else {
+    nextBlock_ = -1;
+    passAll_ = false;
+  }
 }
 
 bool TSpellRichEdit::IsMisspelt(const QString& word) const {

@@ -17,6 +17,7 @@
 
 class QMenu;
 class QSyntaxHighlighter;
+class QTimer;
 
 namespace parlino {
 
@@ -72,8 +73,22 @@ class TSpellRichEdit : public QTextEdit {
   // The spelling entries for the word at a viewport position, or null when
   // no misspelt word is there. The caller owns the menu.
   QMenu* CreateSpellingMenu(const QPoint& viewportPos);
-  // Marks the words again (after the speller's lists changed).
+  // Marks the words again (after the speller's lists changed, the speller,
+  // the colour or live spelling itself): at once as far as a short slice of
+  // time goes, the rest in the background, a slice at a time, so that a
+  // large document never holds the window. Only blocks whose marks change
+  // are laid out again.
   void Recheck();
+  // While paused (a translation run writes the panes), the blocks that
+  // change are left unmarked and remembered, and the marks of the others
+  // stay; resumed, only the changed blocks are checked, as Recheck does.
+  // Pauses nest.
+  void PauseLiveSpelling(bool pause);
+  bool LiveSpellingPaused() const { return paused_ > 0; }
+  // Whether blocks are still waiting to be checked in the background.
+  bool RecheckPending() const { return nextBlock_ >= 0; }
+  // Checks at once what is still waiting.
+  void FinishRecheck();
   // Whether this occurrence (document positions) is ignored.
   bool IsIgnoredHere(int start, int length) const;
 
@@ -99,6 +114,18 @@ class TSpellRichEdit : public QTextEdit {
     QString word;
   };
   std::vector<IgnoredOccurrence> ignored_;
+  // Starts a pass over the blocks: every block (`all`) or the changed ones.
+  void StartPass(bool all);
+  // Checks the waiting blocks for up to `budgetMs` milliseconds (-1: all).
+  void CheckSlice(int budgetMs);
+  // The next block of the background pass (-1: none), whether it checks
+  // every block or only the changed ones, and whether a full pass waits
+  // for the end of a pause.
+  int nextBlock_ = -1;
+  bool passAll_ = false;
+  bool fullPassWaiting_ = false;
+  int paused_ = 0;
+  QTimer* slices_;
   // The last correction made: where, and the word it replaced, so that a
   // correction the user undid is not made again.
   int correctedAt_ = -1;

@@ -464,6 +464,10 @@ void TfrControlDeSintaxis::StartInteractiveTranslation() {
   PermitirRefrescar = true;
   ModoEdicion = false;
   SeparadorGuardado.clear();
+  // The phrase before the run's first is the document's as it stands: the
+  // first Next has nothing of this window's to write there.
+  phraseShown_ = false;
+  FraseATraducir.clear();
   principal_->FrasesDesdeGuardado = 0;
   for (const char* name : {"acTranslationInteractivelyPrevious", "acTranslationInteractivelyNext",
                            "acTranslationAutomatically"}) {
@@ -577,6 +581,7 @@ void TfrControlDeSintaxis::Next() {
 void TfrControlDeSintaxis::ShowCurrentPhrase() {
   TSpellDoubleEditor* e = Editor();
   FetchPhrase();
+  phraseShown_ = true;
   if (e != nullptr) principal_->SeleccionarFraseTraducida(e);
   if (sesion_) {
     EndAnalysis(true);
@@ -670,7 +675,7 @@ void TfrControlDeSintaxis::CommitPhrase(bool keepSelection) {
   const bool inDocument = principal_->FraseActual >= 0 && principal_->FraseActual < principal_->TotalDeFrases;
   if (e == nullptr || (!inDocument && !sesion_)) return;
   TBusyFlag busy(committing_);
-  if (!inDocument) {
+  if (!inDocument || !phraseShown_) {
     Separador.clear();
     return;
   }

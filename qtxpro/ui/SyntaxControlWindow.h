@@ -199,6 +199,7 @@ class TfrControlDeSintaxis : public QDialog {
   TfrPrincipal* principal_;
   std::unique_ptr<TPhraseAnalysis> sesion_;
   int selectedWord_ = -1;  // as the window last selected it
+  bool phraseShown_ = false;  // this run has shown a phrase (one is there to commit)
   bool committing_ = false;
   bool tabsProgrammatic_ = false;
   bool rebuilding_ = false;

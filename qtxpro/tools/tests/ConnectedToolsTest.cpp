@@ -343,6 +343,30 @@ class ConnectedToolsTest : public QObject {
     QVERIFY(ToolConnection() == nullptr);
   }
 
+  // Keys as a keyboard sends them, to the widget with the focus.
+  void escFromTheEntryClosesTheConnectedWindow() {
+    auto window = Connected("house");
+    QApplication::setActiveWindow(window.get());
+    window->WordEntry->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+  }
+
+  void commandsTypedWhileAListOrTheTreeHasTheFocusRun() {
+    auto window = std::make_unique<TFormDictionary>(nullptr, std::make_unique<NoDialogs>());
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->SearchWord("house");
+    TFormImages::Instance().editCommand->clear();
+    window->OutputList->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "execute tree view");
+    QCOMPARE(window->Views->currentIndex(), 1);
+    window->TreeView->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "execute normal view");
+    QCOMPARE(window->Views->currentIndex(), 0);
+    QVERIFY(TFormImages::Instance().editCommand->text().isEmpty());
+  }
+
   void aCommandTypedOutsideTheEntryRunsOnlyInTheDictionary() {
     TFormImages& images = TFormImages::Instance();
     auto window = std::make_unique<TFormDictionary>(nullptr, std::make_unique<NoDialogs>());

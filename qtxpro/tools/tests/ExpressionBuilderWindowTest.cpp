@@ -143,6 +143,46 @@ class ExpressionBuilderWindowTest : public QObject {
     images.editCommand->clear();
   }
 
+  // A blank after the word neither disables the search nor reaches it.
+  void aTrailingBlankLeavesTheSearchToTheWord() {
+    auto window = NewWindow();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->WordEntry->setEditText(QString());
+    window->WordEntry->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "make ");
+    QVERIFY(window->Action("actionSearchPhrases")->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(window->findChild<QLabel*>("labelFoundPhrases")->text(),
+             QString("\"make\" 2 Matches Found"));
+  }
+
+  // Opened on the document's word, the window keeps its own first word as
+  // the searched one until phrases of the document's word are found.
+  void theDocumentsWordIsTheSearchedOneOnlyOnceFound() {
+    CommonToolOptions.InitialWordSelection = 2;
+    CommonToolOptions.InitialWord = "care";
+    auto window = NewExpressionBuilderOnWord(nullptr, "qqz", std::make_unique<SilentDialogs>(&messages_));
+    QCOMPARE(messages_.size(), 1);
+    QCOMPARE(window->Search().FSearchedWord, std::string("care"));
+    window = NewExpressionBuilderOnWord(nullptr, "make", std::make_unique<SilentDialogs>(&messages_));
+    QCOMPARE(window->Search().FSearchedWord, std::string("make"));
+  }
+
+  // The other windows' views, search options and meanings language are no
+  // commands of this window.
+  void anotherWindowsTypedCommandIsNotHandled() {
+    auto window = NewWindow();
+    for (const char* command : {"execute normal view", "execute tree view", "execute meanings language"}) {
+      QCOMPARE(window->RunTypedCommand(command), 0);
+    }
+    QVERIFY(window->RunTypedCommand("execute all levels") > 0);
+    // In English "search options" reads as "search"; in Spanish it stands alone.
+    SetInterfaceEnglish(false);
+    QCOMPARE(window->RunTypedCommand(QString::fromUtf8("ejecutar opciones de búsqueda")), 0);
+    SetInterfaceEnglish(true);
+  }
+
   void theBrowserListsSingleWordsThatLeadToPhrases() {
     CommonToolOptions.DisplayDictionaryBrowser = true;
     auto window = NewWindow();

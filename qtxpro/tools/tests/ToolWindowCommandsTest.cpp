@@ -38,6 +38,7 @@
 #include "qtxpro/tools/HeadwordStepping.h"
 #include "qtxpro/tools/MeaningsDisplay.h"
 #include "qtxpro/tools/ToolCommands.h"
+#include "qtxpro/tools/tests/BuilderTestDialogs.h"
 #include "qtxpro/tools/tests/DictionaryTestSetup.h"
 #include "qtxpro/tools/tests/ToolsTests.h"
 #include "forms/UiText.h"
@@ -260,6 +261,65 @@ class ToolWindowCommandsTest : public QObject {
     QCOMPARE(dictionary_->Action("actionPrint")->text(), QStringLiteral("&Imprimir"));
     dictionary_->Action("actionChangeInterfaceLanguage")->trigger();
     QVERIFY(InterfaceIsEnglish());
+  }
+
+  // Another window turned the direction round meanwhile: activated, the
+  // dictionary follows it to the translation of its word.
+  void activationCatchesUpWithADirectionChangedElsewhere() {
+    OpenDictionary();
+    dictionary_->show();
+    QApplication::setActiveWindow(dictionary_.get());
+    dictionary_->SearchWord("house");
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    GeneralOptions.EnglishToSpanish = false;  // the conjugator's Ctrl+D
+    QApplication::setActiveWindow(dictionary_.get());
+    QVERIFY(!GeneralOptions.EnglishToSpanish);
+    QCOMPARE(dictionary_->Search().SearchedWord(), std::string("casa"));
+    QCOMPARE(dictionary_->Action("actionChangeTranslationDirection")->data().toInt(), 24);
+    // With synonyms shown, the word is searched again in the new direction.
+    DictionaryOptions.DisplayTranslations = false;
+    dictionary_->SearchWord("house");
+    GeneralOptions.EnglishToSpanish = true;
+    dictionary_->SearchWord("house");
+    QApplication::setActiveWindow(&other);
+    GeneralOptions.EnglishToSpanish = false;
+    QApplication::setActiveWindow(dictionary_.get());
+    QVERIFY(!GeneralOptions.EnglishToSpanish);
+    QCOMPARE(dictionary_->Action("actionChangeTranslationDirection")->data().toInt(), 26);
+    GeneralOptions.EnglishToSpanish = true;
+    dictionary_->hide();
+  }
+
+  // Ctrl+A in a word box selects its text, which what is typed next
+  // replaces; the accents bar stays as it was.
+  void ctrlAInAWordBoxSelectsAll() {
+    SetDefaultExpressionBuilderOptions(ExpressionBuilderOptions);
+    QStringList messages;
+    OpenDictionary();
+    std::vector<QDialog*> windows{
+        new TFormThesaurus(nullptr, "big", std::make_unique<ThesaurusDialogs>(log_)),
+        new TFormExpressionBuilder(nullptr, "make",
+                                   std::make_unique<tooltest::RecordingBuilderDialogs>(&messages)),
+        dictionary_.get()};
+    for (QDialog* window : windows) {
+      auto* entry = window->findChild<QComboBox*>("WordEntry");
+      QVERIFY(entry != nullptr);
+      window->show();
+      QApplication::setActiveWindow(window);
+      entry->setFocus();
+      entry->setEditText("c");
+      QVERIFY2(InToolEntry(QApplication::focusWidget(), entry), qPrintable(window->objectName()));
+      const bool accents = GeneralOptions.ShowSpanishAccents;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), "happy");
+      QCOMPARE(entry->currentText(), QString("happy"));
+      QCOMPARE(GeneralOptions.ShowSpanishAccents, accents);
+      window->hide();
+    }
+    delete windows[0];
+    delete windows[1];
   }
 
   void favouritesAreAddedShownAndCleared() {

@@ -236,6 +236,62 @@ class DocumentEditorTest : public QObject {
     QCOMPARE(Underlined(e.TranslationEdit->document()->begin()), (QList<QPair<int, int>>{{11, 7}}));
   }
 
+  // A large pane is checked a slice at a time: the call returns with the
+  // rest waiting, and every block is marked once the events have run.
+  void aLargePaneIsCheckedInTheBackground() {
+    TSpellDoubleEditor e;
+    e.resize(400, 300);
+    e.show();
+    e.SetAddictSpellEnglish(english_.get());
+    e.SetAddictLiveSpelling(false);
+    QStringList lines;
+    for (int i = 0; i < 20000; ++i) lines << QString("Line %1 has a zorblat in it.").arg(i);
+    e.SourceEdit->setPlainText(lines.join('\n'));
+    e.SetAddictLiveSpelling(true);
+    TSpellRichEdit* pane = e.SpellSourceEdit();
+    QVERIFY(pane->RecheckPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->RecheckPending(), 120000);
+    const QList<QPair<int, int>> zorblat{{static_cast<int>(lines.last().indexOf("zorblat")), 7}};
+    QCOMPARE(Underlined(e.SourceEdit->document()->lastBlock()), zorblat);
+  }
+
+  // Paused while a run writes, a pane keeps the marks of what the run
+  // leaves alone; resumed, it checks only the blocks that changed.
+  void afterAPauseOnlyTheChangedBlocksAreChecked() {
+    auto english = platform::Speller::Open("english.adm", "");
+    QVERIFY(english);
+    TSpellDoubleEditor e;
+    e.resize(400, 300);
+    e.show();
+    e.SetAddictSpellEnglish(english.get());
+    e.SourceEdit->setPlainText(QStringLiteral("Helo one.\nHelo two.\nHelo three.\nHelo four."));
+    QTextDocument* document = e.SourceEdit->document();
+    const QList<QPair<int, int>> helo{{0, 4}};
+    QCOMPARE(Underlined(document->findBlockByNumber(1)), helo);
+    e.PauseLiveSpelling(true);
+    QVERIFY(!e.AddictLiveSpelling());
+    // The speller's lists change while paused (a word accepted) and the
+    // run writes the second line.
+    english->IgnoreAll("Helo");
+    QTextCursor second(document->findBlockByNumber(1));
+    second.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    second.insertText(QStringLiteral("Helo twoo."));
+    QVERIFY(Underlined(document->findBlockByNumber(1)).isEmpty());
+    QCOMPARE(Underlined(document->findBlockByNumber(0)), helo);
+    e.PauseLiveSpelling(false);
+    QVERIFY(e.AddictLiveSpelling());
+    QTRY_VERIFY(!e.SpellSourceEdit()->RecheckPending());
+    // Only the changed line (and the one its end touches) was checked
+    // again; the lines before and after kept their marks.
+    QCOMPARE(Underlined(document->findBlockByNumber(1)), (QList<QPair<int, int>>{{5, 4}}));
+    QCOMPARE(Underlined(document->findBlockByNumber(0)), helo);
+    QCOMPARE(Underlined(document->findBlockByNumber(3)), helo);
+    // A full check, asked for, reaches them too.
+    e.SpellSourceEdit()->Recheck();
+    e.SpellSourceEdit()->FinishRecheck();
+    QVERIFY(Underlined(document->findBlockByNumber(0)).isEmpty());
+  }
+
   void ignoreHoldsForOneOccurrenceUntilItIsEdited() {
     TSpellDoubleEditor e;
     e.resize(400, 300);

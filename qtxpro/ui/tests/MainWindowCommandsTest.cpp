@@ -650,6 +650,21 @@ class MainWindowCommandsTest : public QObject {
     QVERIFY(testing_ui::ReadAll(dir_.filePath("Letter.Tra.docx")).startsWith("PK\x03\x04"));
     QVERIFY(t.messages.isEmpty());
 
+    // A broken Word file: the converter's own words, and no question
+    // whether to open its bytes as text.
+    programs.AddScript("pandoc", "echo \"couldn't unpack docx container\" >&2\nexit 64");
+    const QString broken = dir_.filePath("Broken.docx");
+    WriteAll(broken, original);
+    const int before = t.w.pcArchivos->PageCount();
+    QVERIFY(!t.w.AbrirDocumento(broken, QString()));
+    QCOMPARE(t.w.pcArchivos->PageCount(), before);
+    QVERIFY(t.binaryAsked.isEmpty());
+    QCOMPARE(t.messages.size(), 1);
+    QVERIFY2(t.messages[0].startsWith("'Broken.docx' could not be opened: ") &&
+                 t.messages[0].contains("couldn't unpack docx container"),
+             qPrintable(t.messages[0]));
+    t.messages.clear();
+
     // Without a program a Word file is not shown as raw bytes.
     std::filesystem::remove(programs.Folder() / "pandoc");
     const QString other = dir_.filePath("Other.docx");

@@ -1,9 +1,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
 #include <QTemporaryDir>
@@ -301,6 +304,33 @@ class MainWindowTest : public QObject {
     QMessageBox english;
     english.setStandardButtons(QMessageBox::Yes);
     QCOMPARE(english.button(QMessageBox::Yes)->text(), QString("&Yes"));
+  }
+
+  // In every menu, in either language, an access key opens one command.
+  void eachAccessKeyOfAMenuNamesOneCommand() {
+    Window t;
+    for (const bool english : {true, false}) {
+      if (english) {
+        t.w.acToolsInterfaceLanguageEnglishExecute();
+      } else {
+        t.w.acToolsInterfaceLanguageSpanishExecute();
+      }
+      QStringList clashes;
+      for (QMenu* menu : t.w.menuBar()->findChildren<QMenu*>()) {
+        QMap<QChar, QString> taken;
+        for (QAction* a : menu->actions()) {
+          if (a->isSeparator() || !a->isVisible()) continue;
+          const QString text = a->text();
+          const int amp = text.indexOf(QRegularExpression("&[^&]"));
+          if (amp < 0) continue;
+          const QChar key = text.at(amp + 1).toLower();
+          if (taken.contains(key)) clashes << menu->title() + ": " + taken[key] + " / " + text;
+          taken[key] = text;
+        }
+      }
+      QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("; ")));
+    }
+    t.w.acToolsInterfaceLanguageEnglishExecute();
   }
 
   void theStatusBarAndSpeechFollowTheState() {

@@ -462,6 +462,15 @@ class PrintingTest : public QObject {
     QVERIFY(PdfText(dir.filePath("out.pdf")).contains("Paragraph of the pane."));
     QVERIFY(PdfText(dir.filePath("Letter.tra.pdf")).contains("PARAGRAPH OF THE PANE."));
     QCOMPARE(target->Printer().outputFileName(), dir.filePath("out.pdf"));
+
+    // A document without a name: each file named after its document, as
+    // the dialog offers them, neither written over the other.
+    t.w.pcArchivos->ActivePage()->SetCaption("Untitled");
+    target->Printer().setOutputFileName(PdfNamedAfter(dir.path(), "Untitled"));
+    t.w.acFilePrintExecute();
+    QCOMPARE(PdfText(dir.filePath("Untitled.pdf")).trimmed(), QString("Paragraph of the pane."));
+    QCOMPARE(PdfText(dir.filePath("Untitled.tra.pdf")).trimmed(), QString("PARAGRAPH OF THE PANE."));
+    QCOMPARE(PdfNamedAfter("/f", "Letter.tra.rtf"), QString("/f/Letter.tra.pdf"));
   }
 
   void thePrintWindowAnswersItsButtonsAndItsCloseBox() {

@@ -6,10 +6,12 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "common/Common_Products.h"
 #include "platform/HeldFile.h"
 #include "platform/tests/FakeProgramsFolder.h"
 #include "qtxpro/base/Common_Structures.h"
@@ -315,6 +317,38 @@ class SpeechAndMailTest : public QObject {
     QVERIFY2(m.messages[0].startsWith("Unable to send e-mail"), qPrintable(m.messages[0]));
     QVERIFY2(m.messages[0].contains("Letter.Tra.txt"), qPrintable(m.messages[0]));
     QVERIFY(platform::IsFileHeld(letter.toStdString()));
+  }
+
+  // A desktop with no program for the request (xdg-utils' status 3), and
+  // speech with no sound device, say what is missing.
+  void whatIsMissingIsSaid() {
+    QTemporaryDir dir;
+    platform::FakeProgramsFolder programs;
+    programs.AddScript("xdg-email", "exit 3");
+    programs.AddScript("xdg-open", "exit 3");
+    const QString letter = dir.filePath("Letter.txt");
+    testing_ui::WriteAll(letter, "Hello.");
+    testing_ui::WriteAll(dir.filePath("Letter.Tra.txt"), "HELLO.");
+    Bench m;
+    QVERIFY(m.w.AbrirDocumento(letter, QString()));
+    m.w.actionemailExecute();
+    QCOMPARE(m.messages, QStringList{"Unable to send e-mail: No mail program is set up: xdg-email found none "
+                                     "to take the message."});
+
+    m.messages.clear();
+    QVERIFY(QDir(dir.path()).mkpath("help/Tutorials"));
+    const QString page =
+        dir.filePath("help/Tutorials/") + QString::fromStdString(GetEngineProgramName(kThisProduct, true));
+    testing_ui::WriteAll(page, "<html></html>");
+    FileLocations[FileLocation::Help] = dir.filePath("help").toStdString();
+    m.w.Action("actionTutorial")->trigger();
+    FileLocations[FileLocation::Help].clear();
+    QCOMPARE(m.messages, QStringList{"No web browser is set up to show the tutorial \"" + page + "\"."});
+
+    m.messages.clear();
+    SpeechLibrary.eciSynthesize = [](ECIHand) { return false; };
+    m.w.acPronounceOriginalDocumentExecute();
+    QCOMPARE(m.messages, QStringList{"The document cannot be read aloud: no sound device could be opened."});
   }
 
  private:

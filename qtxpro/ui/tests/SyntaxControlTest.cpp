@@ -97,6 +97,48 @@ class SyntaxControlTest : public QObject {
     }
   }
 
+  // A run started on a later phrase of a translated document, closed at
+  // once: neither Cancel nor Esc writes anything, however often it is done.
+  void cancelAndEscOnALaterPhraseLeaveTheTranslationAsItWas() {
+    const QString source = "The dog runs in the park. I have a red car. We eat bread.";
+    const QString translated = "THE DOG RUNS IN THE PARK. I HAVE A RED CAR. WE EAT BREAD.";
+    for (const bool esc : {false, true, false}) {
+      SyntaxBench b(source);
+      b.t.Show();
+      // As a click in the source pane leaves it.
+      auto clickSource = [&b] {
+        QApplication::setActiveWindow(&b.t.w);
+        b.E()->SourceEdit->setFocus();
+      };
+      auto press = [](int key, Qt::KeyboardModifiers modifiers) {
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+      };
+      clickSource();
+      press(Qt::Key_T, Qt::ControlModifier);
+      QCOMPARE(b.Translation(), translated);
+      clickSource();
+      press(Qt::Key_Right, Qt::ControlModifier | Qt::AltModifier);
+      b.steps = [&b, esc, &press](TfrControlDeSintaxis& w) {
+        QCOMPARE(w.deOracionATraducir->SourceEdit->toPlainText(), QString("I have a red car"));
+        if (!esc) {
+          b.Trigger("acSyntaxControlCancel");
+          return;
+        }
+        w.show();
+        QApplication::setActiveWindow(&w);
+        press(Qt::Key_Escape, Qt::NoModifier);
+      };
+      for (int run = 0; run < 2; ++run) {
+        press(Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(b.W().result(), 2);
+        QCOMPARE(b.Translation(), translated);
+        QCOMPARE(CantidadDeFrases(b.E()->TranslationTable.get()), 3);
+        clickSource();
+      }
+    }
+  }
+
   void automaticallyCommitsAndTheMainWindowTranslatesTheRest() {
     SyntaxBench b(kThree);
     b.steps = [&b](TfrControlDeSintaxis&) {

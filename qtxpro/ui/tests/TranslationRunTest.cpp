@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -249,6 +251,57 @@ class TranslationRunTest : public QObject {
     QCOMPARE(asked, 2);  // nothing edited any more
   }
 
+  // While a run writes, the translation pane is not laid out again at each
+  // phrase (a phrase written in the middle would move every line after it);
+  // its layout comes back at the end, as it was.
+  void theTranslationPaneIsLaidOutOnceAfterTheRun() {
+    Bench b;
+    Type(b.E()->SourceEdit, Numbered(4));
+    b.w.acTranslationAutomaticallyExecute();
+    const QSizeF laidOut = b.E()->TranslationEdit->document()->pageSize();
+    QVERIFY(!laidOut.isNull());
+    std::vector<bool> paused;
+    b.engine.onPhrase = [&](int) { paused.push_back(b.E()->TranslationEdit->document()->pageSize().isNull()); };
+    PutCaret(b.E()->SourceEdit, 0);
+    b.w.acTranslationAutomaticallyExecute();
+    QCOMPARE(paused, (std::vector<bool>{true, true, true, true}));
+    QCOMPARE(b.E()->TranslationEdit->document()->pageSize(), laidOut);
+    QCOMPARE(b.Translation(), Numbered(4).toUpper());
+  }
+
+  // The question opens over the progress window, which stands over the
+  // main window: owned by the main window it would open behind both.
+  void aQuestionDuringARunBelongsToTheProgressWindow() {
+    Bench b;
+    Type(b.E()->SourceEdit, Numbered(3));
+    b.w.acTranslationAutomaticallyExecute();
+    QTextCursor c(b.E()->TranslationEdit->document());
+    c.setPosition(0);
+    c.setPosition(6, QTextCursor::KeepAnchor);
+    b.E()->TranslationEdit->setTextCursor(c);
+    b.E()->TranslationEdit->insertPlainText("SENTENCE");
+    PutCaret(b.E()->SourceEdit, 0);
+    QWidget* owner = nullptr;
+    QWidget* progress = nullptr;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr || !box->isVisible()) continue;
+        owner = box->parentWidget();
+        progress = b.w.ProgressWindow();
+        box->button(QMessageBox::No)->click();
+      }
+    });
+    answer.start();
+    b.w.acTranslationAutomaticallyExecute();
+    answer.stop();
+    QVERIFY(progress != nullptr);
+    QCOMPARE(owner, progress);
+    QVERIFY(b.Translation().startsWith("SENTENCE N0."));
+  }
+
   void updateWindowOffPausesPaintingUntilCheckedAgainOrTheEnd() {
     struct Case {
       bool checkAgain;
@@ -262,7 +315,9 @@ class TranslationRunTest : public QObject {
       QTextEdit* pane = b.E()->TranslationEdit;
       std::vector<bool> painting;
       b.engine.onPhrase = [&](int n) {
-        painting.push_back(pane->updatesEnabled() && pane->viewport()->updatesEnabled());
+        // The editor as Update Window leaves it (the translation pane itself
+        // is painted only now and then while its layout waits).
+        painting.push_back(b.E()->updatesEnabled());
         QCheckBox* box = b.w.ProgressWindow()->checkboxUpdateWindow;
         // Clicked as the user does: the window takes clicks during the run.
         if (n == 1) box->click();
