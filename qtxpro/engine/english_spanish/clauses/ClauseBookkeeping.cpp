@@ -285,4 +285,6 @@ int32_t ConfirmarPronombrePersonal(TArchivosDiccionario* contexto, TRegGlobalIng
   return ConfirmarPalabraYAvanzar(contexto, e) ? 0 : 1;
 }
 
+bool MantieneModoDeClausula(TArchivosDiccionario*, TRegGlobalIng*, int32_t) { return true; }
+
 }  // namespace parlino
