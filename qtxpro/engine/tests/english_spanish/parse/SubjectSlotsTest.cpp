@@ -21,6 +21,46 @@ void Registrar(TRegGlobalIng* e, int32_t p, int32_t numero = 1) {
   DeterminarPersonaYNumeroDelSujeto(nullptr, e, 0, numero, 0, numero, p, 0, p, 0);
 }
 
+// The pending list may hold pronouns and adjectives: only the words
+// committed as adjectives change, each to its reading for the person set
+// ("bastante" before it going along), and the list is emptied. A set no
+// reading fits, or an entry outside the sentence, changes nothing.
+TEST(SubjectSlots, PendingAdjectivesTakeTheReadingOfThePersonSet) {
+  auto limpio = [](OracionDePrueba& o) {
+    o.Palabra("made", {{.Letra = 'K', .Subcategoria = 1}});
+    o.Palabra("them", {{.Letra = 'F', .Subcategoria = 1},
+                       {.Letra = 'F', .Subcategoria = 2, .Complemento = 3}});
+    o.Palabra("clean", {{.Letra = 'A', .Traduccion = "limpio", .Complemento = 2,
+                         .Ajustar = [](TRegAcepcion& r) { r.TextoPrevio.AssignPChar("bastante"); }},
+                        {.Letra = 'A', .Traduccion = "aseado", .NivelDeUso = 1, .Complemento = 3}});
+    o.Confirmar(1, 'F', 0);
+    o.Confirmar(2, 'A', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->ListaDePosicionesA[1] = 1;
+    e->ListaDePosicionesA[2] = -1;
+    e->ListaDePosicionesA[3] = 2;
+    e->ValorTheySelfTanto = 3;
+    return e;
+  };
+  {
+    OracionDePrueba o;
+    TRegGlobalIng* e = limpio(o);
+    ConcordarAdjetivosPendientes(nullptr, e, 3);
+    EXPECT_EQ(e->AcepcionElegida[2], 1);
+    EXPECT_STREQ(o.Sentido(2, 1).TextoPrevio.Data, "bastante");
+    EXPECT_EQ(e->AcepcionElegida[1], 0) << "a pronoun of the list stays as it is";
+    EXPECT_EQ(e->ValorTheySelfTanto, 0);
+  }
+  {
+    OracionDePrueba o;
+    TRegGlobalIng* e = limpio(o);
+    ConcordarAdjetivosPendientes(nullptr, e, 7);
+    EXPECT_EQ(e->AcepcionElegida[2], 0) << "no reading fits set 7";
+    EXPECT_EQ(o.Sentido(2, 1).TextoPrevio.Data[0], '\0');
+    EXPECT_EQ(e->ValorTheySelfTanto, 0);
+  }
+}
+
 TEST(SubjectSlots, PersonsOfOneSubjectCombine) {
   OracionDePrueba o;
   o.Palabra("the", {{.Letra = 'I'}});
