@@ -78,9 +78,14 @@ void DeterminarPersonaYNumeroDelSujeto(TArchivosDiccionario* contexto, TRegGloba
     b = PersonaPorNumero(y);
     if (G == 0 || G == 2) G = g;
   } else if (AcepcionesDePalabra(e, p) == nullptr) {
+    // A word the sentence does not hold names no person: the slot keeps
+    // every value it had, its last person and gender included, so that the
+    // verb still agrees with the subject recorded before.
     InformarErrorInterno(p, "Palabra fuera de rango");
+    return;
   } else if (sentido == nullptr) {
     InformarErrorInterno(s, "Acepci\xF3n fuera de rango");
+    return;
   } else if (formaObjeto != 0) {
     int32_t reflexivo = 0;
     const uint8_t clase = ObtenerClasePronombreObjeto(contexto, e, p, reflexivo);
@@ -123,7 +128,9 @@ void DeterminarPersonaYNumeroDelSujeto(TArchivosDiccionario* contexto, TRegGloba
     } else {
       a = PersonaPorNumero(x);
       b = PersonaPorNumero(y);
-      G = g;
+      // "the man and the woman": once a masculine member is in, the
+      // coordination stays masculine, as a subject without a word does.
+      if (G == 0 || G == 2) G = g;
     }
   }
 
