@@ -67,6 +67,7 @@ void DeterminarPersonaYNumeroDelSujeto(TArchivosDiccionario* contexto, TRegGloba
   if (e == nullptr || !RanuraValida(ranura)) return;
   TRanurasDeSujeto& r = e->RanurasDeSujeto;
   if (x == 0) x = 1;
+  const bool conGenero = g != 0;
   if (g == 0) g = 1;
   if (y == 0) y = 1;
   uint8_t a = 0;
@@ -129,8 +130,9 @@ void DeterminarPersonaYNumeroDelSujeto(TArchivosDiccionario* contexto, TRegGloba
       a = PersonaPorNumero(x);
       b = PersonaPorNumero(y);
       // "the man and the woman": once a masculine member is in, the
-      // coordination stays masculine, as a subject without a word does.
-      if (G == 0 || G == 2) G = g;
+      // coordination stays masculine, as a subject without a word does; a
+      // member of no gender ("between 150 and 200 copies") decides nothing.
+      if (conGenero && (G == 0 || G == 2)) G = g;
     }
   }
 

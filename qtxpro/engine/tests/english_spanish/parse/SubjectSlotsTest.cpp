@@ -76,14 +76,15 @@ TEST(SubjectSlots, ANounOfALowSubcategoryHasThePersonOfItsNumber) {
 }
 
 // "the man and the woman": a masculine member makes the coordination
-// masculine whichever member comes last; two feminine ones stay feminine.
+// masculine whichever member comes last; two feminine ones stay feminine, and
+// a member of no gender (a number) leaves the gender to the others.
 TEST(SubjectSlots, AMasculineMemberMakesTheCoordinationMasculine) {
   struct Caso {
     uint8_t primero;
     uint8_t segundo;
     uint8_t combinado;
   };
-  for (const Caso& c : {Caso{1, 2, 1}, Caso{2, 1, 1}, Caso{2, 2, 2}}) {
+  for (const Caso& c : {Caso{1, 2, 1}, Caso{2, 1, 1}, Caso{2, 2, 2}, Caso{0, 2, 2}}) {
     OracionDePrueba o;
     o.Palabra("first", {{.Letra = 'H', .Subcategoria = 5, .Genero = c.primero}});
     o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
