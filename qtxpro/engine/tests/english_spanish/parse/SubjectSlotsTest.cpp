@@ -115,6 +115,34 @@ TEST(SubjectSlots, ANounOfALowSubcategoryHasThePersonOfItsNumber) {
   }
 }
 
+// "the man and the woman": a masculine member makes the coordination
+// masculine whichever member comes last; two feminine ones stay feminine, and
+// a member of no gender (a number) leaves the gender to the others.
+TEST(SubjectSlots, AMasculineMemberMakesTheCoordinationMasculine) {
+  struct Caso {
+    uint8_t primero;
+    uint8_t segundo;
+    uint8_t combinado;
+  };
+  for (const Caso& c : {Caso{1, 2, 1}, Caso{2, 1, 1}, Caso{2, 2, 2}, Caso{0, 2, 2}}) {
+    OracionDePrueba o;
+    o.Palabra("first", {{.Letra = 'H', .Subcategoria = 5, .Genero = c.primero}});
+    o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+    o.Palabra("second", {{.Letra = 'H', .Subcategoria = 5, .Genero = c.segundo}});
+    TRegGlobalIng* e = o.Estado();
+    e->RanurasDeSujeto.PosicionDeSujeto.Llenar(-1);
+    DeterminarPersonaYNumeroDelSujeto(nullptr, e, 0, 1, c.primero, 1, 0, 0, 0, 0);
+    DeterminarPersonaYNumeroDelSujeto(nullptr, e, 0, 1, c.segundo, 1, 2, 0, 2, 0);
+    e->SujetoPlural = 1;
+    uint8_t persona = 0;
+    uint8_t genero = 0;
+    int32_t inicio = 0;
+    ObtenerDatosDeSujeto(e, persona, genero, 0, inicio);
+    EXPECT_EQ(persona, 6) << int{c.primero} << int{c.segundo};
+    EXPECT_EQ(genero, c.combinado) << int{c.primero} << int{c.segundo};
+  }
+}
+
 TEST(SubjectSlots, ReadingASlotFollowsTheCoordinationFlag) {
   OracionDePrueba o;
   o.Palabra("she", {{.Letra = 'F', .Subcategoria = 1}});
@@ -150,7 +178,10 @@ TEST(SubjectSlots, WordsOutOfRangeLeaveTheSlotAndReachTheTrace) {
   ActivarTrazaDelMotor(false);
   EXPECT_NE(traza.find("Palabra fuera de rango"), std::string::npos);
   EXPECT_NE(traza.find("fuera de rango (4)"), std::string::npos);
+  // The slot keeps every value: the last person the verb reads included.
   EXPECT_EQ(Persona(e, 0), 6);
+  EXPECT_EQ(e->RanurasDeSujeto.PersonaDeSujetoAlterna[0], 6);
+  EXPECT_EQ(e->RanurasDeSujeto.RasgoVerbalDeSujetoAlterno[0], 6);
   DeterminarPersonaYNumeroDelSujeto(nullptr, e, 3, 1, 0, 1, 0, 0, 0, 0);
   DeterminarPersonaYNumeroDelSujeto(nullptr, e, -1, 1, 0, 1, 0, 0, 0, 0);
 }
