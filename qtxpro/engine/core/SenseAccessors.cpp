@@ -68,6 +68,8 @@ PARLINO_GETTER(ObtenerAtributo4TraduccionAcepcion, 0, r.AtributoTraduccion4)
 PARLINO_GETTER(ObtenerAtributo1InglesAcepcion, 0, r.AtributoIngles1)
 PARLINO_GETTER(ObtenerAtributo2InglesAcepcion, 0, r.AtributoIngles2)
 PARLINO_GETTER(ObtenerRangoAcepcion, 2, r.NivelDeUso)
+PARLINO_GETTER(ObtenerContinuacionDeExpresionAcepcion, 0, r.AtributoIngles6)
+PARLINO_GETTER(ObtenerLongitudExpresionAcepcion, 0, r.DatoExpresion3)
 PARLINO_GETTER(ObtenerGeneroTraduccionAcepcion, 255, r.GeneroTraduccion)
 PARLINO_GETTER(ObtenerPersonaGuardadaAcepcion, 255, r.PersonaGuardada / 4)
 PARLINO_GETTER(ObtenerPersonaAcepcion, 255, r.Persona)
@@ -127,6 +129,7 @@ uint8_t EsPronominalPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra) {
 PARLINO_PRIMERA_GETTER(ObtenerNivelDeSujetoPrimeraAcepcion, 0, NivelDeSujeto)
 PARLINO_PRIMERA_GETTER(ObtenerMarcaDeReinicioPrimeraAcepcion, 0, MarcaDeReinicio)
 PARLINO_PRIMERA_GETTER(ObtenerMarcaDeCliticoPrimeraAcepcion, 0, MarcaDeClitico)
+PARLINO_PRIMERA_GETTER(ObtenerMarcaTraduccionFijaPrimeraAcepcion, 0, SinDiccionario)
 
 int32_t ObtenerOpcionTenerPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra,
                                           int32_t& companero1, int32_t& companero2) {

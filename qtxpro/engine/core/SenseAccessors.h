@@ -62,6 +62,19 @@ bool TieneAtributoIndexadoInglesAcepcion(TRegGlobalIng* estado, int32_t palabra,
                                          int32_t indice);
 // Usage rank; smaller is preferred [2].
 int32_t ObtenerRangoAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
+// The rank of the sense by its subcategory, which the noun subcategories
+// order from things (1) to persons and groups (8, 9): the subcategory itself
+// [255].
+inline int32_t ObtenerRangoDeSubcategoria(TRegGlobalIng* estado, int32_t palabra,
+                                          int32_t acepcion) {
+  return ObtenerSubcategoriaAcepcion(estado, palabra, acepcion);
+}
+// How a dictionary expression goes on from the sense's English entry: 0 none,
+// 1 sequential search, 2 binary search, 3 binary search with flag [0].
+int32_t ObtenerContinuacionDeExpresionAcepcion(TRegGlobalIng* estado, int32_t palabra,
+                                               int32_t acepcion);
+// The expression-length byte of the sense [0].
+int32_t ObtenerLongitudExpresionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 // 1 masculine, 2 feminine, 3 none, 4 both [255].
 int32_t ObtenerGeneroTraduccionAcepcion(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion);
 // The saved person: the saved person-and-mode byte divided by 4 [255].
@@ -104,6 +117,9 @@ uint8_t EsPronominalPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra);
 int32_t ObtenerNivelDeSujetoPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra);
 int32_t ObtenerMarcaDeReinicioPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra);
 int32_t ObtenerMarcaDeCliticoPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra);
+// The word's first sense keeps its translation as it stands: a sense a rule
+// made without a dictionary entry, whose text no rule may cut.
+int32_t ObtenerMarcaTraduccionFijaPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra);
 // The HAVE choice with its two companion bytes in the outs [255, outs
 // untouched].
 int32_t ObtenerOpcionTenerPrimeraAcepcion(TRegGlobalIng* estado, int32_t palabra,

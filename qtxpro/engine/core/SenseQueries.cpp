@@ -231,6 +231,17 @@ bool TextoInglesSoloLetras(TRegGlobalIng* e, int32_t i, int32_t j) {
   });
 }
 
+bool EsAcepcionAlfabeticaSinTraduccion(TRegGlobalIng* e, int32_t i, int32_t j) {
+  return Leer<bool>(e, i, j, false, [](const TRegAcepcion& r) {
+    const char* p = Texto(r.TextoIngles);
+    if (r.PosicionTraduccion >= 0 || *p == '\0') return false;
+    for (; *p != '\0'; ++p) {
+      if (!EsLetraAscii(*p)) return false;
+    }
+    return true;
+  });
+}
+
 bool TerminaEnPreposicion(const TTira& texto) {
   // The last word read in place, not copied: asked for the Spanish form of
   // readings again and again.

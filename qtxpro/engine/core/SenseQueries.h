@@ -75,6 +75,9 @@ bool EmpiezaTraduccionConPreposicion(TRegGlobalIng* estado, int32_t i, int32_t j
 // True for a dictionary sense or an English form of letters A-Z only; true
 // out of range.
 bool TextoInglesSoloLetras(TRegGlobalIng* estado, int32_t i, int32_t j);
+// The sense has no translation entry and its English form is letters A-Z
+// only, not empty: a word the dictionary does not know ("zlotys") [false].
+bool EsAcepcionAlfabeticaSinTraduccion(TRegGlobalIng* estado, int32_t i, int32_t j);
 // The last word of the text is a Spanish preposition / is "que".
 bool TerminaEnPreposicion(const TTira& texto);
 bool TerminaEnQue(const TTira& texto);

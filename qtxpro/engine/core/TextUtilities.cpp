@@ -225,6 +225,15 @@ int32_t ContarCategoriasDesde(const CadenaDeLetras& letras, int32_t pos) {
 
 bool EsEspacio(char c) { return c == ' ' || Byte(c) == 160; }
 
+bool TieneLetraAntesDeEspacio(const char* texto) {
+  if (texto == nullptr) return false;
+  for (const char* c = texto; *c != '\0' && *c != ' '; ++c) {
+    const unsigned char u = Byte(*c);
+    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 0xC0) return true;
+  }
+  return false;
+}
+
 bool EsComillaDeApertura(char c) {
   switch (Byte(c)) {
     case 34:

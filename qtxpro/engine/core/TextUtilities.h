@@ -71,6 +71,9 @@ void AnexarTexto(std::string& destino, const char* texto);
 // Length of the letter string from `pos` on.
 int32_t ContarCategoriasDesde(const CadenaDeLetras& letras, int32_t pos);
 bool EsEspacio(char c);
+// A letter stands before the text's first blank: A-Z, a-z or a cp1252 letter
+// from 192 up, so that a lower-case "él" counts as a word of its own case.
+bool TieneLetraAntesDeEspacio(const char* texto);
 // 34, 39, 145, 147, 171, 180.
 bool EsComillaDeApertura(char c);
 // 34, 39, 96, 146, 148, 187.

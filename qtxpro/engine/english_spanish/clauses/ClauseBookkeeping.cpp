@@ -94,6 +94,9 @@ void AbrirNivelDeSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
   if (e->ContadorDeSujetos > 0 || e->NivelDeSujetoActual == 0 || e->ThatEnNivelNuevo != 0) {
     ++e->NivelDeSujetoActual;
     e->SujetoTrasVerbo = 0;
+    // The number the outer clause's verb required of its complement is not
+    // asked of the new subject: "it is the place that many tourists visit".
+    e->NumeroRequerido = 0;
   } else {
     LimpiarRanura(e->RanurasDeSujeto, 1, true, true);
   }
@@ -284,5 +287,7 @@ int32_t ConfirmarPronombrePersonal(TArchivosDiccionario* contexto, TRegGlobalIng
   e->AcepcionPendiente = e->AcepcionEncontrada;
   return ConfirmarPalabraYAvanzar(contexto, e) ? 0 : 1;
 }
+
+bool MantieneModoDeClausula(TArchivosDiccionario*, TRegGlobalIng*, int32_t) { return true; }
 
 }  // namespace parlino

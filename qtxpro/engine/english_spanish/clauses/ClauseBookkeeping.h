@@ -19,6 +19,11 @@ void AbrirNivelDeSujeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 // forces mode 2.
 bool ActivarModoDeClausula(TRegGlobalIng* estado, uint8_t indicador);
 
+// Whether a join at the position ends the clause's agreement mode. No rule says when it does, so
+// the mode is kept: clearing it would drop an agreement that the first part set up.
+bool MantieneModoDeClausula(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                            int32_t posicion);
+
 // Clears the agreement slots (both copies) of the subject level.
 void LimpiarConcordanciaDelNivel(TRegGlobalIng* estado, int32_t nivel);
 

@@ -243,8 +243,11 @@ void ElegirHaberTenerOSer(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
   if (l >= 0) {
     const bool participioComun = PuedeSerCategoriaEnSubcategoriasComunes(c, e, l, 'L');
     int32_t fin = -1;
+    // "it's been a long day", "he's been here": the participle of "be" has
+    // no passive, so its "'s" is "has" whatever follows it.
     const bool tener =
-        !participioComun || HayComplementoDesde(c, e, l + 1) ||
+        !participioComun || EsTextoDeTokenPalabra(e, l, "been") ||
+        HayComplementoDesde(c, e, l + 1) ||
         (Es(c, e, l, 'L', 6) &&
          (Es(c, e, l + 1, 'G') || ReconocerFraseAdjetival(c, e, 0, l + 1, fin, false)));
     verbo = tener ? "tener" : "ser";

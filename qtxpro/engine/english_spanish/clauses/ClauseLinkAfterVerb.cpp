@@ -22,7 +22,6 @@
 #include "qtxpro/engine/english_spanish/phrases/ComplementClassification.h"
 #include "qtxpro/engine/english_spanish/phrases/ConjunctionPreposition.h"
 #include "qtxpro/engine/english_spanish/phrases/ExpressionByComplement.h"
-#include "qtxpro/engine/english_spanish/phrases/NounPhraseServicesPending.h"
 #include "qtxpro/engine/english_spanish/phrases/ObjectPronounRuns.h"
 #include "qtxpro/engine/english_spanish/phrases/VerbExpressions.h"
 #include "qtxpro/engine/english_spanish/word_order/ComplementScanner.h"

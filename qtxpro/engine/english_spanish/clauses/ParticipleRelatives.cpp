@@ -11,6 +11,7 @@
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/WordUtilities.h"
@@ -96,7 +97,8 @@ bool PonerRelativoEnParticipio(TArchivosDiccionario* contexto, TRegGlobalIng* es
   if (w < 0 || w > kUltimaPalabra) return false;
   const int32_t j = e->AcepcionElegida[w];
   TAcepcion* a = AcepcionDePalabra(e, w, j);
-  if (a == nullptr || a->Registro().Tiempo != tiempo::kParticipio) return false;
+  // The verb form the user forced in the syntax window counts, as everywhere else.
+  if (a == nullptr || ObtenerTiempoVerbalAcepcion(e, w, j) != tiempo::kParticipio) return false;
 
   TTira traduccion(100, 1);
   traduccion.AssignPChar(a->Registro().Traduccion.Data == nullptr ? "" : a->Registro().Traduccion.Data);

@@ -42,7 +42,7 @@
 #include "qtxpro/engine/english_spanish/word_order/EnglishRuleBookkeeping.h"
 #include "qtxpro/engine/english_spanish/word_order/SenseTests.h"
 #include "qtxpro/engine/english_spanish/word_order/ThatAndClauseClosing.h"
-#include "qtxpro/engine/english_spanish/word_order/WordOrderServicesPending.h"
+#include "qtxpro/engine/english_spanish/word_order/InitialWhat.h"
 #include "qtxpro/engine/english_spanish/word_order/WordPredicates.h"
 
 namespace parlino {

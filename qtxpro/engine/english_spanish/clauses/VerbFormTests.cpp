@@ -3,6 +3,7 @@
 #include <string>
 
 #include "qtxpro/base/Conjugacion.h"
+#include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
@@ -117,6 +118,37 @@ bool EsTiempoFinito(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion, ui
     }
   }
   return finito;
+}
+
+bool AdmiteFraseTrasAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                              int32_t posicion) {
+  // A participle that reads as an adjective keeps "that" a degree word ("not
+  // that tired"), whatever its past reading.
+  if (!PuedeSerCategoria(contexto, estado, posicion, 'K', 0) ||
+      PuedeSerCategoriaConTiempoComparado(contexto, estado, posicion, 'A', tiempo::kParticipio, 0)) {
+    return false;
+  }
+  // Any finite reading will do, not only the one the category test ranks
+  // first ("came" may be a participle and a past).
+  const int32_t acepciones = ContarAcepciones(estado, posicion);
+  for (int32_t j = 0; j < acepciones; ++j) {
+    const int32_t t = ObtenerTiempoVerbalAcepcion(estado, posicion, j);
+    if (ObtenerCategoriaAcepcion(estado, posicion, j) == 'K' - 'A' && t > tiempo::kInfinitivo &&
+        t < tiempo::kParticipio) {
+      estado->AcepcionEncontrada = j;
+      return true;
+    }
+  }
+  return false;
+}
+
+void ComprobarFormaVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t verbo) {
+  if (verbo < 0 || verbo >= ContarPalabrasDeOracion(estado)) return;
+  const uint8_t categoria = ObtenerCategoriaAcepcion(estado, verbo, estado->AcepcionElegida[verbo]);
+  if (categoria == 'J' - 'A' || categoria == 'K' - 'A') return;
+  if (PuedeSerCategoria(contexto, estado, verbo, 'K', 0)) {
+    estado->AcepcionElegida[verbo] = static_cast<uint8_t>(estado->AcepcionEncontrada);
+  }
 }
 
 bool PuedeSerImperativo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra) {

@@ -27,6 +27,15 @@ bool EsAcepcionVerboEnPresenteGuardado(TRegGlobalIng* estado, int32_t palabra, i
 bool EsTiempoFinito(TRegGlobalIng* estado, int32_t palabra, int32_t acepcion, uint8_t modo);
 // Word p can be an imperative.
 bool PuedeSerImperativo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t palabra);
+// The verb at the end of an adverb run after "that" can be a finite verb there (a tense from
+// present to the compound ones; no infinitive, participle or gerund) and is no participle read
+// as an adjective, so "that" heads a clause ("that often happens") and is no degree word
+// ("not that tired"). Records the sense found.
+bool AdmiteFraseTrasAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                              int32_t posicion);
+// Before the que-clause rule reads the main verb's subcategory and attributes: a chosen sense
+// that is no verb reading gives way to the verb reading the category test finds.
+void ComprobarFormaVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t verbo);
 // Sense j of word p can be read as a past participle; an irregular past
 // that differs from the participle only as the participle itself and with
 // mode 2 or more.

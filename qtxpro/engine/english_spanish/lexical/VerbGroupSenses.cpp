@@ -16,7 +16,6 @@
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/english_spanish/word_order/SenseListQueries.h"
-#include "qtxpro/engine/english_spanish/word_order/WordOrderServicesPending.h"
 
 namespace parlino {
 namespace {

@@ -81,12 +81,13 @@ struct PasosDeRegla {
     persona = personaDeVerbo;
     return codigo;
   }
-  // A complement starts at p.
-  bool ComplementoDesde(int32_t p) const {
+  // A complement starts at p; in list mode it may be a list of complements
+  // joined by commas and copulative conjunctions.
+  bool ComplementoDesde(int32_t p, bool lista = false) const {
     uint8_t partido = 0;
     int32_t cabeza = 0;
     int32_t nucleo = 0;
-    return BuscarComplemento(c, e, partido, cabeza, nucleo, false, false, false, p, false);
+    return BuscarComplemento(c, e, partido, cabeza, nucleo, false, false, false, p, lista);
   }
   void Insertar(int32_t p, const char* texto) const {
     e->Salidas[p].ClaseDeInsercion = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
@@ -386,6 +387,23 @@ bool ReconocerSustantivoYVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* es
                                uint8_t* acepciones, int32_t& formaPosterior) {
   return ReconocerSerie(contexto, estado, posicion, numero, maximo, patron, acepciones,
                         formaPosterior, TSerie::kSustantivo);
+}
+
+bool ReconocerAdverbiosYVerboEnPresente(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                        int32_t inicio, char* patron, uint8_t* acepciones) {
+  int32_t posterior = 0;
+  if (!ReconocerSerieDeAdverbios(contexto, estado, inicio - 1, 3, kMaxLetrasDePatronDeSondeo,
+                                 patron, acepciones, posterior)) {
+    return false;
+  }
+  const auto largo = static_cast<int32_t>(std::strlen(patron));
+  if (largo > 0 && patron[largo - 1] == 'K' &&
+      EsVerboEnPresente(contexto, estado, inicio + largo - 1)) {
+    acepciones[largo - 1] = static_cast<uint8_t>(estado->AcepcionEncontrada);
+    return true;
+  }
+  Vaciar(estado, patron);
+  return false;
 }
 
 bool ReconocerSerieDeVerbos(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t posicion,

@@ -43,6 +43,12 @@ bool ReconocerSerieDeAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* es
                                int32_t posicion, int32_t numero, int32_t maximo, char* patron,
                                uint8_t* acepciones, int32_t& formaPosterior);
 
+// From the position itself, adverbs joined by commas or conjunctions and then a present-tense
+// verb (EsVerboEnPresente: base form or present perfect, not a third-person singular form) of
+// either number: "to always say", "who often come". The pattern ends with that verb's sense.
+bool ReconocerAdverbiosYVerboEnPresente(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                        int32_t inicio, char* patron, uint8_t* acepciones);
+
 // After the position, an optional "but" or "so", adverbs, then an imperative.
 bool ReconocerSerieDeVerbos(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t posicion,
                             int32_t maximo, char* patron, uint8_t* acepciones);

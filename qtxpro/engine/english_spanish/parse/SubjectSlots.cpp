@@ -67,6 +67,7 @@ void DeterminarPersonaYNumeroDelSujeto(TArchivosDiccionario* contexto, TRegGloba
   if (e == nullptr || !RanuraValida(ranura)) return;
   TRanurasDeSujeto& r = e->RanurasDeSujeto;
   if (x == 0) x = 1;
+  const bool conGenero = g != 0;
   if (g == 0) g = 1;
   if (y == 0) y = 1;
   uint8_t a = 0;
@@ -78,9 +79,14 @@ void DeterminarPersonaYNumeroDelSujeto(TArchivosDiccionario* contexto, TRegGloba
     b = PersonaPorNumero(y);
     if (G == 0 || G == 2) G = g;
   } else if (AcepcionesDePalabra(e, p) == nullptr) {
+    // A word the sentence does not hold names no person: the slot keeps
+    // every value it had, its last person and gender included, so that the
+    // verb still agrees with the subject recorded before.
     InformarErrorInterno(p, "Palabra fuera de rango");
+    return;
   } else if (sentido == nullptr) {
     InformarErrorInterno(s, "Acepci\xF3n fuera de rango");
+    return;
   } else if (formaObjeto != 0) {
     int32_t reflexivo = 0;
     const uint8_t clase = ObtenerClasePronombreObjeto(contexto, e, p, reflexivo);
@@ -123,7 +129,10 @@ void DeterminarPersonaYNumeroDelSujeto(TArchivosDiccionario* contexto, TRegGloba
     } else {
       a = PersonaPorNumero(x);
       b = PersonaPorNumero(y);
-      G = g;
+      // "the man and the woman": once a masculine member is in, the
+      // coordination stays masculine, as a subject without a word does; a
+      // member of no gender ("between 150 and 200 copies") decides nothing.
+      if (conGenero && (G == 0 || G == 2)) G = g;
     }
   }
 

@@ -183,7 +183,11 @@ struct There : PasosDeRegla {
     const bool pasado = EsTextoDeTokenPalabra(e, v, "were");
     const uint8_t j = e->AcepcionElegida[v];
     int32_t salida = 0;
-    if (TextoElegido(v, "be")) {
+    // "there are no dogs": the "no" before the noun phrase is haber's own
+    // negation ("no hay perros"), read below; the adjective group would take
+    // it for a determiner before a plural and leave "there are" as ser.
+    const bool negacion = Puede(p, 'A') && (Texto(p, 0, "no") || Texto(p, 0, "not"));
+    if (TextoElegido(v, "be") && !negacion) {
       const int32_t persona = ObtenerPersonaAcepcion(e, v, j);
       if (persona == 3 || persona == 0) {
         const bool aplicada = AplicarReglasBothEnoughOwn(c, e, v, salida) != 0;

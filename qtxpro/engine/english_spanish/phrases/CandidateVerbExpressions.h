@@ -27,6 +27,11 @@ bool BuscarExpresionPorConstruccionYGrupo(TRegGlobalIng* estado, int32_t l, int3
                                           uint8_t objectFlag, int32_t& numero);
 // By second attribute (the callers ask for 14).
 bool BuscarExpresionCandidata(TRegGlobalIng* estado, int32_t l, int32_t valor, int32_t& numero);
+// By first class byte: the entry's number byte, kept as the candidate's construction type.
+inline bool BuscarExpresionCandidataPorClase(TRegGlobalIng* estado, int32_t l, uint8_t clase,
+                                             int32_t& numero) {
+  return BuscarExpresionPorConstruccion(estado, l, clase, numero);
+}
 // Entry flag k (1..8) set.
 bool BuscarExpresionConMarca(TRegGlobalIng* estado, int32_t l, int32_t k, int32_t& numero);
 // In the group, with a Spanish text ending in a preposition.

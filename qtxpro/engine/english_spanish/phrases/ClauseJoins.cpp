@@ -34,7 +34,6 @@
 #include "qtxpro/engine/english_spanish/word_order/NounPhraseAgreementScanner.h"
 #include "qtxpro/engine/english_spanish/word_order/ObjectInfinitiveVerbs.h"
 #include "qtxpro/engine/english_spanish/word_order/SenseTests.h"
-#include "qtxpro/engine/english_spanish/word_order/WordOrderServicesPending.h"
 #include "qtxpro/engine/english_spanish/word_order/WordPredicates.h"
 
 namespace parlino {
@@ -205,7 +204,8 @@ bool TUnion::SigueLaClausula(int32_t c) const {
 int32_t TUnion::CierreDeConcordancia(bool sigueSujeto) {
   const int32_t c = Cursor();
   if (l_.Es(c, 'G')) {
-    if (!sigueSujeto && p_.ComplementoDesde(c + 1)) return NotAlso();
+    // "and with the children and the dogs": the complement may be a list.
+    if (!sigueSujeto && p_.ComplementoDesde(c + 1, true)) return NotAlso();
   } else {
     e_->BanderaDeSerie = static_cast<uint8_t>(f_);
     e_->RespuestaDeInversion = 0;

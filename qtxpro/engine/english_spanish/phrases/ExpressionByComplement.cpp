@@ -543,7 +543,8 @@ Paso TEleccion::ClausulaTrasConjuncion() {
                           (BuscarFinDeSerieCoordinada(c_, e_, fin + 1, finDeSerie) &&
                            l_.GrupoVerbal(finDeSerie, 3));
     if (clausula && Aplicar(c)) {
-      if (EnOracion(v) && ObtenerPersonaAcepcion(e_, v, Elegida(v)) == 1) {
+      // A negated verb ("I don't think that ...") makes the clause after it agree in tense.
+      if (EnOracion(v) && ObtenerModoDePersonaAcepcion(e_, v, Elegida(v)) == 1) {
         e_->ParticipioPendiente = 1;
       }
       e_->ComplementoCerrado = 1;
@@ -859,7 +860,7 @@ bool TEleccion::PasosFinales() {
   if (!aplicado_ && desdeDespachador_ != 0 && EnOracion(v) &&
       ObtenerSubcategoriaAcepcion(e_, v, Elegida(v)) == 6) {
     int32_t valor = 0;
-    if (AplicarReglasBothEnoughOwn(c_, e_, 0, valor) != 0 && EsVerboConTexto("be")) {
+    if (AplicarReglasBothEnoughOwn(c_, e_, v, valor) != 0 && EsVerboConTexto("be")) {
       const int32_t adjetivo = BuscarAdjetivoAnterior(e_, P());
       if (adjetivo > v) {
         int32_t primero = v + 1;

@@ -19,7 +19,6 @@
 #include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTestInRange.h"
 #include "qtxpro/engine/english_spanish/parse/Commit.h"
-#include "qtxpro/engine/english_spanish/parse/EntryServicesPending.h"
 #include "qtxpro/engine/english_spanish/parse/NounCommitRules.h"
 #include "qtxpro/engine/english_spanish/parse/PatternProbes.h"
 #include "qtxpro/engine/english_spanish/parse/SubjectSlots.h"

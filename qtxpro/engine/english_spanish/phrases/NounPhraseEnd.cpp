@@ -8,7 +8,6 @@
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/english_spanish/clauses/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english_spanish/clauses/ClauseBookkeeping.h"
-#include "qtxpro/engine/english_spanish/clauses/ClauseRuleServicesPending.h"
 #include "qtxpro/engine/english_spanish/clauses/ClauseWithSubject.h"
 #include "qtxpro/engine/english_spanish/clauses/ComplementExtent.h"
 #include "qtxpro/engine/english_spanish/clauses/NounPhraseRecognizer.h"

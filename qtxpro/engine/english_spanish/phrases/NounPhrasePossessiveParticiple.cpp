@@ -33,7 +33,6 @@
 #include "qtxpro/engine/english_spanish/word_order/DerivedSenses.h"
 #include "qtxpro/engine/english_spanish/word_order/ObjectInfinitiveVerbs.h"
 #include "qtxpro/engine/english_spanish/word_order/SenseTests.h"
-#include "qtxpro/engine/english_spanish/word_order/WordOrderServicesPending.h"
 #include "qtxpro/engine/english_spanish/word_order/WordPredicates.h"
 
 namespace parlino {

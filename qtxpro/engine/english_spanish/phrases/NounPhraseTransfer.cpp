@@ -302,6 +302,9 @@ void TTransferencia::CerrarFrase(bool propios) {
   if (e_->LetraPendiente != 'H') return;
   RetrocederSobreExpresion();
   const int32_t c = e_->PalabraActual;
+  // A phrase that ran to the sentence's end was closed on its head by the
+  // rule tree: past the last word there is no noun left to record.
+  if (c >= ContarPalabrasDeOracion(e_)) return;
   AjustarSustantivoPartitivo(ctx_, e_, c, e_->AcepcionPendiente, 1);
   const uint8_t sub = ObtenerSubcategoriaAcepcion(e_, c, e_->AcepcionPendiente);
   if (propios && (sub == 4 || sub == 5)) {
@@ -499,11 +502,19 @@ int32_t TTransferencia::TrasLaFrase() {
   // be a noun ("a car | which was red") is no head for the verb after it and must not be
   // dispatched with that letter; stage 15 drops the letter. A copulative conjunction ("the
   // window | and open the door") is the dispatcher's own to read.
-  const bool caduca = e_->LetraPendiente == 'H' && c < ContarPalabrasDeOracion(e_) && !Nombre(c) &&
-                      !Puede(c, 'B', 1);
+  const bool enOracion = c < ContarPalabrasDeOracion(e_);
+  const bool sinNombre = e_->LetraPendiente == 'H' && enOracion && !Nombre(c);
+  const bool caduca = sinNombre && !Puede(c, 'B', 1);
   if (!caduca && SerieDeAdverbios(c, e_->NumeroDeSujeto) &&
       (!Puede(c + 1, 'K') || ObtenerComplementoAcepcion(e_, c + 1, e_->AcepcionEncontrada) != 12 ||
        e_->LetraLexica[c + 1] == 'K')) {
+    // The conjunction goes to the dispatcher as what it is: with the noun
+    // letter still pending it was committed as a noun and its "y" was lost
+    // ("gives the city its name | and is the main attraction").
+    if (sinNombre && Puede(c, 'B', 1)) {
+      e_->LetraPendiente = 'B';
+      e_->AcepcionPendiente = e_->AcepcionEncontrada;
+    }
     const int32_t d = Despachar();
     if (d != kSeguir) return d;
   }

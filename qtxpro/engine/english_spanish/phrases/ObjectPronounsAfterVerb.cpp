@@ -6,6 +6,7 @@
 #include <string>
 
 #include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/core/WordUtilities.h"
@@ -17,7 +18,6 @@
 #include "qtxpro/engine/english_spanish/lexical/SenseSwitching.h"
 #include "qtxpro/engine/english_spanish/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english_spanish/parse/Commit.h"
-#include "qtxpro/engine/english_spanish/parse/EntryServicesPending.h"
 #include "qtxpro/engine/english_spanish/phrases/ApplyVerbExpression.h"
 #include "qtxpro/engine/english_spanish/phrases/VerbEllipsis.h"
 #include "qtxpro/engine/english_spanish/phrases/VerbExpressions.h"

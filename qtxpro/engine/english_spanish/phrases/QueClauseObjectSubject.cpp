@@ -10,6 +10,7 @@
 #include "qtxpro/engine/english_spanish/clauses/RecognizerReader.h"
 #include "qtxpro/engine/english_spanish/clauses/VerbCompletionTests.h"
 #include "qtxpro/engine/english_spanish/clauses/VerbExpressionProbes.h"
+#include "qtxpro/engine/english_spanish/clauses/VerbFormTests.h"
 #include "qtxpro/engine/english_spanish/clauses/VerbSenseChoice.h"
 #include "qtxpro/engine/english_spanish/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english_spanish/lexical/SenseSwitching.h"
@@ -25,7 +26,6 @@
 #include "qtxpro/engine/english_spanish/word_order/ComplementScanner.h"
 #include "qtxpro/engine/english_spanish/word_order/ObjectInfinitiveVerbs.h"
 #include "qtxpro/engine/english_spanish/word_order/SenseTests.h"
-#include "qtxpro/engine/english_spanish/word_order/WordOrderServicesPending.h"
 #include "qtxpro/engine/english_spanish/word_order/WordPredicates.h"
 
 namespace parlino {

@@ -21,7 +21,6 @@
 #include "qtxpro/engine/english_spanish/clauses/VerbSenseChoice.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
 #include "qtxpro/engine/english_spanish/parse/AnalysisRestart.h"
-#include "qtxpro/engine/english_spanish/parse/EntryServicesPending.h"
 #include "qtxpro/engine/english_spanish/parse/PatternProbes.h"
 #include "qtxpro/engine/english_spanish/phrases/CandidateVerbExpressions.h"
 #include "qtxpro/engine/english_spanish/word_order/ComplementScanner.h"

@@ -9,9 +9,9 @@
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/english_spanish/clauses/AdjectiveAdverbGroup.h"
 #include "qtxpro/engine/english_spanish/clauses/AdjectivePhraseRecognizer.h"
-#include "qtxpro/engine/english_spanish/clauses/ClauseRuleServicesPending.h"
 #include "qtxpro/engine/english_spanish/clauses/PurposeClauses.h"
 #include "qtxpro/engine/english_spanish/clauses/ThatClauses.h"
+#include "qtxpro/engine/english_spanish/clauses/VerbFormTests.h"
 #include "qtxpro/engine/english_spanish/clauses/VerbSenseChoice.h"
 #include "qtxpro/engine/english_spanish/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
@@ -54,7 +54,7 @@ class TGrado {
     // A that-clause or a verb run after "that" is no degree phrase.
     int32_t n = 0;
     if (EsW("that") && v_.Serie(d_, 6, e_->NumeroDeSujeto, &n) &&
-        AdmiteFraseTrasAdverbios(v_.c, e_, d_ + n, 0, 0) && !Adjetival(d_, nullptr)) {
+        AdmiteFraseTrasAdverbios(v_.c, e_, d_ + n) && !Adjetival(d_, nullptr)) {
       return TrasFrase();
     }
     if (verbo >= 0 && EsVerboConOracionQue(e_, verbo, e_->AcepcionElegida[verbo]) &&

@@ -267,9 +267,12 @@ void OrdenarPalabrasDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, in
         continue;
       }
     }
-    if (s > 0 && EsTextoInglesAcepcion(e, s, SentidoDe(e, s), "enough") &&
+    // The target place's own source word is the one asked about: once an
+    // earlier place moved or dropped, target place s no longer holds source
+    // word s.
+    const int32_t w = OrigenDe(e, s);
+    if (s > 0 && EsTextoInglesAcepcion(e, w, SentidoDe(e, s), "enough") &&
         (LetraDe(e, s - 1) == 'C' || LetraDe(e, s - 1) == 'A') && LetraDe(e, s) != ' ') {
-      const int32_t w = OrigenDe(e, s);
       if (e->LetraLexica[w] == kLetraAbierta) {
         PonerTraduccionAcepcion(e, w, SentidoDe(e, s), "lo suficientemente");
       }

@@ -1,6 +1,5 @@
 #include "qtxpro/engine/spanish_english/lexical/SpanishLexicalPass.h"
 
-#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -41,14 +40,6 @@ std::string Recortado(const char* texto) {
   std::string s = texto == nullptr ? "" : texto;
   if (s.size() > kMaxTextoDePalabra) s.resize(kMaxTextoDePalabra);
   return s;
-}
-
-bool TieneLetraAntesDeBlanco(const char* texto) {
-  for (const char* c = texto; *c != '\0' && *c != ' '; ++c) {
-    const unsigned char u = static_cast<unsigned char>(*c);
-    if (std::isalpha(u) || u >= 0xC0) return true;
-  }
-  return false;
 }
 
 // The bracketed text without its brackets and the blanks inside them.
@@ -127,12 +118,12 @@ uint8_t MayusculasDeOracion(TArchivosDiccionario* contexto, const TRegGlobalEsp*
     const char* texto = TextoDe(f->Texto);
     int32_t c = ObtenerTipoDeMayusculas(texto);
     if (c == 0) {
-      if (!TieneLetraAntesDeBlanco(texto)) {
+      if (!TieneLetraAntesDeEspacio(texto)) {
         c = valor;
       } else if (valor == 1 && PuedeQuedarEnMinusculas(contexto, texto)) {
         c = 1;
       }
-    } else if (c == 1 && valor == 2 && std::strlen(texto) == 1 && TieneLetraAntesDeBlanco(texto)) {
+    } else if (c == 1 && valor == 2 && std::strlen(texto) == 1 && TieneLetraAntesDeEspacio(texto)) {
       c = 2;
     } else if (c == 1 && valor != 1 && EsSaludoDeCarta(texto)) {
       c = 0;

@@ -45,6 +45,9 @@ TEST(SenseAccessors, EveryGetterAnswersItsValueOutsideTheWordsAndSenses) {
       {"rasgo", {ObtenerRasgoVerbalAcepcion, 255}},
       {"trasladable", {ObtenerAtributoTrasladableAcepcion, 0}},
       {"reflexivo", {ObtenerIndicadorReflexivoAcepcion, 0}},
+      {"rango de subcategoria", {ObtenerRangoDeSubcategoria, 255}},
+      {"continuacion de expresion", {ObtenerContinuacionDeExpresionAcepcion, 0}},
+      {"longitud de expresion", {ObtenerLongitudExpresionAcepcion, 0}},
       {"existe", {ExisteAcepcion, 0}},
       {"genero", {ObtenerGeneroAcepcion, 1}},
       {"numero", {ObtenerNumeroAcepcion, 1}},
@@ -93,6 +96,31 @@ TEST(SenseAccessors, EveryGetterAnswersItsValueOutsideTheWordsAndSenses) {
   EXPECT_EQ(ObtenerDestinoPrimeraAcepcion(e, 1), -1);
   PonerDestinoPrimeraAcepcion(e, 0, 4);
   EXPECT_EQ(ObtenerDestinoPrimeraAcepcion(e, 0), 4);
+}
+
+// The expression bytes come from the sense's own English entry; the fixed
+// translation mark is the first sense's: a rule-made sense keeps its text.
+TEST(SenseAccessors, ExpressionBytesRankAndFixedTranslation) {
+  OracionDePrueba o;
+  o.Palabra("teacher", {{.Letra = 'H', .Traduccion = "profesor", .Subcategoria = 7},
+                        {.Letra = 'H', .Traduccion = "maestro", .Subcategoria = 2}});
+  o.Palabra("made", {{.Letra = 'K', .Traduccion = "hizo", .Ajustar = [](TRegAcepcion& r) {
+                        r.AtributoIngles6 = 2;
+                        r.DatoExpresion3 = 3;
+                      }},
+                     {.Letra = 'K', .Traduccion = "fabric\xF3"}});
+  o.Palabra("zorp", {{.Letra = 'H', .PosicionInglesa = -1, .PosicionTraduccion = -1,
+                      .Ajustar = [](TRegAcepcion& r) { r.SinDiccionario = 1; }}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_EQ(ObtenerRangoDeSubcategoria(e, 0, 0), 7);
+  EXPECT_EQ(ObtenerRangoDeSubcategoria(e, 0, 1), 2) << "the sense asked, not the first";
+  EXPECT_EQ(ObtenerContinuacionDeExpresionAcepcion(e, 1, 0), 2);
+  EXPECT_EQ(ObtenerContinuacionDeExpresionAcepcion(e, 1, 1), 0);
+  EXPECT_EQ(ObtenerLongitudExpresionAcepcion(e, 1, 0), 3);
+  EXPECT_EQ(ObtenerMarcaTraduccionFijaPrimeraAcepcion(e, 1), 0);
+  EXPECT_EQ(ObtenerMarcaTraduccionFijaPrimeraAcepcion(e, 2), 1);
+  EXPECT_EQ(ObtenerMarcaTraduccionFijaPrimeraAcepcion(e, 3), 0) << "outside the sentence";
+  EXPECT_EQ(ObtenerMarcaTraduccionFijaPrimeraAcepcion(e, -1), 0);
 }
 
 TEST(SenseAccessors, OverridesWinWhateverTheSenseIndex) {

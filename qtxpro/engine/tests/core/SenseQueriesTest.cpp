@@ -22,6 +22,7 @@ TEST(SenseQueries, GettersAnswerTheirNeutralValueOutOfRange) {
     EXPECT_EQ(ObtenerModoDePersonaAcepcion(e, i, j), 0);
     EXPECT_FALSE(EsTraduccionAcepcion(e, i, j, "perro"));
     EXPECT_TRUE(TextoInglesSoloLetras(e, i, j));
+    EXPECT_FALSE(EsAcepcionAlfabeticaSinTraduccion(e, i, j));
     TPalabrasCubiertas c;
     c.fill(0);
     ObtenerPalabrasCubiertasAcepcion(e, i, j, c);
@@ -64,6 +65,28 @@ TEST(SenseQueries, TranslationTests) {
   EXPECT_FALSE(TraduccionDeVariasPalabras(e, 0, 2));
   EXPECT_TRUE(TerminaTextoInglesEn(e, 0, 0, "NK"));
   EXPECT_FALSE(TerminaTextoInglesEn(e, 0, 0, "think")) << "must be longer than the ending";
+}
+
+// A word the dictionary does not know, spelled with letters only: a measure
+// noun the rules may count ("two thousand zlotys"). A figure, a sign or a
+// translated sense is none.
+TEST(SenseQueries, AnAlphabeticSenseWithoutTranslation) {
+  OracionDePrueba o;
+  const int32_t sin = -1;
+  o.Palabra("zlotys", {{.Letra = 'H', .PosicionInglesa = sin, .PosicionTraduccion = sin},
+                       {.Letra = 'H', .Traduccion = "esloti"}});
+  o.Palabra("x2", {{.Letra = 'H', .PosicionInglesa = sin, .PosicionTraduccion = sin}});
+  o.Palabra("%", {{.Letra = 'H', .PosicionInglesa = sin, .PosicionTraduccion = sin}});
+  o.Palabra("Inc", {{.Letra = 'H', .PosicionInglesa = sin, .PosicionTraduccion = -113}});
+  o.Palabra("blank", {{.Letra = 'H', .PosicionInglesa = sin, .PosicionTraduccion = sin,
+                       .Ajustar = [](TRegAcepcion& r) { r.TextoIngles.AssignPChar(""); }}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_TRUE(EsAcepcionAlfabeticaSinTraduccion(e, 0, 0));
+  EXPECT_FALSE(EsAcepcionAlfabeticaSinTraduccion(e, 0, 1)) << "it has a translation entry";
+  EXPECT_FALSE(EsAcepcionAlfabeticaSinTraduccion(e, 1, 0)) << "a digit";
+  EXPECT_FALSE(EsAcepcionAlfabeticaSinTraduccion(e, 2, 0)) << "a sign";
+  EXPECT_TRUE(EsAcepcionAlfabeticaSinTraduccion(e, 3, 0)) << "declared not from the dictionary";
+  EXPECT_FALSE(EsAcepcionAlfabeticaSinTraduccion(e, 4, 0)) << "an empty form";
 }
 
 TEST(SenseQueries, DeterminerClasses) {

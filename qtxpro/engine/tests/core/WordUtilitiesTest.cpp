@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/TablasDePalabrasDelMotor.h"
@@ -181,6 +182,19 @@ TEST(TextUtilities, ApostropheComparisonsAnswerAsTryingEveryFormWould) {
       }
     }
   }
+}
+
+// Only what stands before the first blank counts; an accented letter is a
+// letter ("\xE9l" is a lower-case word, not a sign).
+TEST(TextUtilities, ALetterBeforeTheFirstBlank) {
+  const std::pair<const char*, bool> casos[] = {
+      {"word", true},    {"3rd", true},     {"\xE9l", true}, {"12 abc", false}, {"", false},
+      {" a", false},     {"--", false},     {"\xBF?", false}, {"\xD1", true},   {"10%", false},
+  };
+  for (const auto& [texto, esperado] : casos) {
+    EXPECT_EQ(TieneLetraAntesDeEspacio(texto), esperado) << texto;
+  }
+  EXPECT_FALSE(TieneLetraAntesDeEspacio(nullptr));
 }
 
 TEST(TextUtilities, ComparisonsAcceptEveryApostrophe) {

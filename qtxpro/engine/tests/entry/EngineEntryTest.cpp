@@ -8,6 +8,7 @@
 #include "qtxpro/engine/core/CycleGuard.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/engine/entry/SentencePieces.h"
 #include "qtxpro/engine/spanish_english/transfer/OutputAssembly.h"
@@ -193,6 +194,23 @@ TEST(EngineEntry, CommaButBeforeAClauseIsTheConjunction) {
     const Resultado r = Traducir(texto, 1, '.', {}, dic.Contexto());
     EXPECT_NE(r.traduccion.find("pero"), std::string::npos) << texto << ": " << r.traduccion;
     EXPECT_EQ(r.traduccion.find("excepto"), std::string::npos) << texto << ": " << r.traduccion;
+  }
+}
+
+// A noun phrase that ends the sentence is closed on its own head: no subject
+// word past the last one is recorded (the engine trace would report it), and
+// the subject recorded before keeps the verb's person.
+TEST(EngineEntry, ASentenceFinalNounPhraseRecordsNoWordPastTheEnd) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  for (const char* texto : {"There are no dogs", "The dog sleeps in the garden",
+                            "The island gives the city its name and is the main attraction"}) {
+    ActivarTrazaDelMotor(true);
+    testing::internal::CaptureStderr();
+    const Resultado r = Traducir(texto, 1, '.', {}, dic.Contexto());
+    const std::string traza = testing::internal::GetCapturedStderr();
+    ActivarTrazaDelMotor(false);
+    EXPECT_EQ(traza.find("fuera de rango"), std::string::npos) << texto << ": " << r.traduccion;
   }
 }
 

@@ -50,6 +50,23 @@ TEST(ClauseBookkeeping, SubjectLevelsStayWithinZeroToTwo) {
   EXPECT_EQ(e->NivelDeSujetoActual, 0);
 }
 
+// "it is the place that many tourists visit": the singular the linking verb
+// asked of "the place" is not asked of the relative clause's subject; a level
+// that only clears its slot keeps it.
+TEST(ClauseBookkeeping, ANewSubjectLevelAsksNoNumberOfTheOuterClause) {
+  OracionDePrueba o;
+  o.Palabra("tourists", {{.Letra = 'H'}});
+  TRegGlobalIng* e = o.Estado();
+  e->NumeroRequerido = 1;
+  AbrirNivelDeSujeto(nullptr, e);
+  EXPECT_EQ(e->NivelDeSujetoActual, 1);
+  EXPECT_EQ(e->NumeroRequerido, 0);
+  e->NumeroRequerido = 2;
+  AbrirNivelDeSujeto(nullptr, e);
+  EXPECT_EQ(e->NivelDeSujetoActual, 1);
+  EXPECT_EQ(e->NumeroRequerido, 2);
+}
+
 TEST(ClauseBookkeeping, ClauseModeIsTakenOnceUnlessAsked) {
   struct Caso {
     int32_t concordancia;

@@ -10,7 +10,7 @@
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/english_spanish/clauses/ClauseClassifier.h"
 #include "qtxpro/engine/english_spanish/word_order/SentenceReset.h"
-#include "qtxpro/engine/english_spanish/word_order/WordOrderServicesPending.h"
+#include "qtxpro/engine/english_spanish/word_order/InitialWhat.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {

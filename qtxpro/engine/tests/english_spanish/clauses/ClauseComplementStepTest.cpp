@@ -22,19 +22,22 @@ AcepcionDePrueba Have(const char* traduccion) {
   return {.Letra = 'K', .Traduccion = traduccion, .Subcategoria = 1, .Tiempo = 1, .Ingles = "have"};
 }
 
-// "He's got a car" / "it's done" / no participle: "tener", "ser", "haber" for "'s".
+// "He's got a car" / "it's done" / no participle: "tener", "ser", "haber" for "'s"; "been" has
+// no passive, so "he's been here" is "has" with nothing after it.
 TEST(ClauseComplementStep, ApostropheSBeforeAParticiple) {
   struct Caso {
     bool objeto;      // a noun phrase follows the participle
     int32_t participio;
     const char* verbo;
+    const char* forma = "got";
   };
-  for (const Caso& c : {Caso{true, 2, "tener"}, Caso{false, 2, "ser"}, Caso{true, -1, "haber"}}) {
+  for (const Caso& c : {Caso{true, 2, "tener"}, Caso{false, 2, "ser"}, Caso{true, -1, "haber"},
+                        Caso{false, 2, "tener", "been"}}) {
     OracionDePrueba o;
     o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1}});
     o.Palabra("'s", {Have("haber"), Have("tener"), {.Letra = 'K', .Traduccion = "ser", .Subcategoria = 5,
                                                      .Tiempo = 1, .Ingles = "be"}});
-    o.Palabra("got", {{.Letra = 'K', .Traduccion = "conseguido", .Subcategoria = 1, .Tiempo = 20}});
+    o.Palabra(c.forma, {{.Letra = 'K', .Traduccion = "conseguido", .Subcategoria = 1, .Tiempo = 20}});
     if (c.objeto) {
       o.Palabra("a", {{.Letra = 'I', .Traduccion = "un", .Subcategoria = 2}});
       o.Palabra("car", {{.Letra = 'H', .Traduccion = "coche", .Subcategoria = 1, .Genero = 1,

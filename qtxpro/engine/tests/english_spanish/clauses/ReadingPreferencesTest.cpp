@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -37,6 +39,47 @@ TEST(ReadingPreferences, RanksCompareStrictlyAndTiesAreReported) {
     EXPECT_EQ(igual, c.igualAdjetivo ? 1 : 0);
     EXPECT_EQ(CompararRangoAdjetivoVerbo(nullptr, e, 0), c.verboAntes);
     EXPECT_EQ(PrefiereAdjetivoAVerbo(nullptr, e, 0, 0), c.adjetivoSobreVerbo);
+  }
+}
+
+// Adjective or participle against the verb readings that take no object.
+// Mode 20 weighs the adjective and the participle read as adjective (each
+// strictly below), and `menor` gives the verb one rank; another mode weighs
+// the verb of the common subcategories. A missing reading counts 20.
+TEST(ReadingPreferences, AdjectiveOrParticipleAgainstAVerbWithoutObject) {
+  constexpr int kNo = -1;
+  const struct {
+    int adjetivo, participio, comun, intransitivo;
+    uint8_t menor, modo;
+    bool esperado;
+  } casos[] = {
+      {0, kNo, kNo, 1, 0, tiempo::kParticipio, true},
+      {0, kNo, kNo, 1, 1, tiempo::kParticipio, false},  // the verb's advantage
+      {1, kNo, kNo, 1, 0, tiempo::kParticipio, false},  // equal ranks
+      {kNo, 0, kNo, 1, 0, tiempo::kParticipio, true},   // the participle alone
+      {2, 2, kNo, kNo, 0, tiempo::kParticipio, true},   // no such verb
+      {kNo, kNo, 0, 1, 0, tiempo::kParticipio, false},  // no adjective reading
+      {2, kNo, 0, 1, 0, 0, true},                       // the common verb ranks before
+      {0, kNo, 1, 1, 0, 0, false},
+      {kNo, kNo, 1, kNo, 0, 0, true},
+      {kNo, kNo, kNo, 1, 0, 0, false},
+  };
+  for (const auto& c : casos) {
+    std::vector<prueba::AcepcionDePrueba> s;
+    auto rango = [](int r) { return static_cast<uint8_t>(r); };
+    if (c.adjetivo != kNo) s.push_back({.Letra = 'A', .NivelDeUso = rango(c.adjetivo)});
+    if (c.participio != kNo) {
+      s.push_back({.Letra = 'A', .NivelDeUso = rango(c.participio), .Tiempo = tiempo::kParticipio});
+    }
+    if (c.comun != kNo) s.push_back({.Letra = 'K', .Subcategoria = 1, .NivelDeUso = rango(c.comun)});
+    if (c.intransitivo != kNo) {
+      s.push_back({.Letra = 'K', .Subcategoria = 11, .NivelDeUso = rango(c.intransitivo)});
+    }
+    OracionDePrueba o;
+    o.Palabra("closed", s);
+    const int n = static_cast<int>(&c - casos);
+    EXPECT_EQ(CompararRangoAdjetivoParticipio(nullptr, o.Estado(), 0, c.menor, c.modo), c.esperado)
+        << "case " << n;
   }
 }
 

@@ -124,6 +124,53 @@ TEST(VerbFormTests, PresentBaseForms) {
   }
 }
 
+// After "that" and its adverbs: a finite verb makes "that" the head of a
+// clause ("that often happens"); an infinitive, a participle, a gerund or a
+// participle that reads as an adjective ("that tired") leaves it a degree
+// word.
+TEST(VerbFormTests, AFiniteVerbAfterThat) {
+  OracionDePrueba o;
+  o.Palabra("happens", {{.Letra = 'K', .Tiempo = tiempo::kPresente, .Persona = 3}});
+  o.Palabra("came", {{.Letra = 'K', .Tiempo = tiempo::kPreterito}});
+  o.Palabra("running", {{.Letra = 'K', .Tiempo = tiempo::kGerundio}});
+  o.Palabra("broken", {{.Letra = 'K', .Tiempo = tiempo::kParticipio}});
+  o.Palabra("be", {{.Letra = 'K', .Tiempo = tiempo::kInfinitivo}});
+  o.Palabra("table", {{.Letra = 'H'}});
+  o.Palabra("came", {{.Letra = 'K', .Tiempo = tiempo::kParticipio},
+                     {.Letra = 'K', .Tiempo = tiempo::kPreterito}});
+  o.Palabra("tired", {{.Letra = 'A', .Tiempo = tiempo::kParticipio},
+                      {.Letra = 'K', .Tiempo = tiempo::kPreterito}});
+  TRegGlobalIng* e = o.Estado();
+  const bool esperado[] = {true, true, false, false, false, false, true, false};
+  for (int32_t p = 0; p < 8; ++p) {
+    EXPECT_EQ(AdmiteFraseTrasAdverbios(nullptr, e, p), esperado[p]) << p;
+    if (p == 6) {
+      EXPECT_EQ(e->AcepcionEncontrada, 1) << "the finite sense";
+    }
+  }
+  EXPECT_FALSE(AdmiteFraseTrasAdverbios(nullptr, e, 8)) << "outside the sentence";
+}
+
+// The main verb committed with a sense that is no verb reading gets its verb
+// sense back before its subcategory is read; a verb sense stays as it is.
+TEST(VerbFormTests, TheMainVerbsFormIsAVerbReading) {
+  OracionDePrueba o;
+  o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("saw", {{.Letra = 'H', .Traduccion = "sierra"},
+                    {.Letra = 'K', .Traduccion = "vi", .Subcategoria = 1, .Tiempo = tiempo::kPreterito}});
+  o.Palabra("saw", {{.Letra = 'K', .Traduccion = "vi", .Tiempo = tiempo::kPreterito},
+                    {.Letra = 'K', .Traduccion = "serr\xE9", .Tiempo = tiempo::kPreterito}});
+  TRegGlobalIng* e = o.Estado();
+  o.Confirmar(1, 'K', 0);
+  o.Confirmar(2, 'K', 1);
+  ComprobarFormaVerbal(nullptr, e, 1);
+  EXPECT_EQ(e->AcepcionElegida[1], 1);
+  ComprobarFormaVerbal(nullptr, e, 2);
+  EXPECT_EQ(e->AcepcionElegida[2], 1) << "a verb sense is kept";
+  ComprobarFormaVerbal(nullptr, e, -1);
+  ComprobarFormaVerbal(nullptr, e, 3);
+}
+
 TEST(VerbFormTests, Imperatives) {
   OracionDePrueba o;
   o.Palabra("go", {{.Letra = 'K'}});

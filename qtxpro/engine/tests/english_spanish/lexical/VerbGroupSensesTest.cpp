@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "common/DLLList.h"
@@ -148,6 +149,28 @@ TEST_F(VerbGroupSenses, TellMarksTheSentence) {
   prueba::OracionTokenizada o(Contexto(), "tell");
   Sentidos(o, 0);
   EXPECT_EQ(o.Estado()->IndicadorTell, 1);
+}
+
+// The verbs whose participle reads as an adjective of feeling or saying
+// (subcategory 10): by their number byte 3, by name with byte 1, or by name
+// alone. Names are whole words, compared in any case.
+TEST(VerbsOfFeelingOrSaying, ByNumberByteAndByName) {
+  const struct {
+    const char* verbo;
+    uint8_t numero;
+    bool esperado;
+  } casos[] = {
+      {"promise", 3, true}, {"promise", 1, false}, {"fear", 0, true},    {"FEAR", 2, true},
+      {"regret", 1, true},  {"regret", 0, false},  {"regret", 2, false}, {"imagine", 1, true},
+      {"see", 0, true},     {"answer", 2, true},   {"long", 1, true},    {"longing", 1, false},
+      {"sees", 0, false},   {"sing", 1, false},    {"", 0, false},
+  };
+  for (const auto& c : casos) {
+    TRegistroPalabra r;
+    std::strncpy(r.Palabra, c.verbo, sizeof r.Palabra - 1);
+    r.NumeroIngles = c.numero;
+    EXPECT_EQ(EsVerboDeSentimientoODecir(r), c.esperado) << c.verbo << " " << int{c.numero};
+  }
 }
 
 }  // namespace

@@ -62,6 +62,38 @@ TEST(PatternProbes, ANounItsAdverbsAndItsVerb) {
       << "no noun after the position";
 }
 
+// From the position itself: adverbs, then a present-tense verb of either
+// number ("to often come"); the pattern ends with the present sense even when
+// another verb sense of the word comes first. A third-person or past form
+// ends nothing, and the buffers are left empty.
+TEST(PatternProbes, AdverbsAndAPresentVerbFromThePosition) {
+  OracionDePrueba o;
+  o.Palabra("to", {{.Letra = 'G'}});
+  o.Palabra("often", {{.Letra = 'C', .Subcategoria = 3}});
+  o.Palabra("come", {{.Letra = 'K', .Tiempo = tiempo::kParticipio},
+                     {.Letra = 'K', .Tiempo = tiempo::kPresente}});
+  o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+  o.Palabra("often", {{.Letra = 'C', .Subcategoria = 3}});
+  o.Palabra("comes", {{.Letra = 'K', .Tiempo = tiempo::kPresente, .Persona = 3}});
+  o.Palabra("often", {{.Letra = 'C', .Subcategoria = 3}});
+  o.Palabra("came", {{.Letra = 'K', .Tiempo = tiempo::kPreterito}});
+  TRegGlobalIng* e = o.Estado();
+  char patron[8] = "xxxxxxx";
+  uint8_t sentidos[7] = {};
+  ASSERT_TRUE(ReconocerAdverbiosYVerboEnPresente(nullptr, e, 1, patron, sentidos));
+  EXPECT_STREQ(patron, "CK");
+  EXPECT_EQ(sentidos[1], 1) << "the present sense";
+  EXPECT_TRUE(ReconocerAdverbiosYVerboEnPresente(nullptr, e, 2, patron, sentidos))
+      << "the verb alone";
+  EXPECT_STREQ(patron, "K");
+  for (int32_t inicio : {4, 6}) {
+    EXPECT_FALSE(ReconocerAdverbiosYVerboEnPresente(nullptr, e, inicio, patron, sentidos))
+        << inicio;
+    EXPECT_STREQ(patron, "") << inicio;
+    EXPECT_EQ(e->ValorAdverbiosYParticipio, 0) << inicio;
+  }
+}
+
 TEST(PatternProbes, LettersWithSubcategoryDigits) {
   OracionDePrueba o;
   o.Palabra("is", {{.Letra = 'K'}});

@@ -21,6 +21,46 @@ void Registrar(TRegGlobalIng* e, int32_t p, int32_t numero = 1) {
   DeterminarPersonaYNumeroDelSujeto(nullptr, e, 0, numero, 0, numero, p, 0, p, 0);
 }
 
+// The pending list may hold pronouns and adjectives: only the words
+// committed as adjectives change, each to its reading for the person set
+// ("bastante" before it going along), and the list is emptied. A set no
+// reading fits, or an entry outside the sentence, changes nothing.
+TEST(SubjectSlots, PendingAdjectivesTakeTheReadingOfThePersonSet) {
+  auto limpio = [](OracionDePrueba& o) {
+    o.Palabra("made", {{.Letra = 'K', .Subcategoria = 1}});
+    o.Palabra("them", {{.Letra = 'F', .Subcategoria = 1},
+                       {.Letra = 'F', .Subcategoria = 2, .Complemento = 3}});
+    o.Palabra("clean", {{.Letra = 'A', .Traduccion = "limpio", .Complemento = 2,
+                         .Ajustar = [](TRegAcepcion& r) { r.TextoPrevio.AssignPChar("bastante"); }},
+                        {.Letra = 'A', .Traduccion = "aseado", .NivelDeUso = 1, .Complemento = 3}});
+    o.Confirmar(1, 'F', 0);
+    o.Confirmar(2, 'A', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->ListaDePosicionesA[1] = 1;
+    e->ListaDePosicionesA[2] = -1;
+    e->ListaDePosicionesA[3] = 2;
+    e->ValorTheySelfTanto = 3;
+    return e;
+  };
+  {
+    OracionDePrueba o;
+    TRegGlobalIng* e = limpio(o);
+    ConcordarAdjetivosPendientes(nullptr, e, 3);
+    EXPECT_EQ(e->AcepcionElegida[2], 1);
+    EXPECT_STREQ(o.Sentido(2, 1).TextoPrevio.Data, "bastante");
+    EXPECT_EQ(e->AcepcionElegida[1], 0) << "a pronoun of the list stays as it is";
+    EXPECT_EQ(e->ValorTheySelfTanto, 0);
+  }
+  {
+    OracionDePrueba o;
+    TRegGlobalIng* e = limpio(o);
+    ConcordarAdjetivosPendientes(nullptr, e, 7);
+    EXPECT_EQ(e->AcepcionElegida[2], 0) << "no reading fits set 7";
+    EXPECT_EQ(o.Sentido(2, 1).TextoPrevio.Data[0], '\0');
+    EXPECT_EQ(e->ValorTheySelfTanto, 0);
+  }
+}
+
 TEST(SubjectSlots, PersonsOfOneSubjectCombine) {
   OracionDePrueba o;
   o.Palabra("the", {{.Letra = 'I'}});
@@ -75,6 +115,34 @@ TEST(SubjectSlots, ANounOfALowSubcategoryHasThePersonOfItsNumber) {
   }
 }
 
+// "the man and the woman": a masculine member makes the coordination
+// masculine whichever member comes last; two feminine ones stay feminine, and
+// a member of no gender (a number) leaves the gender to the others.
+TEST(SubjectSlots, AMasculineMemberMakesTheCoordinationMasculine) {
+  struct Caso {
+    uint8_t primero;
+    uint8_t segundo;
+    uint8_t combinado;
+  };
+  for (const Caso& c : {Caso{1, 2, 1}, Caso{2, 1, 1}, Caso{2, 2, 2}, Caso{0, 2, 2}}) {
+    OracionDePrueba o;
+    o.Palabra("first", {{.Letra = 'H', .Subcategoria = 5, .Genero = c.primero}});
+    o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+    o.Palabra("second", {{.Letra = 'H', .Subcategoria = 5, .Genero = c.segundo}});
+    TRegGlobalIng* e = o.Estado();
+    e->RanurasDeSujeto.PosicionDeSujeto.Llenar(-1);
+    DeterminarPersonaYNumeroDelSujeto(nullptr, e, 0, 1, c.primero, 1, 0, 0, 0, 0);
+    DeterminarPersonaYNumeroDelSujeto(nullptr, e, 0, 1, c.segundo, 1, 2, 0, 2, 0);
+    e->SujetoPlural = 1;
+    uint8_t persona = 0;
+    uint8_t genero = 0;
+    int32_t inicio = 0;
+    ObtenerDatosDeSujeto(e, persona, genero, 0, inicio);
+    EXPECT_EQ(persona, 6) << int{c.primero} << int{c.segundo};
+    EXPECT_EQ(genero, c.combinado) << int{c.primero} << int{c.segundo};
+  }
+}
+
 TEST(SubjectSlots, ReadingASlotFollowsTheCoordinationFlag) {
   OracionDePrueba o;
   o.Palabra("she", {{.Letra = 'F', .Subcategoria = 1}});
@@ -110,7 +178,10 @@ TEST(SubjectSlots, WordsOutOfRangeLeaveTheSlotAndReachTheTrace) {
   ActivarTrazaDelMotor(false);
   EXPECT_NE(traza.find("Palabra fuera de rango"), std::string::npos);
   EXPECT_NE(traza.find("fuera de rango (4)"), std::string::npos);
+  // The slot keeps every value: the last person the verb reads included.
   EXPECT_EQ(Persona(e, 0), 6);
+  EXPECT_EQ(e->RanurasDeSujeto.PersonaDeSujetoAlterna[0], 6);
+  EXPECT_EQ(e->RanurasDeSujeto.RasgoVerbalDeSujetoAlterno[0], 6);
   DeterminarPersonaYNumeroDelSujeto(nullptr, e, 3, 1, 0, 1, 0, 0, 0, 0);
   DeterminarPersonaYNumeroDelSujeto(nullptr, e, -1, 1, 0, 1, 0, 0, 0, 0);
 }

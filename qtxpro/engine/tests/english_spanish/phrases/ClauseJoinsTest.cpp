@@ -27,31 +27,36 @@ void HastaEl(OracionDePrueba& o, int32_t n) {
 }
 
 // "He is not rich but poor": after a negated clause "but" is "sino"; after
-// an affirmative one it stays.
+// an affirmative one it stays. With a comma before it the join word is still
+// the "but", not the comma the step commits first.
 TEST(ClauseJoins, ButAfterANegatedClauseIsSino) {
-  for (uint8_t negado : {1, 0}) {
-    SCOPED_TRACE(negado);
-    OracionDePrueba o;
-    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3}});
-    o.Palabra("is", {{.Letra = 'K',
-                      .Traduccion = "ser",
-                      .Subcategoria = 6,
-                      .Tiempo = 1,
-                      .Persona = 3,
-                      .Numero = 1,
-                      .Ingles = "be",
-                      .Ajustar = [negado](TRegAcepcion& r) { r.ModoDePersona = negado; }}});
-    o.Palabra("not", {{.Letra = 'C', .Traduccion = "no", .Subcategoria = 9}});
-    o.Palabra("rich", {{.Letra = 'A', .Traduccion = "rico", .Subcategoria = 10}});
-    o.Palabra("but", {{.Letra = 'B', .Traduccion = "pero", .Subcategoria = 1}});
-    o.Palabra("poor", {{.Letra = 'A', .Traduccion = "pobre", .Subcategoria = 10}});
-    TRegGlobalIng* e = o.Estado();
-    HastaEl(o, 4);
-    e->VerboDeClausula = 1;
-    e->AcepcionEncontrada = 0;
-    AnalizarThenMaybeNeither(nullptr, e);
-    EXPECT_EQ(e->LetrasAsignadas[4], 'B');
-    EXPECT_EQ(Traduccion(e, 4), negado != 0 ? "sino" : "pero");
+  for (const bool coma : {false, true}) {
+    for (uint8_t negado : {1, 0}) {
+      SCOPED_TRACE(std::to_string(negado) + (coma ? " comma" : ""));
+      OracionDePrueba o;
+      o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1, .Persona = 3}});
+      o.Palabra("is", {{.Letra = 'K',
+                        .Traduccion = "ser",
+                        .Subcategoria = 6,
+                        .Tiempo = 1,
+                        .Persona = 3,
+                        .Numero = 1,
+                        .Ingles = "be",
+                        .Ajustar = [negado](TRegAcepcion& r) { r.ModoDePersona = negado; }}});
+      o.Palabra("not", {{.Letra = 'C', .Traduccion = "no", .Subcategoria = 9}});
+      o.Palabra("rich", {{.Letra = 'A', .Traduccion = "rico", .Subcategoria = 10}});
+      if (coma) o.Palabra(",", {{.Letra = ',', .Traduccion = ",", .Subcategoria = 1}});
+      o.Palabra("but", {{.Letra = 'B', .Traduccion = "pero", .Subcategoria = 1}});
+      o.Palabra("poor", {{.Letra = 'A', .Traduccion = "pobre", .Subcategoria = 10}});
+      TRegGlobalIng* e = o.Estado();
+      HastaEl(o, 4);
+      e->VerboDeClausula = 1;
+      e->AcepcionEncontrada = 0;
+      AnalizarThenMaybeNeither(nullptr, e);
+      const int32_t but = coma ? 5 : 4;
+      EXPECT_EQ(e->LetrasAsignadas[but], 'B');
+      EXPECT_EQ(Traduccion(e, but), negado != 0 ? "sino" : "pero");
+    }
   }
 }
 

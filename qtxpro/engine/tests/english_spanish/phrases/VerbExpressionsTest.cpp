@@ -322,6 +322,8 @@ TEST(CandidateVerbExpressions, SearchesFindTheFirstCandidateOfTheLength) {
       {"construction 2, object group", [](TRegGlobalIng* x, int32_t& m) { return BuscarExpresionPorConstruccionYGrupo(x, 3, 2, 1, m); }, 2},
       {"construction 2, other group", [](TRegGlobalIng* x, int32_t& m) { return BuscarExpresionPorConstruccionYGrupo(x, 3, 2, 0, m); }, 2},
       {"attribute 14", [](TRegGlobalIng* x, int32_t& m) { return BuscarExpresionCandidata(x, 3, 14, m); }, 3},
+      {"class byte 2", [](TRegGlobalIng* x, int32_t& m) { return BuscarExpresionCandidataPorClase(x, 3, 2, m); }, 2},
+      {"class byte 1", [](TRegGlobalIng* x, int32_t& m) { return BuscarExpresionCandidataPorClase(x, 3, 1, m); }, 3},
       {"preposition, object group", [](TRegGlobalIng* x, int32_t& m) { return BuscarExpresionConPreposicion(x, 3, 1, m); }, 2},
       {"preposition, length 2", [](TRegGlobalIng* x, int32_t& m) { return BuscarExpresionConPreposicion(x, 2, 0, m); }, 1},
       {"ends in a preposition", [](TRegGlobalIng* x, int32_t& m) { return BuscarExpresionAcabadaEnPreposicion(x, 3, m); }, 2},
@@ -338,6 +340,8 @@ TEST(CandidateVerbExpressions, SearchesFindTheFirstCandidateOfTheLength) {
     EXPECT_EQ(m, c.numero) << c.caso;
   }
   EXPECT_FALSE(BuscarExpresionSinPreposicion(e, 3, 3, n));
+  EXPECT_FALSE(BuscarExpresionCandidataPorClase(e, 3, 3, n)) << "no candidate of class byte 3";
+  EXPECT_FALSE(BuscarExpresionCandidataPorClase(e, 2, 2, n)) << "one of the class, another length";
   EXPECT_FALSE(BuscarExpresionPorSubcategoriaPreferida(e, 3, 4, n));
   EXPECT_EQ(e->CodigoDeDiagnostico, 7);
 }

@@ -1,18 +1,9 @@
-#include "qtxpro/engine/english_spanish/word_order/WordOrderServicesPending.h"
+#include "qtxpro/engine/english_spanish/word_order/InitialWhat.h"
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
 
 namespace parlino {
-
-// TODO(ComprobarFormaVerbal): not built yet; answers "nothing decided".
-void ComprobarFormaVerbal(TArchivosDiccionario*, TRegGlobalIng*, int32_t) {}
-
-
-// No rule says when a join ends the clause's agreement mode, so the mode is
-// kept: clearing it would drop an agreement that the first part set up.
-bool MantieneModoDeClausula(TArchivosDiccionario*, TRegGlobalIng*, int32_t) { return true; }
-
 
 // Only the pending word is settled here: the question, pronoun and "What"
 // marks it also sets have no reader yet.
@@ -30,10 +21,5 @@ void MarcarWhatInicial(TArchivosDiccionario* contexto, TRegGlobalIng* estado, in
   }
   e->AcepcionEncontrada = acepcion;
 }
-
-// TODO(ObtenerRangoDeSubcategoria): not built yet; answers "nothing decided".
-uint8_t ObtenerRangoDeSubcategoria(TRegGlobalIng*, int32_t, int32_t) { return 255; }
-
-
 
 }  // namespace parlino

@@ -1,18 +1,10 @@
-#include "qtxpro/engine/english_spanish/clauses/ClauseRuleServicesPending.h"
+#include "qtxpro/engine/english_spanish/clauses/PostponedSubject.h"
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/english_spanish/clauses/SubjectRecognizer.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
 
 namespace parlino {
-
-// TODO(AdmiteFraseTrasAdverbios): not built yet; answers "nothing decided".
-bool AdmiteFraseTrasAdverbios(TArchivosDiccionario*, TRegGlobalIng*, int32_t, int32_t, int32_t) {
-  return {};
-}
-
-// TODO(ObtenerContinuacionDeExpresionAcepcion): not built yet; answers "nothing decided".
-int32_t ObtenerContinuacionDeExpresionAcepcion(TRegGlobalIng*, int32_t, int32_t) { return {}; }
 
 namespace {
 
