@@ -609,11 +609,20 @@ class TReglasDeVerbo {
           Elegir(1);
           return TPaso::kSegundaPasada;
         }
-        if ((l_.Es(p_, 'K', 11) &&
-             ObtenerAtributo2TraduccionAcepcion(e_, p_, e_->AcepcionEncontrada) != 5) ||
-            l_.Es(p_, 'K', 8) || l_.Es(p_, 'K', 9) || l_.Es(p_, 'K', 5)) {
-          CambiarAcepcionDeIgualAlcance(c_, e_, p_, e_->AcepcionEncontrada);
-        }
+        // Of the readings without an object, the dictionary's first: "remember"
+        // before a pronoun stays "recordar" (5), not the later "acordar" (11).
+        int32_t sinObjeto = -1;
+        const auto considerar = [&](bool cumple) {
+          if (cumple && (sinObjeto < 0 || e_->AcepcionEncontrada < sinObjeto)) {
+            sinObjeto = e_->AcepcionEncontrada;
+          }
+        };
+        considerar(l_.Es(p_, 'K', 11) &&
+                   ObtenerAtributo2TraduccionAcepcion(e_, p_, e_->AcepcionEncontrada) != 5);
+        considerar(l_.Es(p_, 'K', 8));
+        considerar(l_.Es(p_, 'K', 9));
+        considerar(l_.Es(p_, 'K', 5));
+        if (sinObjeto >= 0) CambiarAcepcionDeIgualAlcance(c_, e_, p_, sinObjeto);
       } else {
         Elegir(0);
       }

@@ -682,6 +682,14 @@ bool RigeIndicativo(TRegGlobalIng* e) {
   const int32_t v = e->VerboDeClausula;
   if (v < 0 || v >= e->PalabraActual) return false;
   const int32_t s = e->AcepcionElegida[v];
+  // Remembering and forgetting take the clause as a fact, though their entries
+  // stand outside the that-clause class (which would read a bare "Remember" as
+  // a present): "Recuerda que está aquí"; forgetting keeps it a fact when
+  // negated too, "No olvides que hay una prueba".
+  if (EsTextoInglesAcepcion(e, v, s, "forget")) return true;
+  if (EsTextoInglesAcepcion(e, v, s, "remember") || EsTextoInglesAcepcion(e, v, s, "recall")) {
+    return ObtenerModoDePersonaAcepcion(e, v, s) != 1;
+  }
   if (!EsVerboConOracionQue(e, v, s) || ObtenerModoDePersonaAcepcion(e, v, s) == 1) return false;
   if (ObtenerNumeroInglesAcepcion(e, v, s) == 1 || ObtenerAtributo2TraduccionAcepcion(e, v, s) == 7) {
     return false;

@@ -201,6 +201,30 @@ TEST(VerbRules, ADegreeAdverbAfterTheVerbTakesTheObjectReading) {
   }
 }
 
+// "Remember that ...": before a word that can be a pronoun and with no object the verb takes
+// a reading without one, the dictionary's first of them ("recordar", which may go without an
+// object), not a later intransitive one ("acordar", agree).
+TEST(VerbRules, BeforeAPronounTheFirstReadingWithoutAnObjectIsTaken) {
+  OracionDePrueba o;
+  o.Palabra("remember", {{.Letra = 'K', .Traduccion = "recordar", .Subcategoria = 5},
+                         {.Letra = 'K', .Traduccion = "acordar", .Subcategoria = 11}});
+  o.Palabra("that", {{.Letra = 'F', .Subcategoria = 4},
+                     {.Letra = 'B', .Subcategoria = 2},
+                     {.Letra = 'A', .Subcategoria = 2},
+                     {.Letra = 'C', .Subcategoria = 6}});
+  o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1, .Persona = 3}});
+  o.Palabra("is", {{.Letra = 'K', .Traduccion = "estar", .Subcategoria = 6, .Tiempo = 1, .Persona = 3}});
+  o.Palabra("here", {{.Letra = 'C', .Subcategoria = 1}});
+  o.Confirmar(0, 'K', 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 0;
+  e->PalabraActual = 1;
+  e->PosicionReglasAlsoSelfPlease4 = -1;
+  e->PosicionReglasDeVerbo2 = -1;
+  AplicarReglasDeVerbo(nullptr, e, 0, 255);
+  EXPECT_STREQ(o.Sentido(0, e->AcepcionElegida[0]).Traduccion.Data, "recordar");
+}
+
 TEST(VerbRules, AVerbOutsideTheSentenceChangesNothing) {
   OracionDePrueba o;
   o.Palabra("go", {{.Letra = 'K', .Subcategoria = 8}});

@@ -181,5 +181,42 @@ TEST(ThatAndClauseClosing, ThatBeforeABareSingularNounIsItsDemonstrative) {
   }
 }
 
+// The mood of a that-clause after the clause verb: a verb of saying or knowing
+// (the that-clause class 3) leaves it in the indicative unless negated (person
+// mode 1); remembering does too, though its entry stands outside the class, and
+// forgetting even when negated ("No olvides que hay una prueba"); a verb of
+// wish, any other verb and no verb keep the subjunctive.
+TEST(ThatAndClauseClosing, TheClauseVerbDecidesTheIndicativeAfterThat) {
+  const struct {
+    const char* verbo;
+    uint8_t clase;  // that-clause class of the entry
+    uint8_t modo;   // person mode: 1 negated
+    bool indicativo;
+  } casos[] = {
+      {"say", 3, 0, true},       {"say", 3, 1, false},       {"hope", 3, 0, false},
+      {"remember", 0, 0, true},  {"remember", 0, 1, false},  {"recall", 0, 0, true},
+      {"forget", 0, 0, true},    {"forget", 0, 1, true},     {"want", 2, 0, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.verbo) + " mode " + std::to_string(c.modo));
+    OracionDePrueba o;
+    const uint8_t clase = c.clase;
+    const uint8_t modo = c.modo;
+    o.Palabra(c.verbo, {{.Letra = 'K', .Ajustar = [clase, modo](TRegAcepcion& r) {
+                           r.NumeroIngles = clase;
+                           r.ModoDePersona = modo;
+                         }}});
+    o.Palabra("that", kThat);
+    o.Confirmar(0, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 0;
+    EXPECT_EQ(RigeIndicativo(e), c.indicativo);
+  }
+  OracionDePrueba o;
+  o.Palabra("that", kThat);
+  o.Estado()->VerboDeClausula = -1;
+  EXPECT_FALSE(RigeIndicativo(o.Estado())) << "no clause verb before it";
+}
+
 }  // namespace
 }  // namespace parlino
