@@ -177,13 +177,14 @@ TEST_F(SpeechLibraryTest, AStaleOrForeignHandleIsRefused) {
 
 TEST_F(SpeechLibraryTest, SpeakingToTheDeviceEndsAndCanBeStopped) {
   // With or without a sound device the call returns, the wait ends and the
-  // instance is quiet afterwards.
+  // instance is quiet afterwards; without one, the call says it could not
+  // speak, and says so every time.
   EXPECT_TRUE(eciAddText(handle_, "house"));
-  EXPECT_TRUE(eciSynthesize(handle_));
+  const bool spoke = eciSynthesize(handle_);
   EXPECT_TRUE(eciSynchronize(handle_));
   EXPECT_FALSE(eciSpeaking(handle_));
   EXPECT_TRUE(eciAddText(handle_, "a longer sentence that takes a while to say"));
-  EXPECT_TRUE(eciSynthesize(handle_));
+  EXPECT_EQ(eciSynthesize(handle_), spoke);
   EXPECT_TRUE(eciStop(handle_));
   EXPECT_FALSE(eciSpeaking(handle_));
 }

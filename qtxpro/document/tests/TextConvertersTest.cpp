@@ -209,8 +209,13 @@ TEST_F(Converters, AConverterThatWritesNothingOrHangsFails) {
   FakePandoc("exit 0\n");  // ends well, converts nothing
   const fs::path file = Document("a.docx", kDocxBytes);
   std::string rtf;
-  EXPECT_EQ(ImportWithAnyConverter(file.string(), rtf), "");
-  EXPECT_TRUE(messages_.empty());
+  bool failed = false;
+  EXPECT_EQ(ImportWithAnyConverter(file.string(), rtf, &failed), "");
+  // The file is the converter's: its failure is said, with the file's name.
+  EXPECT_TRUE(failed);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].rfind("'a.docx' could not be opened: ", 0), 0u) << messages_[0];
+  messages_.clear();
 
   FakePandoc("sleep 30\n");
   SetConverterTimeLimit(300);

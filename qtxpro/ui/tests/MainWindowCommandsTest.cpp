@@ -34,6 +34,7 @@
 #include "qtxpro/ui/PaneText.h"
 #include "qtxpro/ui/SpellingDialog.h"
 #include "forms/FontColorDialog.h"
+#include "qtxpro/ui/tests/FakeConverters.h"
 #include "qtxpro/ui/tests/MainWindowFixture.h"
 #include "qtxpro/ui/tests/UiTests.h"
 
@@ -623,13 +624,7 @@ class MainWindowCommandsTest : public QObject {
 
   void wordDocumentsOpenAndSaveThroughTheirConverter() {
     platform::FakeProgramsFolder programs;
-    SetConverterProgramFinder([&](const std::string& name) {
-      const auto path = programs.Folder() / name;
-      return std::filesystem::exists(path) ? path.string() : std::string();
-    });
-    struct Restore {
-      ~Restore() { SetConverterProgramFinder({}); }
-    } restore;
+    const testing_ui::ConvertersFrom converters(programs);
     // Imports give a fixed rich text; exports write a Word document.
     programs.AddScript("pandoc",
                        "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && { shift; out=\"$1\"; }; shift; done\n"

@@ -26,6 +26,7 @@
 #include "qtxpro/ui/PrintWindow.h"
 #include "qtxpro/ui/Printing.h"
 #include "qtxpro/ui/ProgramWait.h"
+#include "qtxpro/ui/tests/FakeConverters.h"
 #include "qtxpro/ui/tests/FakeEngine.h"
 #include "qtxpro/ui/tests/MainWindowFixture.h"
 #include "qtxpro/ui/tests/UiTests.h"
@@ -334,13 +335,7 @@ class PrintingTest : public QObject {
     if (!HavePdfToText()) QSKIP("pdftotext (poppler-utils) is not installed");
     QTemporaryDir dir;
     platform::FakeProgramsFolder programs;
-    SetConverterProgramFinder([&](const std::string& name) {
-      const auto path = programs.Folder() / name;
-      return std::filesystem::exists(path) ? path.string() : std::string();
-    });
-    struct Restore {
-      ~Restore() { SetConverterProgramFinder({}); }
-    } restore;
+    const testing_ui::ConvertersFrom converters(programs);
     programs.AddScript("pandoc",
                        "while [ $# -gt 0 ]; do [ \"$1\" = -o ] && { shift; out=\"$1\"; }; shift; done\n"
                        "printf '%s' '{\\rtf1\\ansi Hola {\\b mundo}\\par}' > \"$out\"\n");
@@ -370,13 +365,7 @@ class PrintingTest : public QObject {
   void theWindowStaysWithTheUserWhileAProgramRuns() {
     QTemporaryDir dir;
     platform::FakeProgramsFolder programs;
-    SetConverterProgramFinder([&](const std::string& name) {
-      const auto path = programs.Folder() / name;
-      return std::filesystem::exists(path) ? path.string() : std::string();
-    });
-    struct Restore {
-      ~Restore() { SetConverterProgramFinder({}); }
-    } restore;
+    const testing_ui::ConvertersFrom converters(programs);
     programs.AddScript("lp", "sleep 6");
     programs.AddScript("pandoc", "sleep 6");
     const QString letter = dir.filePath("Letter.txt");
