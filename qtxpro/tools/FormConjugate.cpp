@@ -878,15 +878,17 @@ void TFormConjugate::FitHeight() {
   margins.setTop(accents);
   middleLayout_->setContentsMargins(margins);
   layout()->activate();
-  setFixedHeight(std::max(kFixedHeight, sizeHint().height()));
+  TakeFittingHeight();
+}
+
+void TFormConjugate::TakeFittingHeight() {
+  const int fitting = std::max(kFixedHeight, sizeHint().height());
+  if (fitting != height()) setFixedHeight(fitting);
 }
 
 bool TFormConjugate::event(QEvent* event) {
   const bool handled = QDialog::event(event);
-  if (event->type() == QEvent::LayoutRequest && middleLayout_ != nullptr) {
-    const int fitting = std::max(kFixedHeight, sizeHint().height());
-    if (fitting != height()) setFixedHeight(fitting);
-  }
+  if (event->type() == QEvent::LayoutRequest && middleLayout_ != nullptr) TakeFittingHeight();
   return handled;
 }
 

@@ -182,6 +182,8 @@ class TFormConjugate : public QDialog, private TWordLookupHost, public TConnecte
   // The window's fixed height: both tables show their six rows, and the
   // tables move down under the accents bar while it is shown.
   void FitHeight();
+  // The window's hint as its fixed height, never under the least one.
+  void TakeFittingHeight();
   void WordEntryChange();
   void Copy();
   void Speak(int panel, bool spell);

@@ -10,7 +10,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -152,7 +151,6 @@ void TfrPrincipal::CreatePrintingHooks() {
   };
   RunPrintWindow = [this] {
     TFormPrintWindow window(this);
-    window.move(screen()->availableGeometry().center() - window.rect().center());
     window.exec();
     return window.Choice;
   };
