@@ -803,8 +803,6 @@ bool TNever::Deseo() {
   return true;
 }
 
-// A run of verbs loses its last verb, and what stands before
-// it ("never", "please") is committed. False when a commit failed.
 // A question word before the verb opens a question, never an imperative:
 // "What time does the train leave" is no order to time the does. The
 // question rules take it.
@@ -815,6 +813,8 @@ bool TNever::PreguntaAntesDeVerbo() {
          ObtenerSubcategoriaAcepcion(e_, w, serie.sentidos[0]) == 5;
 }
 
+// A run of verbs loses its last verb, and what stands before
+// it ("never", "please") is committed. False when a commit failed.
 bool TNever::Acortar(bool participio, int32_t& codigo) {
   const int32_t w = Cursor();
   TSerieDeVerbos serie;
