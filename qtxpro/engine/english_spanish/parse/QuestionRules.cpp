@@ -50,7 +50,7 @@ struct Pregunta : PasosDeRegla {
   bool EsQuien(int32_t p) const {
     return p >= 0 && EsTraduccionAcepcion(e, p, e->AcepcionElegida[p], kQuien);
   }
-  // A plural subject makes "cuÃ¡l" "cuÃ¡les" and "quiÃ©n" "quiÃ©nes".
+  // A plural subject makes "cuál" "cuáles" and "quién" "quiénes".
   void Plural(int32_t interrogativo) const {
     if (EsCual(interrogativo)) {
       PonerTraduccionAcepcion(e, interrogativo, e->AcepcionElegida[interrogativo], kCuales);
@@ -76,6 +76,8 @@ struct Pregunta : PasosDeRegla {
     e->LetrasAsignadas[e->PalabraActual] = '\0';
   }
   int32_t QuienCual();
+  bool EmpiezaSujetoDeterminado(int32_t p) const;
+  void PreseleccionarAuxiliarTrasInterrogativo(int32_t q) const;
   int32_t TrasAuxiliar(int32_t interrogativo, int32_t q, uint8_t a);
   int32_t HayEnPregunta(int32_t interrogativo, int32_t q, uint8_t a);
   bool SujetoDePronombres(int32_t q, uint8_t a, int32_t& r);
@@ -243,6 +245,34 @@ int32_t Pregunta::HayEnPregunta(int32_t interrogativo, int32_t q, uint8_t a) {
   return 0;
 }
 
+// A word that only opens a noun phrase (an article, a demonstrative or a
+// possessive determiner) starts a subject at p: no noun before it can take it
+// into its own phrase.
+bool Pregunta::EmpiezaSujetoDeterminado(int32_t p) const {
+  if (p >= ContarPalabrasDeOracion(e)) return false;
+  return Puede(p, 'I') || Puede(p, 'A', 2) || Puede(p, 'A', 4);
+}
+
+// English inverts the auxiliary and the subject after a question word or
+// phrase: "How much does this shirt cost", "What time does the train leave".
+// An auxiliary that is also a noun ("does", "will", "can") standing there
+// before a determined subject is the verb; read as a noun it swallowed the
+// auxiliary into the wh-phrase ("cuántos ciervos"). The word right after the
+// question word is tried and, when that word can be a noun ("What time does"),
+// the word after it.
+void Pregunta::PreseleccionarAuxiliarTrasInterrogativo(int32_t q) const {
+  for (int32_t k = q; k <= q + 1 && k < ContarPalabrasDeOracion(e); ++k) {
+    if (e->LetraLexica[k] == kLetraAbierta && Puede(k, 'K') &&
+        ObtenerClaseAuxiliar(e, k, e->AcepcionEncontrada) > 0 && Puede(k, 'H') &&
+        EmpiezaSujetoDeterminado(k + 1)) {
+      e->LetraLexica[k] = 'K';
+      e->AcepcionPreseleccionada[k] = kAcepcionPendiente;
+      return;
+    }
+    if (!Puede(k, 'H')) return;
+  }
+}
+
 int32_t Pregunta::QuienCual() {
   const int32_t inicio = Cursor();
   const int32_t pases = e->PasesSinConfirmar;
@@ -264,6 +294,7 @@ int32_t Pregunta::QuienCual() {
       if (!Confirmar('C', j)) return 1;
       interrogativo = p;
       const int32_t q = Cursor();
+      PreseleccionarAuxiliarTrasInterrogativo(q);
       if (Texto(q, 0, "'s") && EsPalabraIndeterminada(e, q, 'K')) {
         AgregarAcepcionesDeIsOHas(c, e, q, 1);
       }

@@ -741,6 +741,7 @@ class TNever {
     e_->LetrasAsignadas[w] = '\0';
   }
   bool Deseo();
+  bool PreguntaAntesDeVerbo();
   bool Acortar(bool participio, int32_t& codigo);
   bool Vocativo();
   // The driver's code for what the "let" rule answered; -1 goes on.
@@ -802,6 +803,16 @@ bool TNever::Deseo() {
   return true;
 }
 
+// A question word before the verb opens a question, never an imperative:
+// "What time does the train leave" is no order to time the does. The
+// question rules take it.
+bool TNever::PreguntaAntesDeVerbo() {
+  const int32_t w = Cursor();
+  TSerieDeVerbos serie;
+  return serie.Reconocer(c_, e_, w - 1) && serie.largo > 1 && serie.letras[0] == 'C' &&
+         ObtenerSubcategoriaAcepcion(e_, w, serie.sentidos[0]) == 5;
+}
+
 // A run of verbs loses its last verb, and what stands before
 // it ("never", "please") is committed. False when a commit failed.
 bool TNever::Acortar(bool participio, int32_t& codigo) {
@@ -852,6 +863,7 @@ int32_t TNever::Imperativo(uint8_t tiempoVerbal, uint8_t persona, bool let) {
 
 int32_t TNever::Analizar() {
   if (Deseo()) return 3;
+  if (PreguntaAntesDeVerbo()) return 0;
   int32_t codigo = 0;
   if (!Acortar(false, codigo)) return codigo;
   if (Vocativo()) return 3;

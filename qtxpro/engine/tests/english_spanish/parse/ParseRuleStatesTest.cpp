@@ -349,6 +349,43 @@ TEST(QuestionRules, WhichBeforeAPluralNounIsCuales) {
   }
 }
 
+// After the question word an auxiliary that is also a noun ("does", the
+// plural of "doe"; "will") is the inverted verb when a determiner opens the
+// subject after it; read as a noun it joined the wh-phrase ("Cu·ntos
+// ciervos esta camisa cuesta"). Before a verb it stays open: there it may
+// be the noun ("How many does are there").
+TEST(QuestionRules, AnAuxiliaryThatIsAlsoANounIsTheVerbBeforeADeterminedSubject) {
+  struct Caso {
+    const char* auxiliar;
+    const char* ingles;
+    AcepcionDePrueba siguiente;
+    bool verbo;
+  };
+  const AcepcionDePrueba esta{.Letra = 'A', .Traduccion = "este", .Subcategoria = 2};
+  const AcepcionDePrueba el{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1};
+  for (const Caso& c : {Caso{"does", "do", esta, true}, Caso{"will", "will", el, true},
+                        Caso{"does", "do", Be(6, 2), false}}) {
+    SCOPED_TRACE(std::string(c.auxiliar) + (c.verbo ? " before a subject" : " before a verb"));
+    OracionDePrueba o;
+    o.Palabra("when", {{.Letra = 'C', .Traduccion = "cu\xE1ndo", .Subcategoria = 5}});
+    o.Palabra(c.auxiliar, {{.Letra = 'K', .Traduccion = "hacer", .Subcategoria = 1, .Tiempo = 1,
+                            .Persona = 3, .Ingles = c.ingles},
+                           {.Letra = 'H', .Traduccion = "ciervo", .Subcategoria = 6, .Numero = 2}});
+    o.Palabra("this", {c.siguiente});
+    o.Palabra("shirt", {{.Letra = 'H', .Traduccion = "camisa", .Subcategoria = 1}});
+    o.Palabra("cost", {{.Letra = 'K', .Traduccion = "costar", .Subcategoria = 1, .Tiempo = 1}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    e->OrdenInvertido = 1;
+    TraducirPreguntaQuienCual(nullptr, e);
+    EXPECT_EQ(e->LetrasAsignadas[0], 'C');
+    EXPECT_EQ(e->LetraLexica[1], c.verbo ? 'K' : kLetraAbierta);
+    if (c.verbo) {
+      EXPECT_NE(e->LetrasAsignadas[1], 'H');
+    }
+  }
+}
+
 // "Who are they?": a plural subject after "be" makes "who" "qui√©nes"; the
 // verb is committed with the subject's person.
 TEST(QuestionRules, WhoAreTheyIsQuienes) {

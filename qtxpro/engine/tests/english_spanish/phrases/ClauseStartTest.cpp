@@ -171,6 +171,35 @@ TEST(ClauseStartRules, ImperativeTenseFollowsNegation) {
   }
 }
 
+// "What time does the train leave": a question word before a verb opens a
+// question; the verb after it is no order ("cronométralos"), nothing is
+// committed, and "then" before the same verb still gives the imperative.
+TEST(ClauseStartRules, AQuestionWordBeforeAVerbIsNoImperative) {
+  for (const bool pregunta : {true, false}) {
+    SCOPED_TRACE(pregunta);
+    OracionDePrueba o;
+    if (pregunta) {
+      o.Palabra("what", {{.Letra = 'C', .Traduccion = "qu\xE9", .Subcategoria = 5}});
+    } else {
+      o.Palabra("then", {{.Letra = 'C', .Traduccion = "entonces", .Subcategoria = 2}});
+    }
+    o.Palabra("time", {Orden("cronometrar"), Nombre("tiempo")});
+    o.Palabra("the", {Articulo()});
+    o.Palabra("train", {Nombre("tren")});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    const int32_t r = AnalizarNever(nullptr, e);
+    if (pregunta) {
+      EXPECT_EQ(r, 0);
+      EXPECT_EQ(e->PalabraActual, 0);
+      EXPECT_NE(e->LetrasAsignadas[1], 'K');
+    } else {
+      EXPECT_EQ(r, 2);
+      EXPECT_EQ(TiempoElegido(e, 1), tiempo::kImperativo);
+    }
+  }
+}
+
 // "John, come here": the name and the comma are committed; the verb is
 // left to the driver. The name gets no mark that would put an article before it.
 TEST(ClauseStartRules, NameBeforeAnImperative) {
