@@ -50,7 +50,7 @@ struct Pregunta : PasosDeRegla {
   bool EsQuien(int32_t p) const {
     return p >= 0 && EsTraduccionAcepcion(e, p, e->AcepcionElegida[p], kQuien);
   }
-  // A plural subject makes "cu·l" "cu·les" and "quiÈn" "quiÈnes".
+  // A plural subject makes "cu√°l" "cu√°les" and "qui√©n" "qui√©nes".
   void Plural(int32_t interrogativo) const {
     if (EsCual(interrogativo)) {
       PonerTraduccionAcepcion(e, interrogativo, e->AcepcionElegida[interrogativo], kCuales);
@@ -257,7 +257,7 @@ bool Pregunta::EmpiezaSujetoDeterminado(int32_t p) const {
 // phrase: "How much does this shirt cost", "What time does the train leave".
 // An auxiliary that is also a noun ("does", "will", "can") standing there
 // before a determined subject is the verb; read as a noun it swallowed the
-// auxiliary into the wh-phrase ("cu·ntos ciervos"). The word right after the
+// auxiliary into the wh-phrase ("cu√°ntos ciervos"). The word right after the
 // question word is tried and, when that word can be a noun ("What time does"),
 // the word after it.
 void Pregunta::PreseleccionarAuxiliarTrasInterrogativo(int32_t q) const {
