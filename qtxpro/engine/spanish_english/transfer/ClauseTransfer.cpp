@@ -342,8 +342,26 @@ bool Negada(TRegGlobalEsp* e, const TNodoEsp* v) {
   return EsNegadaLectura(e, v->PrimeraPalabra, v->LecturaElegida);
 }
 
+// A negative word as the subject of a negated verb says the negation in
+// English ("no pasa nada" is "nothing happens", "no viene nadie" "nobody
+// comes"): a verb that kept its "not" as well said the opposite.
+void SujetoNegativo(TRegGlobalEsp* e, const TRolesDeClausula& r) {
+  const TNodoEsp* s = r.Sujeto;
+  TNodoEsp* v = r.Verbo;
+  if (s == nullptr || !Negada(e, v) || ContarNodosDeTipo(s, nodo::kPronombre) != 1 ||
+      ContarPalabrasDeNodo(s) != 1) {
+    return;
+  }
+  const TNodoEsp* p = BuscarEnesimoNodoDeTipo(const_cast<TNodoEsp*>(s), nodo::kPronombre, 1);
+  // "ninguno" is left: its English as a pronoun is "any", no negative word.
+  if (NodoTieneFormaEspanola(e, p, "nada") || NodoTieneFormaEspanola(e, p, "nadie")) {
+    PonerNegadaEnLectura(e, v->PrimeraPalabra, v->LecturaElegida, 0);
+  }
+}
+
 // "ningún" reads "a" and "nadie" "anybody" when the clause is negated.
 void PalabrasNegativas(TRegGlobalEsp* e, const TRolesDeClausula& r) {
+  SujetoNegativo(e, r);
   if (r.Pronombre1 == nullptr || !Negada(e, r.Verbo)) return;
   struct Par {
     const char* espanol;

@@ -4,6 +4,7 @@
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_english/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_english/lexical/SmallReadingWordQueries.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_english/parser/EnglishSubjectsAuxiliaries.h"
 #include "qtxpro/engine/spanish_english/parser/NodeAccessors.h"
@@ -480,10 +481,35 @@ void TransferirFrasePreposicionalCoordinada(TArchivosDiccionario* ctx, TRegGloba
   n->Transferido = 1;
 }
 
+namespace {
+
+// A time phrase that is only a definite article and a weekday or a date
+// ("llegó el lunes", "vino el 31 de diciembre") says the day with "on" and
+// no article in English: "the Monday" after a verb read as its object.
+void DiaConOn(TRegGlobalEsp* e, TNodoEsp* frase) {
+  // The recognizer gives the phrase its leaves, or one noun group holding them.
+  TNodoEsp* g = frase;
+  if (TNodoEsp* h = frase->PrimerHijo; h != nullptr && h->Siguiente == nullptr && h->Tipo == nodo::kGrupoNominal) g = h;
+  TNodoEsp* articulo = g->PrimerHijo;
+  TNodoEsp* nombre = articulo != nullptr ? articulo->Siguiente : nullptr;
+  if (nombre == nullptr || nombre->Siguiente != nullptr || articulo->Tipo != nodo::kArticulo ||
+      nombre->Tipo != nodo::kSustantivo || !Lee(e, articulo, {"el", "los"})) {
+    return;
+  }
+  const int32_t w = nombre->PrimeraPalabra;
+  const uint8_t r = nombre->LecturaElegida;
+  if (!EsDiaDeLaSemana(e, w, r) && TieneMarcaDeTiempoLectura(e, w, r) == 0) return;
+  articulo->Oculto = 1;
+  PonerTextoAntesEnPrimeraHoja(e, nombre, "on", 1);
+}
+
+}  // namespace
+
 void TransferirFraseNominalEsp(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* n,
                                uint8_t modo) {
   if (n == nullptr || n->Transferido != 0) return;
   n->Transferido = 1;
+  if (modo == 3) DiaConOn(e, n);
   bool grupoVisto = false;
   for (TNodoEsp* q = n->PrimerHijo; q != nullptr;) {
     TNodoEsp* siguiente = q->Siguiente;

@@ -684,6 +684,31 @@ TEST_F(TransferenciaDeClausula, YaWithAPastAndNadieInANegatedClause) {
   }
 }
 
+// "nada" or "nadie" as the subject of a negated verb carries the negation
+// in English: the verb gives up its "not" ("no pasa nada" is "nothing
+// happens", not "nothing does not happen"); another subject leaves it.
+TEST_F(TransferenciaDeClausula, ANegativeSubjectTakesTheVerbsNegation) {
+  struct Caso {
+    const char* sujeto;
+    char letra;
+    bool negadaTras;
+  };
+  for (const Caso& c : {Caso{"nada", 'F', false}, Caso{"nadie", 'F', false}, Caso{"Juan", 'N', true}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra(c.sujeto, {{.Letra = c.letra, .Subcategoria = 3, .Espanol = c.sujeto}});
+    LecturaDePrueba v = Verbo("pasar", 1, 3);
+    v.Ajustar = [](TLecturaEsp& x) { x.Negada = 1; };
+    o.Palabra("pasa", {v});
+    TRegGlobalEsp* e = o.Estado();
+    const uint8_t hoja = c.letra == 'F' ? nodo::kPronombre : nodo::kSustantivo;
+    TNodoEsp* c3 = Con(e, nodo::kClausula, {Con(e, nodo::kFraseNominal, {Hoja(e, hoja, 0)}), Hoja(e, nodo::kVerbo, 1)});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c3});
+    TransferirClausula(nullptr, e, raiz, c3);
+    EXPECT_EQ(EsNegadaLectura(e, 1, 0), c.negadaTras) << c.sujeto;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 // "ning\xFAn" before the object's noun reads "a" in a negated clause; the
 // Spanish forms are cp1252, as the lexical analysis stores them.
 TEST_F(TransferenciaDeClausula, NingunBeforeTheNounOfANegatedClauseReadsA) {

@@ -133,6 +133,30 @@ TEST_F(TransferenciaNominal, TodosLosIsAllOrAllOfThe) {
   }
 }
 
+// A time phrase of a definite article and a weekday or a date says "on"
+// without the article ("vino el lunes": "came on Monday"); another time
+// noun keeps its article.
+TEST_F(TransferenciaNominal, ADayOrADateAsATimePhraseTakesOn) {
+  struct Caso {
+    const char* nombre;
+    bool fecha;
+    bool on;
+  };
+  for (const Caso& c : {Caso{"lunes", false, true}, Caso{"31 de diciembre", true, true}, Caso{"tarde", false, false}}) {
+    SCOPED_TRACE(c.nombre);
+    TNodoEsp* el = Hoja(nodo::kArticulo, "el", {.Letra = 'I', .Subcategoria = 1, .Espanol = "el", .Ingles = "the"});
+    LecturaDePrueba dia{.Letra = 'H', .Subcategoria = 2, .Espanol = c.nombre};
+    const bool fecha = c.fecha;
+    dia.Ajustar = [fecha](TLecturaEsp& l) { l.MarcaDeTiempo = fecha ? 1 : 0; };
+    TNodoEsp* nombre = Hoja(nodo::kSustantivo, c.nombre, dia);
+    raiz_ = Nodo(nodo::kComoPronominal, {el, nombre});
+    TransferirFraseNominalEsp(nullptr, o_.Estado(), nullptr, raiz_, 3);
+    EXPECT_EQ(el->Oculto, c.on ? 1 : 0);
+    EXPECT_EQ(std::string(nombre->TextoAntes.Data != nullptr ? nombre->TextoAntes.Data : ""), c.on ? "on" : "");
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
 // "como de madera": "as if made out of wood", the "de" hidden; "como con": "as if".
 TEST_F(TransferenciaNominal, ComoDeGivesAsIfMadeOutOf) {
   TNodoEsp* como = Hoja(nodo::kPreposicion, "como", {.Letra = 'G', .Ingles = "like"});
