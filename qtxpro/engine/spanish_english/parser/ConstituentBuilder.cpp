@@ -153,14 +153,18 @@ class Constructor {
     for (;;) {
       ultimo = Barrida();
       if (mejor_.get() == nullptr && (tipo_ == 2 || (tipo_ == 1 && a_.IndicadorDeReconocedor == 0)) &&
-          !segundaBarrida_ && !(a_.ModoRelativo != 0 && a_.PalabraRelativa == -1)) {
+          !segundaBarrida_ && coordinacion_ != 2 && !(a_.ModoRelativo != 0 && a_.PalabraRelativa == -1)) {
         segundaBarrida_ = true;
         continue;
       }
       // A "como" in the subject that may join two subjects ("Juan como
       // María"): once read as a comparison without a clause, read it as "y".
+      // The subject is new, so the sweep reads the verb's objects as a first
+      // sweep does: in the second sweep's mode types 1 and 2 look only for
+      // a clause coordinated after the verb, and "comen pan" lost its object.
       if (mejor_.get() == nullptr && coordinacion_ == 1) {
         coordinacion_ = 2;
+        segundaBarrida_ = false;
         continue;
       }
       break;

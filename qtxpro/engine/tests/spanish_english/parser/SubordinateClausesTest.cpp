@@ -104,6 +104,41 @@ TEST_F(Subordinadas, TheGerundClause) {
   }
 }
 
+// A participle after the phrase it qualifies: with that phrase as its
+// antecedent the clause of pattern 8 stands for the one of pattern 2, the
+// antecedent is its subject, and a participle that does not agree with it
+// gives no such clause.
+TEST_F(Subordinadas, TheParticipleClauseOfAnAntecedent) {
+  for (const auto& [oracion, concuerda] :
+       {std::pair{"Le\xed las cartas escritas por Juan.", true}, std::pair{"Le\xed las cartas escrito por Juan.", false}}) {
+    Oracion(oracion);
+    TNodoEsp* antecedente = CrearNodo(e_, nodo::kFraseNominal, 0);
+    antecedente->PrimeraPalabra = 1;
+    antecedente->UltimaPalabra = 3;
+    antecedente->Persona = 6;
+    antecedente->Genero = 2;
+    antecedente->TipoSemantico = 1;
+    uint8_t primera = 9;
+    TNodoEsp* n = nullptr;
+    EXPECT_EQ(ReconocerClausulaNoPersonal(dic_->Contexto(), e_, 3, antecedente, 0, primera, 0, n, nullptr),
+              concuerda)
+        << oracion;
+    if (concuerda) {
+      ASSERT_NE(n, nullptr);
+      EXPECT_EQ(n->TipoDePatron, 8);
+      EXPECT_EQ(n->PalabraNucleo, 3);
+      EXPECT_EQ(n->UltimaPalabra, 6);
+    } else {
+      EXPECT_EQ(n, nullptr);
+    }
+    LiberarListaDeNodos(e_, n);
+    // Without the antecedent the participle has no subject to agree with.
+    EXPECT_FALSE(ReconocerClausulaNoPersonal(dic_->Contexto(), e_, 3, nullptr, 0, primera, 0, n, nullptr));
+    EXPECT_EQ(n, nullptr);
+    LiberarListaDeNodos(e_, antecedente);
+  }
+}
+
 // "que" + clause after a verb of saying, with the person told before it;
 // a verb that takes a que-clause fails without "que".
 TEST_F(Subordinadas, TheQueClauseOfAVerbOfSaying) {
