@@ -7,6 +7,7 @@
 
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -157,6 +158,31 @@ TEST_F(Subordinadas, TheQueClauseOfAVerbOfSaying) {
   Oracion("Dijo pan.");
   c = Contexto(0, 20);
   EXPECT_FALSE(CompletarClausulaTipos20a24(c, 1, grupo_));
+}
+
+// After a linking word other than "que" ("si", "cuando") the clause may
+// have a subjunctive verb without a subject of its own; with no word before
+// it, it may not.
+TEST_F(Subordinadas, ASubjunctiveAfterALinkingWord) {
+  for (const auto& [oracion, posicion, hay] :
+       {std::tuple{"Si tuviera dinero.", 1, true}, std::tuple{"Cierra la puerta cuando salgas.", 4, true},
+        std::tuple{"Tuviera dinero.", 0, false}}) {
+    SCOPED_TRACE(oracion);
+    Oracion(oracion);
+    TArgumentosDeClausula a;
+    a.Contexto = dic_->Contexto();
+    a.Estado = e_;
+    a.Posicion = posicion;
+    a.Nivel = 1;
+    TNodoEsp* n = nullptr;
+    EXPECT_EQ(ReconocerClausulaEspanola(&a, n) && n != nullptr, hay);
+    if (n != nullptr) {
+      const TNodoEsp* verbo = Buscar(n->PrimerHijo, nodo::kVerbo);
+      ASSERT_NE(verbo, nullptr);
+      EXPECT_EQ(verbo->PrimeraPalabra, posicion);
+    }
+    LiberarListaDeNodos(e_, n);
+  }
 }
 
 // A subjunctive without a subject of its own begins a clause only after the
