@@ -45,6 +45,10 @@ bool DeshacerComoEnCoordinacion(TArchivosDiccionario* contexto, TRegGlobalEsp* e
   if (!PalabraPuedeSerCategoria(contexto, estado, palabra, 'B', 0)) return false;
   TNodoEsp* conjuncion =
       CrearHojaDePalabra(estado, nodo::kConjuncion, palabra, estado->LecturaSeleccionada);
+  // The conjunction reading of "como" is "as", which between two members
+  // of a subject says nothing English ("Juan as María eat"): the word
+  // now joins them as "y" does.
+  conjuncion->Texto1.AssignPChar("and");
   // What the phrase held after its preposition moves up beside the
   // conjunction; the preposition stays behind and goes with the phrase.
   TNodoEsp* preposicion = fraseConComo->PrimerHijo;

@@ -145,7 +145,8 @@ class Constructor {
  public:
   Constructor(const TArgumentosDeClausula& a, uint8_t pasada, uint8_t tipo, uint8_t tiempo)
       : a_(a), ctx_(a.Contexto), e_(a.Estado), pasada_(pasada), tipo_(tipo), tiempo_(tiempo),
-        mejor_(a.Estado), sujetoEnCurso_(a.Estado), inicial_(a.Estado), trasPalabraRelativa_(TrasPalabraRelativa()) {}
+        mejor_(a.Estado), sujetoEnCurso_(a.Estado), inicial_(a.Estado), trasPalabraRelativa_(TrasPalabraRelativa()),
+        trasNexo_(TrasNexo()) {}
 
   bool Ejecutar(TNodoEsp*& salida) {
     salida = nullptr;
@@ -153,14 +154,18 @@ class Constructor {
     for (;;) {
       ultimo = Barrida();
       if (mejor_.get() == nullptr && (tipo_ == 2 || (tipo_ == 1 && a_.IndicadorDeReconocedor == 0)) &&
-          !segundaBarrida_ && !(a_.ModoRelativo != 0 && a_.PalabraRelativa == -1)) {
+          !segundaBarrida_ && coordinacion_ != 2 && !(a_.ModoRelativo != 0 && a_.PalabraRelativa == -1)) {
         segundaBarrida_ = true;
         continue;
       }
       // A "como" in the subject that may join two subjects ("Juan como
       // MarÃ­a"): once read as a comparison without a clause, read it as "y".
+      // The subject is new, so the sweep reads the verb's objects as a first
+      // sweep does: in the second sweep's mode types 1 and 2 look only for
+      // a clause coordinated after the verb, and "comen pan" lost its object.
       if (mejor_.get() == nullptr && coordinacion_ == 1) {
         coordinacion_ = 2;
+        segundaBarrida_ = false;
         continue;
       }
       break;
@@ -463,7 +468,7 @@ class Constructor {
         a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0;
     if (!relativaSinPalabra &&
         PuedeSerVerboConcordante(ctx_, e_, pos_, SujetoParaLeer(), grupo, persona, marca,
-                                 a_.ModoRelativo != 0 || EsClausulaConQueRegida(), false, tipo_, false,
+                                 a_.ModoRelativo != 0 || EsClausulaConQueRegida() || trasNexo_, false, tipo_, false,
                                  tiempo_ == 255 ? -1 : tiempo_, false)) {
       return true;
     }
@@ -501,6 +506,25 @@ class Constructor {
                                       false, tiempo_ == 255 ? -1 : tiempo_, false);
     }
     return false;
+  }
+
+  // The clause opens right after a linking word ("si tuviera", "cuando
+  // salgas", "aunque llueva"), whose clause may have a subjunctive verb:
+  // refused there, the verb stood alone and the clause was lost ("If had
+  // money"). "o" and "u" share the subcategory but only join two clauses,
+  // and the verb after them is no subjunctive ("o para el niño"); a
+  // "que" takes one only from the verb that governs it, as the context pair
+  // says.
+  bool TrasNexo() const {
+    const int32_t p = a_.Posicion - 1;
+    if (p < 0) return false;
+    const uint8_t seleccionada = e_->LecturaSeleccionada;
+    const bool nexo = PalabraPuedeSerCategoriaConSubcategoriaEntre(ctx_, e_, p, 'B', 2, 10) &&
+                      !LecturaTieneFormaEspanola(e_, p, e_->LecturaSeleccionada, "o") &&
+                      !LecturaTieneFormaEspanola(e_, p, e_->LecturaSeleccionada, "u") &&
+                      !LecturaTieneFormaEspanola(e_, p, e_->LecturaSeleccionada, "que");
+    e_->LecturaSeleccionada = seleccionada;
+    return nexo;
   }
 
   // The clause after the "que" of a verb that governs one ("quiero que
@@ -868,6 +892,7 @@ class Constructor {
   // constituent joins it).
   TNodoPropio* clausulaEnCurso_ = nullptr;
   bool trasPalabraRelativa_ = false;
+  bool trasNexo_ = false;
   TNodoEsp* fraseInicial_ = nullptr;
   // Where a multi-word verb's fixed words may stand before it (-1 none).
   int32_t continuacionAlternativa_ = -1;

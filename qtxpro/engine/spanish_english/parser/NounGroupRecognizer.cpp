@@ -337,7 +337,7 @@ class Reconocimiento {
     if (g_.Argumentos.ModoRelativo != 0) {
       uint8_t tipoRelativo = 0;
       if (s_.ReconocerRelativoSustantivado(ctx_, e_, pos_, tipoRelativo, g_)) {
-        g_.Grupo->MarcaRelativa = tipoRelativo;
+        g_.Grupo->MarcaDeFrase = tipoRelativo;
         return true;
       }
     }

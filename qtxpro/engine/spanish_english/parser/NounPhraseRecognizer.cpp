@@ -1,4 +1,5 @@
 #include "qtxpro/engine/spanish_english/parser/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_english/lexical/PrepositionalPhraseRecognizer.h"
 
 #include <array>
 #include <cstring>
@@ -518,6 +519,7 @@ class TFraseNominal {
     if (!puedeComplementos_ || !complementosPermitidos_) return;
     if (a_.TipoDeClausula == 24 && PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'B', 0, {"que"})) return;
     const TServiciosDelAnalizador& s = ServiciosDe(e_);
+    if (ComoQuePuedeCoordinar() && FraseConComo()) return;
     if (EsNucleoNombrePropioDePersona(e_, frase_) || PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0)) {
       if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'G', 0, {"a"})) {
         TArgumentosDeFraseNominal lista = a_;
@@ -549,6 +551,34 @@ class TFraseNominal {
     }
     TCoordinadorPendiente pendiente;
     ReconocerComplementosDePreposicion(ctx_, e_, pos_, pendiente, frase_, c);
+  }
+
+  // "Juan como María comen": a "como" that can also join two members is
+  // taken with its noun phrase, so that the clause builder finds it in the
+  // subject and, when the verb agrees only with both, reads it as "y". The
+  // complement rule asks for phrases without "como", and after a person's
+  // name only a parenthetical was asked for: the subject never held it.
+  bool FraseConComo() {
+    TArgumentosDeFrasePreposicional p;
+    p.Como = true;
+    p.TipoDeClausula = a_.TipoDeClausula;
+    p.Nivel = a_.Nivel;
+    p.Modificado = frase_;
+    TNodoEsp* frase = nullptr;
+    if (ReconocerFrasePreposicional(ctx_, e_, pos_, p, frase) && frase != nullptr) {
+      Adjuntar(frase);
+      return true;
+    }
+    LiberarListaDeNodos(e_, frase);
+    return false;
+  }
+
+  bool ComoQuePuedeCoordinar() {
+    const uint8_t seleccionada = e_->LecturaSeleccionada;
+    const bool como = PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'G', 0, {"como"}) &&
+                      PalabraPuedeSerCategoria(ctx_, e_, pos_, 'B', 0);
+    e_->LecturaSeleccionada = seleccionada;
+    return como;
   }
 
   // Whether another member may follow the pending coordinator.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SentenceContext.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
@@ -878,6 +879,46 @@ TEST(ArbolesDeClausula, TheSecondSweepRetriesTypes1And2BeforeACoordinatedClause)
   EXPECT_EQ(Hijos(primera), (std::vector<uint8_t>{nodo::kFraseNominal, nodo::kVerbo}));
   TContextoOracion siguiente{};
   TerminarSesion(s, siguiente);
+}
+
+// A "como" phrase in the subject: kept as a comparison while the verb agrees
+// with the first member alone, read as "y" when it agrees only with both.
+// The coordination sweep reads the verb's objects as a first sweep does, so
+// a verb of type 1 or 2 keeps its object.
+TEST(ArbolesDeClausula, AComoInTheSubjectJoinsItsMembersWhenOnlyBothAgree) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  struct Caso {
+    const char* texto;
+    std::vector<uint8_t> sujeto;
+    uint8_t persona;
+  };
+  for (const Caso& c :
+       {Caso{"Juan como Mar\xed" "a comen pan", {nodo::kGrupoNominal, nodo::kConjuncion, nodo::kGrupoNominal}, 6},
+        Caso{"el perro como el gato comen carne", {nodo::kGrupoNominal, nodo::kConjuncion, nodo::kGrupoNominal}, 6},
+        Caso{"Juan como Mar\xed" "a come pan", {nodo::kGrupoNominal, nodo::kFrasePreposicional}, 3}}) {
+    TContextoOracion anterior{};
+    int32_t resultado = -1;
+    TSesionOracion* s = CrearSesionYTraducir(diccionario.Contexto(), c.texto, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+                                             anterior, resultado, nullptr);
+    ASSERT_NE(s, nullptr);
+    TRegGlobalEsp* e = ObtenerRegGlobalEspDeSesion(s);
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(e->ArbolDeAnalisis, nullptr);
+    ASSERT_EQ(Hijos(e->ArbolDeAnalisis), std::vector<uint8_t>{nodo::kClausula}) << c.texto;
+    const TNodoEsp* clausula = e->ArbolDeAnalisis->PrimerHijo;
+    EXPECT_EQ(Hijos(clausula), (std::vector<uint8_t>{nodo::kFraseNominal, nodo::kVerbo, nodo::kGrupoDeComplementos}))
+        << c.texto;
+    const TNodoEsp* sujeto = clausula->PrimerHijo;
+    EXPECT_EQ(Hijos(sujeto), c.sujeto) << c.texto;
+    EXPECT_EQ(sujeto->Persona, c.persona) << c.texto;
+    const TNodoEsp* como = sujeto->PrimerHijo->Siguiente;
+    ASSERT_NE(como, nullptr) << c.texto;
+    // The coordinator says "and"; the comparison keeps its own reading.
+    EXPECT_EQ(TextoDe(como->Texto1), std::string(c.persona == 6 ? "and" : "")) << c.texto;
+    TContextoOracion siguiente{};
+    TerminarSesion(s, siguiente);
+  }
 }
 
 }  // namespace

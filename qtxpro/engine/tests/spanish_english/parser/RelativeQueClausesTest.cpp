@@ -128,7 +128,8 @@ TEST_F(RelativasConQue, TheRelativeClauseHangsInTheSubjectPhrase) {
 }
 
 // "el que venga": article, hidden head and "que" leaf, then a clause of the
-// clause recognizer: relative kind 1, the head a concept (2).
+// clause recognizer: relative kind 1, the head a concept (2). The kind is
+// the group's mark that the noun-group transfer reads.
 TEST_F(RelativasConQue, ElQueHeadsANounGroupOfKindOne) {
   Oracion("El que venga es bienvenido.");
   TArgumentosDeGrupoNominal a;
@@ -136,7 +137,7 @@ TEST_F(RelativasConQue, ElQueHeadsANounGroupOfKindOne) {
   TNodoPropio grupo(e_, ReconocerGrupoConConcordancia(dic_->Contexto(), e_, 0, a));
   ASSERT_NE(grupo.get(), nullptr);
   SCOPED_TRACE(Volcado(grupo.get()));
-  EXPECT_EQ(grupo.get()->MarcaRelativa, 1);
+  EXPECT_EQ(grupo.get()->MarcaDeFrase, 1);
   ASSERT_EQ(HijosDe(grupo.get()),
             (Hijos{{nodo::kArticulo, 0}, {nodo::kSustantivo, 0}, {nodo::kConjuncion, 1}, {nodo::kClausula, 2}}));
   const TNodoEsp* nucleo = grupo.get()->PrimerHijo->Siguiente;

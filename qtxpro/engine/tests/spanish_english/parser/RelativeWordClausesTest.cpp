@@ -86,6 +86,19 @@ TEST_F(Relativas, TheOpeningLeavesComeBeforeTheClause) {
   EXPECT_EQ(n, nullptr);
 }
 
+// A preposition and "quien", whose relative reading is a conjunction of
+// the bundled dictionary: a hidden preposition, the relative word, then the
+// clause, whose verb takes the preposition ("who I speak with").
+TEST_F(Relativas, APrepositionAndQuienOpenTheClause) {
+  Oracion("La mujer con quien hablo es mi madre.");
+  TNodoEsp* n = nullptr;
+  ASSERT_TRUE(Relativa(2, 1, 1, n));
+  EXPECT_EQ(HijosDe(n), (Hijos{{nodo::kPreposicion, 2}, {nodo::kConjuncion, 3}, {nodo::kClausula, 4}}));
+  EXPECT_EQ(n->PrimerHijo->Oculto, 1);
+  EXPECT_EQ(n->UltimaPalabra, 5);
+  LiberarListaDeNodos(e_, n);
+}
+
 // With the relative word required and none there, nothing is remembered;
 // any other call is, failure included, and the same call is answered from
 // the memo.

@@ -7,6 +7,7 @@
 
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,41 @@ TEST_F(Subordinadas, TheGerundClause) {
   }
 }
 
+// A participle after the phrase it qualifies: with that phrase as its
+// antecedent the clause of pattern 8 stands for the one of pattern 2, the
+// antecedent is its subject, and a participle that does not agree with it
+// gives no such clause.
+TEST_F(Subordinadas, TheParticipleClauseOfAnAntecedent) {
+  for (const auto& [oracion, concuerda] :
+       {std::pair{"Le\xed las cartas escritas por Juan.", true}, std::pair{"Le\xed las cartas escrito por Juan.", false}}) {
+    Oracion(oracion);
+    TNodoEsp* antecedente = CrearNodo(e_, nodo::kFraseNominal, 0);
+    antecedente->PrimeraPalabra = 1;
+    antecedente->UltimaPalabra = 3;
+    antecedente->Persona = 6;
+    antecedente->Genero = 2;
+    antecedente->TipoSemantico = 1;
+    uint8_t primera = 9;
+    TNodoEsp* n = nullptr;
+    EXPECT_EQ(ReconocerClausulaNoPersonal(dic_->Contexto(), e_, 3, antecedente, 0, primera, 0, n, nullptr),
+              concuerda)
+        << oracion;
+    if (concuerda) {
+      ASSERT_NE(n, nullptr);
+      EXPECT_EQ(n->TipoDePatron, 8);
+      EXPECT_EQ(n->PalabraNucleo, 3);
+      EXPECT_EQ(n->UltimaPalabra, 6);
+    } else {
+      EXPECT_EQ(n, nullptr);
+    }
+    LiberarListaDeNodos(e_, n);
+    // Without the antecedent the participle has no subject to agree with.
+    EXPECT_FALSE(ReconocerClausulaNoPersonal(dic_->Contexto(), e_, 3, nullptr, 0, primera, 0, n, nullptr));
+    EXPECT_EQ(n, nullptr);
+    LiberarListaDeNodos(e_, antecedente);
+  }
+}
+
 // "que" + clause after a verb of saying, with the person told before it;
 // a verb that takes a que-clause fails without "que".
 TEST_F(Subordinadas, TheQueClauseOfAVerbOfSaying) {
@@ -122,6 +158,31 @@ TEST_F(Subordinadas, TheQueClauseOfAVerbOfSaying) {
   Oracion("Dijo pan.");
   c = Contexto(0, 20);
   EXPECT_FALSE(CompletarClausulaTipos20a24(c, 1, grupo_));
+}
+
+// After a linking word other than "que" ("si", "cuando") the clause may
+// have a subjunctive verb without a subject of its own; with no word before
+// it, it may not.
+TEST_F(Subordinadas, ASubjunctiveAfterALinkingWord) {
+  for (const auto& [oracion, posicion, hay] :
+       {std::tuple{"Si tuviera dinero.", 1, true}, std::tuple{"Cierra la puerta cuando salgas.", 4, true},
+        std::tuple{"Tuviera dinero.", 0, false}}) {
+    SCOPED_TRACE(oracion);
+    Oracion(oracion);
+    TArgumentosDeClausula a;
+    a.Contexto = dic_->Contexto();
+    a.Estado = e_;
+    a.Posicion = posicion;
+    a.Nivel = 1;
+    TNodoEsp* n = nullptr;
+    EXPECT_EQ(ReconocerClausulaEspanola(&a, n) && n != nullptr, hay);
+    if (n != nullptr) {
+      const TNodoEsp* verbo = Buscar(n->PrimerHijo, nodo::kVerbo);
+      ASSERT_NE(verbo, nullptr);
+      EXPECT_EQ(verbo->PrimeraPalabra, posicion);
+    }
+    LiberarListaDeNodos(e_, n);
+  }
 }
 
 // A subjunctive without a subject of its own begins a clause only after the
