@@ -26,9 +26,10 @@ int32_t AnalizarPalabrasTrasVerbo(TArchivosDiccionario* contexto, TRegGlobalIng*
 
 // A preposition (above all "to") that starts a complement.
 int32_t AplicarReglasDeTo(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
-// A word that is no preposition and starts an infinitive with "to" ("not to
-// go"): the words before the "to" are committed and the answer is 13; 0 when
-// no such infinitive starts there.
+// A word that is no preposition: when it starts an infinitive with "to" ("not
+// to go") the words before the "to" are committed and the answer is 13;
+// otherwise the clause restarts at it, and 0 hands the word back unread when
+// it opens neither a subject nor a clause after a conjunction.
 int32_t AplicarInfinitivoSinPreposicion(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 // The clause restarts at the current word.
 int32_t ReiniciarClausulaDeEnlace(TArchivosDiccionario* contexto, TRegGlobalIng* estado);

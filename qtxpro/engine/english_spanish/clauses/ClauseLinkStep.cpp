@@ -484,11 +484,8 @@ class TPasoDeEnlace : TLectorDeClausula {
     return ReglasDeTo();
   }
 
-  // A word that is no preposition: the infinitive with "to" it starts. When
-  // none starts there the word goes back to the driver (0) rather than to the
-  // clause restart, whose answer 1 sends an ordinary word after the verb
-  // ("here", "tomorrow", "20") round the word loop past the clause close that
-  // settles "ser"/"estar", the ages and the subject's person.
+  // A word that is no preposition: the infinitive with "to" it starts, or
+  // else the clause restart.
   int32_t SinPreposicion() const { return AplicarInfinitivoSinPreposicion(c, e); }
   // A preposition of a verb expression measured at the clause verb ("made
   // up", "dream of") belongs to the expression rules, which run for a clause

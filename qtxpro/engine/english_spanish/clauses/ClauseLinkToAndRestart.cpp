@@ -106,7 +106,12 @@ class TReglas : TLectorDeClausula {
       ConfirmarPatron(c, e, letras.data(), acepciones.data());
       return 13;
     }
-    return 0;
+    // The word right after the verb is where its object or its that-clause
+    // stands ("She greeted us", "We want it", "Don't forget that there is"):
+    // the driver's continuation reads it, not a new clause.
+    if (Verbo() >= 0 && p == Verbo() + 1) return 0;
+    sinPreposicion_ = true;
+    return Reinicio();
   }
 
   int32_t Reinicio() {
@@ -176,6 +181,12 @@ class TReglas : TLectorDeClausula {
   }
 
  private:
+  // Set when the restart reads a word that is no preposition: such a word
+  // opens a clause only where one truly starts, and is otherwise handed back
+  // unread, so that the driver's own continuation (the determiner "that", the
+  // clause close) still reads it.
+  bool sinPreposicion_ = false;
+
   int32_t Sub(int32_t p, int32_t j) const { return ObtenerSubcategoriaAcepcion(e, p, j); }
   void Tipo(int32_t tipo) const { e->TipoDeInfinitivo = e->TipoDeInfinitivoCopia = tipo; }
 
@@ -389,7 +400,9 @@ class TReglas : TLectorDeClausula {
       if (e->PosicionClausulaReducida == -1 && e->NuevoNivelDeSujeto == 0) {
         const bool forTrasNombre = Texto(p, "for") && e->IndicadorComplementoVerbal == 0 && p > 0 &&
                                    (antes == 'F' || antes == 'H');
-        if (!forTrasNombre) {
+        // "that name", "which to choose": no clause follows the word.
+        const bool clausula = !sinPreposicion_ || Sujeto(2, p + 1);
+        if (!forTrasNombre && clausula) {
           e->SujetoSubordinado = 1;
           e->NuevoNivelDeSujeto = 1;
           AbrirNivelDeSujeto(c, e);
@@ -425,7 +438,7 @@ class TReglas : TLectorDeClausula {
     // "all" as the subject start lets the coordination pass apply sooner.
     e->UmbralDeSerie = All(p) ? -2 : 10;
     e->NivelDeSujetoConservado = 0;
-    return 1;
+    return sinPreposicion_ && !sujeto ? 0 : 1;
   }
 };
 

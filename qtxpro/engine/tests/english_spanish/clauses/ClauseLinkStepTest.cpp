@@ -251,6 +251,31 @@ TEST(ClauseLinkStep, TheClauseModeNotTheClauseKindDecides) {
   }
 }
 
+// A word that is no preposition and starts no infinitive restarts the clause
+// only where a clause truly opens: right after the verb stands its object ("saw
+// us"), and a conjunction with no subject after it ("saw it that") opens
+// nothing; both go back to the driver unread (0).
+TEST(ClauseLinkStep, AWordThatIsNoPrepositionOpensAClauseOnlyWhereOneStarts) {
+  struct Caso {
+    const char* nombre;
+    int32_t actual;
+    int32_t esperado;
+  };
+  const Caso casos[] = {{"the object after the verb", 1, 0}, {"a conjunction before the end", 2, 0}};
+  for (const Caso& caso : casos) {
+    OracionDePrueba o;
+    o.Palabra("saw", {{.Letra = 'K', .Traduccion = "ver", .Subcategoria = 8, .Tiempo = 3}});
+    o.Palabra("it", {{.Letra = 'F', .Subcategoria = 2}});
+    o.Palabra("because", {{.Letra = 'B', .Traduccion = "porque", .Subcategoria = 2}});
+    ConfirmarPrimeras(o, caso.actual == 1 ? "K" : "KF");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 0;
+    EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, 0), caso.esperado) << caso.nombre;
+    EXPECT_EQ(e->NuevoNivelDeSujeto, caso.esperado) << caso.nombre;
+    EXPECT_EQ(e->LetrasAsignadas[caso.actual], '\0') << caso.nombre;
+  }
+}
+
 TEST(ClauseLinkStep, CodeTablesOfTheRulesTheStepHandsOn) {
   EXPECT_EQ(CodigoDeCierreCondicional(0), 4);
   EXPECT_EQ(CodigoDeCierreCondicional(2), 11);
