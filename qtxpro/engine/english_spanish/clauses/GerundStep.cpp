@@ -186,6 +186,7 @@ class TPaso {
     r.PersonaDeSujeto[n] = r.PersonaDeSujetoAlterna[n] = persona;
   }
 
+  bool AdjetivoEnIngTrasBe();
   int32_t Palabra();
   int32_t Inicio();
   int32_t GerundioSujeto(uint8_t g);
@@ -223,8 +224,21 @@ class TPaso {
   TTira anterior_{100, 1};  // the previous word's Spanish text
 };
 
+// "The book is interesting", "the film was boring": right after "be", an -ing word that is also
+// an adjective, of a verb that wants an object (subcategory 1 or 3), with nothing after it that
+// could be that object, is the adjective; read as a progressive it gave "El libro se interesa".
+// "She is reading", "she is boring him" keep the progressive.
+bool TPaso::AdjetivoEnIngTrasBe() {
+  const int32_t p = W();
+  if (p < 1 || Letra(p - 1) != 'K' || !ElegidaDice(p - 1, "be") || !Es(p, 'M')) return false;
+  const int32_t sub = ObtenerSubcategoriaAcepcion(e_, p, Hallada());
+  if ((sub != 1 && sub != 3) || !Es(p, 'A')) return false;
+  return !Es(p + 1, 'H') && !Es(p + 1, 'F') && !Es(p + 1, 'I');
+}
+
 int32_t TPaso::Palabra() {
   const int32_t p = W();
+  if (AdjetivoEnIngTrasBe()) return 13;
   if (!Es(p, 'M')) {
     // Adverbs before the -ing word are committed first; the word is read on the next round.
     if (ReconocerAdverbiosAntesDeVerbo(c_, e_, p - 1, 6, letras_, sentidos_)) {

@@ -11,6 +11,7 @@
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
+#include "qtxpro/engine/core/DictionarySenses.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/TextUtilities.h"
@@ -170,6 +171,46 @@ bool PuedeSerFormaVerbal(TArchivosDiccionario* contexto, TColeccion* fichas, int
     return false;
   }
   return true;
+}
+
+// Something the -ing form could take as its object starts at `p`: a noun, a
+// pronoun, an article or a determiner.
+bool SigueObjeto(TArchivosDiccionario* contexto, TColeccion* fichas, int32_t p,
+                 uint8_t agregadasPrimero) {
+  const TFicha* f = Ficha(fichas, p);
+  if (f == nullptr) return false;
+  if (EsSustantivoOPlural(contexto, TextoDe(f), agregadasPrimero)) return true;
+  ListaDeBusqueda l(Entradas(contexto, TextoDe(f), agregadasPrimero));
+  return TieneParteDeLaOracion(l.lista, PartOfSpeech::Pronoun) ||
+         TieneParteDeLaOracion(l.lista, PartOfSpeech::Article) ||
+         TieneEntradaDeCategoria(contexto, TextoDe(f), 'A', 2, agregadasPrimero) ||
+         TieneEntradaDeCategoria(contexto, TextoDe(f), 'A', 4, agregadasPrimero);
+}
+
+// "The book is interesting", "the film was boring": an -ing form that the
+// dictionary knows as an adjective of its own, of a verb that wants an
+// object (its first translation transitive: subcategory 1 or 3), with no
+// object after it, is that adjective; a progressive "is interesting" with
+// nothing interested made "El libro se interesa". "He is working" (an
+// intransitive verb) and "it is boring me" (an object) stay progressives.
+bool EsAdjetivoEnIng(TArchivosDiccionario* contexto, TColeccion* fichas, int32_t p,
+                     const TDLLList* gerundios, uint8_t agregadasPrimero) {
+  if (!EsAdjetivo(contexto, TextoDe(Ficha(fichas, p)), agregadasPrimero) ||
+      SigueObjeto(contexto, fichas, p + 1, agregadasPrimero)) {
+    return false;
+  }
+  bool hay = false;
+  for (const TRegistroPalabra& r : Registros(gerundios)) {
+    if (r.Flexion[0] != tiempo::kGerundio) continue;
+    TRegistroPalabra traduccion;
+    if (!SacarPrimeraTraduccionDeEntradaInglesa(contexto, r.Posicion, PartOfSpeech::Verb,
+                                                traduccion, 1, agregadasPrimero) ||
+        (traduccion.Subcategoria != 1 && traduccion.Subcategoria != 3)) {
+      return false;
+    }
+    hay = true;
+  }
+  return hay;
 }
 
 bool TerminaEn(const char* t, const char* fin) {
@@ -480,7 +521,8 @@ TDLLList* Reconocedor::GrupoBe(int32_t b, uint8_t t, uint8_t persona, bool& form
     TDLLList* entradas = Desconjugar(p);
     const bool guionDetras = EsCualquierGuion(F(p + 1));
     if (TieneGerundio(entradas) && !guionDetras && !EsExpresionConBe(p) &&
-        (t == 1 || t == 3 || PuedeSerFormaVerbal(ctx_, fichas_, p, agregadas_))) {
+        (t == 1 || t == 3 || PuedeSerFormaVerbal(ctx_, fichas_, p, agregadas_)) &&
+        !EsAdjetivoEnIng(ctx_, fichas_, p, entradas, agregadas_)) {
       DejarSoloGerundios(entradas);
       if (b != w_) {
         Absorber(b);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
@@ -145,6 +146,38 @@ TEST(GerundStep, ProgressiveTakesTheTenseOfBe) {
     EXPECT_EQ(e->TipoDeGrupoVerbal, 2);
     EXPECT_EQ(e->PosicionAuxiliarDeRelativo, was);
     EXPECT_NE(e->LetrasAsignadas[was], 'K') << "the be is absorbed";
+  }
+}
+
+// "The book is interesting": after "be", an -ing word that is also an adjective, of a verb that
+// wants an object, with no object after it, goes on as the adjective (13) and "be" stays the
+// verb; an object after it, an intransitive verb or no adjective reading keeps the progressive.
+TEST(GerundStep, AnIngAdjectiveAfterBeWithoutAnObjectIsNoProgressive) {
+  struct Caso {
+    const char* nombre;
+    uint8_t sub;        // subcategory of the -ing word's verb
+    bool adjetivo;      // the word has an adjective reading too
+    bool objeto;        // a pronoun follows
+    int32_t resultado;
+  } casos[] = {
+      {"is interesting", 1, true, false, 13},
+      {"is boring him", 1, true, true, 2},
+      {"is working", 8, true, false, 2},
+      {"is reading", 1, false, false, 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionDePrueba o;
+    o.Palabra("it", {Pronombre("eso")});
+    const int32_t is = o.Palabra("is", {Verbo("be", "ser", tiempo::kPresente, 5, 3)});
+    std::vector<AcepcionDePrueba> ing = {Ing("interest", "interesar", tiempo::kGerundio, c.sub)};
+    if (c.adjetivo) ing.push_back({.Letra = 'A', .Traduccion = "interesante"});
+    const int32_t w = o.Palabra("interesting", ing);
+    if (c.objeto) o.Palabra("him", {Pronombre("le")});
+    ConfirmarHasta(o, w, "FK");
+    TRegGlobalIng* e = o.Estado();
+    EXPECT_EQ(TraducirComplementoVerbal(nullptr, e), c.resultado);
+    EXPECT_EQ(e->LetrasAsignadas[is] == 'K', c.resultado == 13) << "be is absorbed only by a progressive";
   }
 }
 

@@ -102,6 +102,33 @@ TEST_P(VerbGroups, AuxiliariesAndTheirVerbFormBecomeOneGroup) {
   }
 }
 
+// "The book is interesting": an -ing form with an adjective entry of its own, of a verb that
+// wants an object, with no object after it, forms no progressive; with an object after it, or
+// of a verb that takes none, it does.
+TEST_P(VerbGroups, AnIngAdjectiveWithNothingToTakeFormsNoProgressive) {
+  if (!GetParam()) GTEST_SKIP() << "the fixture dictionary has no -ing adjectives";
+  const struct {
+    const char* oracion;
+    int32_t be;
+    Textos fichas;
+    uint8_t progresivo;
+  } casos[] = {
+      {"The book is interesting", 2, {"The", "book", "is", "interesting"}, 0},
+      {"The film was boring", 2, {"The", "film", "was", "boring"}, 0},
+      {"She is boring him", 1, {"She", "is boring", "him"}, 1},
+      {"The film is boring the children", 2, {"The", "film", "is boring", "the", "children"}, 1},
+      {"She is eating", 1, {"She", "is eating"}, 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.oracion);
+    prueba::OracionTokenizada o(Contexto(), c.oracion);
+    TGrupoVerbal g;
+    Entradas(BuscarGrupoVerbal(Contexto(), o.Estado(), o.Fichas(), c.be, g, 0));
+    EXPECT_EQ(o.Textos(), c.fichas);
+    EXPECT_EQ(g.GrupoEnGerundio, c.progresivo);
+  }
+}
+
 // "have got" is its own verb (possession), not a perfect of "get".
 TEST_P(VerbGroups, HaveGotTakesItsOwnEntryInTheAuxiliarysTense) {
   if (!GetParam()) GTEST_SKIP() << "the fixture dictionary has no \"have got\"";
