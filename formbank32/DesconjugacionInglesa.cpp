@@ -175,8 +175,12 @@ void AnalizadorIngles::Analizar(std::string_view texto, const std::vector<FormaI
       std::string cabeza = Minuscula(base.Palabra);
       if ((cabeza.substr(0, cabeza.find(' ')) != w) != deOtroVerbo) continue;
       ++irregulares_;
+      // A form alone in its record is a past ("came", "redrew" beside "redrawn, redrew"); a
+      // form that is also the participle has a record of its own with a second form. Read as
+      // both, every irregular past became a participle too: "The man, my friend, came" gave
+      // "venido".
       if (esSegunda || x.segunda.empty()) agregar(base, kPreterito, 0);
-      if (esPrimera) agregar(base, kParticipio, 0);
+      if (esPrimera && !x.segunda.empty()) agregar(base, kParticipio, 0);
     }
   };
   const auto* conocidas = FormasIrregulares(w);

@@ -307,6 +307,25 @@ TEST_F(BundledDictionaryTest, AnteIsOnlyAPreposition) {
   }
 }
 
+// A determiner's English number is the number it asks of its noun; "other" asks none ("the
+// other letter", "other letters"): marked singular, no noun phrase of a plural noun started at
+// it and "the other letters" came out "las otro cartas".
+TEST_F(BundledDictionaryTest, ADeterminerAsksTheNumberOfItsNoun) {
+  for (const auto& [headword, number] : {std::pair{"this", 1}, std::pair{"another", 1},
+                                         std::pair{"these", 2}, std::pair{"few", 2},
+                                         std::pair{"other", 0}}) {
+    SCOPED_TRACE(headword);
+    bool determiner = false;
+    for (const int32_t p : db_->Find(true, headword)) {
+      const TRegistroPalabra entry = db_->Entry(true, p);
+      if (entry.ParteDeLaOracion != kAdjective) continue;
+      determiner = true;
+      EXPECT_EQ(entry.NumeroIngles, number);
+    }
+    EXPECT_TRUE(determiner);
+  }
+}
+
 // The nouns for parts of the body carry a "marked" subject field, which
 // gives them the owner's possessive after a reflexive verb ("Me rompí la
 // pierna": "I broke my leg"); other nouns carry none.

@@ -292,7 +292,7 @@ TEST_F(DesconjugacionInglesa, FormsOfTheContext) {
   EXPECT_EQ(Analizar("redrawn", x), (std::vector<LecturaIngles>{{"redraw", codigo, 20, 0}}));
   auto redrew = Analizar("redrew", x);
   EXPECT_TRUE(Tiene(redrew, {"redraw", codigo, 3, 0}));
-  EXPECT_TRUE(Tiene(redrew, {"redraw", codigo, 20, 0}));
+  EXPECT_FALSE(Tiene(redrew, {"redraw", codigo, 20, 0})) << "a form alone in its record is a past";
   // A position that is no verb is not followed.
   std::vector<FormaIrregularDeContexto> malo{{"blorp", "", 9999}};
   EXPECT_TRUE(Analizar("blorp", malo).empty());

@@ -176,7 +176,7 @@ class Pronombre {
   }
 
   TSaltoDeClasificador PosesivoComoNombre(bool& aplica);
-  bool EsPredicadoDeCopula(int32_t w) const;
+  bool EsPredicadoDeCopula(int32_t w, int32_t& antecedente) const;
   TSaltoDeClasificador Relativo(int32_t p, int32_t s, bool& decidido);
   void TipoDeSujeto(int32_t p, int32_t s, int32_t k);
   TSaltoDeClasificador PasoS(int32_t p);
@@ -195,7 +195,8 @@ class Pronombre {
 
 // w is the predicate of the clause's linking verb ("the book is mine"),
 // with at most adverbs between them.
-bool Pronombre::EsPredicadoDeCopula(int32_t w) const {
+bool Pronombre::EsPredicadoDeCopula(int32_t w, int32_t& antecedente) const {
+  antecedente = -1;
   const int32_t v = e_->VerboCopulativo;
   if (v < 1 || v >= w || v != e_->VerboDeClausula) return false;
   for (int32_t x = v + 1; x < w; ++x) {
@@ -204,8 +205,24 @@ bool Pronombre::EsPredicadoDeCopula(int32_t w) const {
   // A demonstrative subject ("this is mine") keeps the neuter "lo m�o".
   int32_t s = v - 1;
   while (s >= 0 && e_->LetrasAsignadas[s] == 'C') --s;
-  return s >= 0 && (e_->LetrasAsignadas[s] == 'H' ||
-                    (e_->LetrasAsignadas[s] == 'F' && Sub(s, Elegida(s)) == 1));
+  if (s >= 0 && (e_->LetrasAsignadas[s] == 'H' ||
+                 (e_->LetrasAsignadas[s] == 'F' && Sub(s, Elegida(s)) == 1))) {
+    return true;
+  }
+  // A relative clause between the subject and the linking verb ("the car which runs well is
+  // mine"): the subject is the noun before the relative pronoun, and it gives the gender and
+  // number, which the linking verb does not carry past the clause.
+  for (int32_t r = s; r > 0; --r) {
+    const char letra = e_->LetrasAsignadas[r];
+    if (letra == ',' || letra == '\0') return false;
+    if (letra == 'B' && (r_.Texto(r, Elegida(r), "who") || r_.Texto(r, Elegida(r), "that") ||
+                         r_.Texto(r, Elegida(r), "which"))) {
+      if (e_->LetrasAsignadas[r - 1] != 'H') return false;
+      antecedente = r - 1;
+      return true;
+    }
+  }
+  return false;
 }
 
 // A possessive pronoun standing for a noun ("theirs", "mine"): it takes the
@@ -269,8 +286,9 @@ TSaltoDeClasificador Pronombre::PosesivoComoNombre(bool& aplica) {
   // The predicate of a linking verb stands for its subject, whose gender and
   // number the copula carries: "the house is mine" is "la mía", not the
   // neuter "lo mío".
-  if (fuente < 0 && EsPredicadoDeCopula(w)) {
-    fuente = e_->VerboCopulativo;
+  int32_t antecedente = -1;
+  if (fuente < 0 && EsPredicadoDeCopula(w, antecedente)) {
+    fuente = antecedente >= 0 ? antecedente : e_->VerboCopulativo;
     sentidoFuente = Elegida(fuente);
     const int32_t numero = ObtenerNumeroAcepcion(e_, fuente, sentidoFuente);
     if (numero == 1 || numero == 2) PonerNumeroAcepcion(e_, w, sw, static_cast<uint8_t>(numero));

@@ -125,6 +125,12 @@ class TAdverbiosTrasVerbo {
     const int32_t verbo = e_->VerboDeClausula;
     if (verbo < 0) return ConfirmarPalabraYAvanzar(c_, e_) ? TFin::kSeguir : Fallo();
     PonerModoDePersonaAcepcion(e_, verbo, e_->AcepcionElegida[verbo], kModoNegado);
+    // "never" and "nothing" negate the verb and still say their own word: a blank commit
+    // turned "He is never here" into "Él no está aquí".
+    const int32_t p = e_->PalabraActual;
+    if (l_.Texto(p, "never") || l_.Texto(p, "nothing")) {
+      return ConfirmarPalabraYAvanzar(c_, e_) ? TFin::kSeguir : Fallo();
+    }
     if (!ConfirmarPalabraSinCategoria(c_, e_)) return Fallo();
     PonerMarcaDeOrdenPrimeraAcepcion(e_, e_->PalabraActual, kMarcaTrasNegacion);
     return TFin::kSeguir;

@@ -197,10 +197,20 @@ class TUnion {
     if (v_ >= 3 && Letra(e_, v_ - 3) == '|' && Letra(e_, v_ - 2) == 'A' && Letra(e_, v_ - 1) == 'G') {
       return true;
     }
-    if (ObtenerNivelDeSujetoPrimeraAcepcion(e_, v_) == 1 && !EsVerboConObjetoEInfinitivo(c_, e_, v_)) {
+    if (ObtenerNivelDeSujetoPrimeraAcepcion(e_, v_) == 1 && !EsVerboConObjetoEInfinitivo(c_, e_, v_) &&
+        !TrasRelativoSujeto()) {
       return true;
     }
     return ObtenerPalabrasExtraAcepcion(e_, v_, s_) > 0 && EsExpresionBeConParticipio(e_, v_, s_);
+  }
+
+  // A relative pronoun committed right before the verb is its subject, so the person after the
+  // verb is its object and takes "a" as in a main clause: without it "the man who loves Mary"
+  // read "el hombre que quiere Mary", Mary loving him.
+  bool TrasRelativoSujeto() const {
+    const int32_t r = v_ - 1;
+    return r >= 0 && Letra(e_, r) == 'B' &&
+           (l_.PrimerTexto(r, "who") || l_.PrimerTexto(r, "that") || l_.PrimerTexto(r, "which"));
   }
 
   void Escribir(int32_t w, bool antes) {

@@ -264,6 +264,32 @@ TEST(PronounLedClause, PossessiveAfterTheCopulaAgreesWithTheSubject) {
   }
 }
 
+// "The house which he built is mine": with a relative clause between them the copula carries no
+// subject's gender; the possessive takes it from the noun before the relative pronoun ("la
+// mía"). Read from the word before the copula, it kept the neuter "lo mío".
+TEST(PronounLedClause, PossessiveAfterARelativeClauseAgreesWithItsAntecedent) {
+  OracionDePrueba o;
+  o.Palabra("house", {{.Letra = 'H', .Subcategoria = 1, .Genero = 2, .Numero = 1}});
+  o.Palabra("which", {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2, .Ingles = "which"}});
+  o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("built", {{.Letra = 'K', .Traduccion = "construir", .Subcategoria = 1, .Tiempo = 3}});
+  o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
+                    .Ingles = "be"}});
+  const int32_t w = o.Palabra("mine", {{.Letra = 'F', .Traduccion = "mío", .Subcategoria = 3,
+                                        .Numero = 1}});
+  Empezar(o.Estado());
+  for (int32_t i = 0; i < 5; ++i) o.Confirmar(i, o.Sentido(i, 0).Letra(), 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 4;
+  e->VerboCopulativo = 4;
+  e->PalabraActual = w;
+  Guion g;
+  SustitucionDeLlamadasDelClasificador s(g.Llamadas());
+  Clasificar(e, 0);
+  EXPECT_EQ(e->LetrasAsignadas[w], 'F');
+  EXPECT_EQ(Insertado(e, w), "la");
+}
+
 // "one" after the copula takes the gender the state keeps for the clause verb, not the one on
 // the verb's sense: a rule that cleared the kept gender leaves the pronoun as it was.
 TEST(PronounLedClause, PronounTakesTheKeptGenderOfTheClauseVerb) {

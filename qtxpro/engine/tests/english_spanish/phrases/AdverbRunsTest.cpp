@@ -36,6 +36,27 @@ TEST(AdverbRuns, NotAfterAVerbNegatesItAndIsCommittedBlank) {
   EXPECT_EQ(e->PalabraActual, 3) << "the verb after it is left to the verb rules";
 }
 
+// "never" and "nothing" negate the verb as "not" does, but are words of their own in Spanish
+// ("No está nunca aquí"); committed blank, the sentence said the opposite.
+TEST(AdverbRuns, NeverAndNothingAfterAVerbNegateItAndKeepTheirWord) {
+  for (const char* palabra : {"never", "nothing"}) {
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "estar", .Tiempo = 1, .Ingles = "be"}});
+    o.Palabra(palabra, {{.Letra = 'C', .Traduccion = "nunca", .Subcategoria = 9}});
+    o.Palabra("here", {{.Letra = 'C', .Traduccion = "aquí", .Subcategoria = 1}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    int32_t failed = 7;
+    EXPECT_TRUE(ConsumirAdverbiosTrasVerbo(nullptr, e, failed)) << palabra;
+    EXPECT_EQ(failed, 0) << palabra;
+    EXPECT_EQ(ObtenerModoDePersonaAcepcion(e, 1, 0), 1) << palabra;
+    EXPECT_EQ(e->LetrasAsignadas[2], 'C') << palabra;
+  }
+}
+
 TEST(AdverbRuns, AfterAVerbStoppingIsNotConsumingNothing) {
   {
     // An adverb right after the object is taken, and the caller must stop.

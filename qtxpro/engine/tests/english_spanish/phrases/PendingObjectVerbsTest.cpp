@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "qtxpro/engine/core/SenseAccess.h"
+#include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/english_spanish/phrases/PendingObjectVerbs.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -78,6 +80,31 @@ TEST(PendingObjectVerbs, TenerKeepsTheAOnlyBeforeADeterminedObject) {
     e->PersonasDeObjeto[0] = 3;
     ResolverUnionesDeClausulas(nullptr, e, 1);
     EXPECT_EQ(std::string(TextoDe(e->Salidas[1].TextoDeSalida)), c.conA ? "a" : "");
+  }
+}
+
+// A verb of a subordinate subject level takes no personal "a", unless a relative pronoun right
+// before it is its subject: "the man who loves Mary" is "que quiere a Mary" (without the "a",
+// Mary loves him); "the man whom Mary loves" puts no person after the verb.
+TEST(PendingObjectVerbs, InASubjectRelativeClauseThePersonObjectTakesTheA) {
+  for (const auto& [antes, letra, conA] : {std::tuple{"who", 'B', true}, std::tuple{"that", 'B', true},
+                                           std::tuple{"he", 'F', false}}) {
+    SCOPED_TRACE(antes);
+    OracionDePrueba o;
+    o.Palabra("man", {{.Letra = 'H', .Subcategoria = 8}});
+    o.Palabra(antes, {{.Letra = letra, .Subcategoria = 2}});
+    o.Palabra("loves", {{.Letra = 'K', .Traduccion = "querer", .Subcategoria = 1, .Tiempo = 1,
+                         .Ingles = "love"}});
+    o.Palabra("Mary", {{.Letra = 'H', .Subcategoria = 5}});
+    for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, o.Sentido(i, 0).Letra(), 0);
+    TRegGlobalIng* e = o.Estado();
+    PonerNivelDeSujetoPrimeraAcepcion(e, 2, 1);
+    e->VerboDeClausula = 2;
+    e->PosicionThenMaybeNeither = 0;
+    e->VerbosDeObjeto[0] = 2;
+    e->PersonasDeObjeto[0] = 3;
+    ResolverUnionesDeClausulas(nullptr, e, 1);
+    EXPECT_EQ(std::string(TextoDe(e->Salidas[2].TextoDeSalida)), conA ? "a" : "");
   }
 }
 
