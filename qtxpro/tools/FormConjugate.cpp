@@ -638,7 +638,7 @@ void TFormConjugate::ConnectCommands() {
   connect(panelDictionaryBrowser, &TDictionaryBrowserPanel::BrowserItemChosen, this,
           [this](const QString& headword) {
             LookUpVerb(ToCp1252(headword));
-            if (tables_.LookupResult() == 1) WordEntry->insertItem(0, headword);
+            if (tables_.LookupResult() == 1) RememberFoundWord(WordEntry, headword);
           });
   connect(WordMeanings, &QTabBar::currentChanged, this, &TFormConjugate::WordMeaningsChange);
   connect(ComboTenses, &QComboBox::currentIndexChanged, this, &TFormConjugate::ComboTensesChange);
