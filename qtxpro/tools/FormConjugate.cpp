@@ -713,7 +713,13 @@ bool TFormConjugate::CallerVerb(QWidget* caller, std::string& verb) {
     if (search.CurrentPartOfSpeech() == PartOfSpeech::Verb && tab >= 0 &&
         tab < static_cast<int>(verbs.size()))
       tables_.OpeningTab = verbs[static_cast<std::size_t>(tab)] - verbs.front();
-    verb = search.SearchedWord();
+    // A list of results shows the entries of the one selected, not of the
+    // pattern searched.
+    const int32_t selected = search.SelectedListItem();
+    verb = search.ListMode() && selected >= 0 &&
+                   selected < static_cast<int32_t>(search.ListItems().size())
+               ? search.ListItems()[static_cast<std::size_t>(selected)]
+               : search.SearchedWord();
     return true;
   }
   if (auto* thesaurus = qobject_cast<TFormThesaurus*>(caller)) {
