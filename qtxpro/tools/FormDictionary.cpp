@@ -661,6 +661,13 @@ void TFormDictionary::DirectionChanged() {
 }
 
 void TFormDictionary::ResultsChanged() {
+  // Connected, the results list is hidden for room, but a list of results
+  // (the favourites, a pattern's hits) is what there is to choose from:
+  // hidden, it left one word shown and the rest out of reach.
+  if (connected_) {
+    SearchResultsList->setVisible(search_.ListMode());
+    buttonRootExpressions->setVisible(search_.ListMode());
+  }
   SearchResultsList->clear();
   if (search_.ListMode()) {
     for (const std::string& item : search_.ListItems()) SearchResultsList->addItem(Q(item));

@@ -347,6 +347,27 @@ class ToolWindowCommandsTest : public QObject {
     dictionary_->Action("actionAddToFavoriteWords")->trigger();
     QCOMPARE(FavoritesFiles.LastFavoriteIndex(), 0);
 
+    // Added twice, a favourite is kept twice (with its two comments) but
+    // listed once; the connected window, which has no room for the results
+    // list otherwise, shows the list typed for.
+    dictionary_->SearchWord("house");
+    dictionary_->Action("actionAddToFavoriteWords")->trigger();
+    dictionary_->SearchWord("dog");
+    dictionary_->Action("actionAddToFavoriteWords")->trigger();
+    QCOMPARE(FavoritesFiles.LastFavoriteIndex(), 2);
+    dictionary_->show();
+    dictionary_->SetConnectedWithWord(true);
+    QApplication::setActiveWindow(dictionary_.get());
+    dictionary_->WordEntry->setFocus();
+    QVERIFY(!dictionary_->SearchResultsList->isVisible());
+    QTest::keyClicks(QApplication::focusWidget(), "execute favorites");
+    QVERIFY(dictionary_->Search().ListMode());
+    QVERIFY(dictionary_->SearchResultsList->isVisible());
+    QCOMPARE(Items(dictionary_->SearchResultsList), (QStringList{"dog", "house"}));
+    dictionary_->SearchWord("car");
+    QVERIFY(!dictionary_->SearchResultsList->isVisible());
+    dictionary_->SetConnectedWithWord(false);
+
     dictionary_->Action("actionClearFavoriteWords")->trigger();
     QCOMPARE(FavoritesFiles.LastFavoriteIndex(), -1);
     QVERIFY(!dictionary_->Action("actionClearFavoriteWords")->isEnabled());
