@@ -907,7 +907,11 @@ void TFormConjugate::PlaceFloatingBars() {
                                       SearchToolbar->width(), panelDictionaryBrowser->height());
   panelDictionaryBrowser->raise();
   SpanishAccentsToolbar->adjustSize();
-  SpanishAccentsToolbar->move(entry.center().x() - SpanishAccentsToolbar->width() / 2, top);
+  // Centred under the entry, but never past the window's right edge, where
+  // the last letters were cut off.
+  const int left = std::min(entry.center().x() - SpanishAccentsToolbar->width() / 2,
+                            width() - SpanishAccentsToolbar->width());
+  SpanishAccentsToolbar->move(std::max(0, left), top);
   SpanishAccentsToolbar->raise();
 }
 
