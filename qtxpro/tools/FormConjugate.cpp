@@ -638,7 +638,7 @@ void TFormConjugate::ConnectCommands() {
   connect(panelDictionaryBrowser, &TDictionaryBrowserPanel::BrowserItemChosen, this,
           [this](const QString& headword) {
             LookUpVerb(ToCp1252(headword));
-            if (tables_.LookupResult() == 1) WordEntry->insertItem(0, headword);
+            if (tables_.LookupResult() == 1) RememberFoundWord(WordEntry, headword);
           });
   connect(WordMeanings, &QTabBar::currentChanged, this, &TFormConjugate::WordMeaningsChange);
   connect(ComboTenses, &QComboBox::currentIndexChanged, this, &TFormConjugate::ComboTensesChange);
@@ -713,7 +713,13 @@ bool TFormConjugate::CallerVerb(QWidget* caller, std::string& verb) {
     if (search.CurrentPartOfSpeech() == PartOfSpeech::Verb && tab >= 0 &&
         tab < static_cast<int>(verbs.size()))
       tables_.OpeningTab = verbs[static_cast<std::size_t>(tab)] - verbs.front();
-    verb = search.SearchedWord();
+    // A list of results shows the entries of the one selected, not of the
+    // pattern searched.
+    const int32_t selected = search.SelectedListItem();
+    verb = search.ListMode() && selected >= 0 &&
+                   selected < static_cast<int32_t>(search.ListItems().size())
+               ? search.ListItems()[static_cast<std::size_t>(selected)]
+               : search.SearchedWord();
     return true;
   }
   if (auto* thesaurus = qobject_cast<TFormThesaurus*>(caller)) {
@@ -901,7 +907,11 @@ void TFormConjugate::PlaceFloatingBars() {
                                       SearchToolbar->width(), panelDictionaryBrowser->height());
   panelDictionaryBrowser->raise();
   SpanishAccentsToolbar->adjustSize();
-  SpanishAccentsToolbar->move(entry.center().x() - SpanishAccentsToolbar->width() / 2, top);
+  // Centred under the entry, but never past the window's right edge, where
+  // the last letters were cut off.
+  const int left = std::min(entry.center().x() - SpanishAccentsToolbar->width() / 2,
+                            width() - SpanishAccentsToolbar->width());
+  SpanishAccentsToolbar->move(std::max(0, left), top);
   SpanishAccentsToolbar->raise();
 }
 

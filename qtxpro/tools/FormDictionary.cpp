@@ -189,25 +189,24 @@ constexpr TToolHint kHelpContexts[] = {
     {"actionTextToSpeechOptions", nullptr, nullptr, 197, true},
 };
 
-// The menu bar: caption and the commands of each menu.
+// The menu bar: caption and the commands of each menu. The window offers
+// neither the other tools, the favourites, the tree view, the synonyms,
+// the user words nor the options of the search and of speech in its menus;
+// of those, the commands with an effect here still answer their shortcut
+// and their typed command.
 using MenuRow = TToolMenu;
 const MenuRow kMenus[] = {
     {"&Dictionary//&Diccionario",
      {"actionSearchWord", "-", "actionBack", "actionForward", "actionHome",
-      "actionClearHistoryList", "-", "actionPreviousWord", "actionNextWord", "-",
-      "actionViewFavoriteWords", "actionAddToFavoriteWords", "actionClearFavoriteWords",
-      "actionMaintenanceofFavoriteWords", "-", "actionPrint", "-", "actionExit"}},
+      "actionClearHistoryList", "-", "actionPreviousWord", "actionNextWord", "-", "actionPrint",
+      "-", "actionExit"}},
     {"&Edit//&Editar", {"actionCut", "actionCopy", "actionPaste"}},
     {"&View//&Ver",
-     {"actionNormalView", "actionTreeView", "-", "actionTranslations", "actionSynonyms",
-      "actionChangeDisplay", "-", "actionMeaningDescriptors", "-", "actionRootExpressions",
-      "actionRelatedExpressions", "-", "actionExpandedTree", "actionCollapsedTree", "-",
-      "actionToolbars", "actionSelectPartOfSpeech"}},
+     {"actionNormalView", "-", "actionTranslations", "actionChangeDisplay", "-", "actionToolbars",
+      "actionSelectPartOfSpeech"}},
     {"&Tools//&Herramientas",
-     {"actionPronounceWord", "actionSpellWord", "actionMirrorThesaurus", "actionVerbConjugator",
-      "actionExpressionBuilder", "actionAddNewWord", "actionAddNewTranslation",
-      "actionDisplayUserNewWords", "actionSearchOptions", "actionGeneralOptions",
-      "actionTextToSpeechOptions"}},
+     {"actionPronounceWord", "actionSpellWord", "actionAddNewWord", "actionAddNewTranslation",
+      "actionGeneralOptions"}},
     {"&Language//&Idioma",
      {"actionChangeInterfaceLanguage", "actionChangeTranslationDirection",
       "actionChangeMeaningsLanguage"}},
@@ -216,6 +215,13 @@ const MenuRow kMenus[] = {
       "actionAbout"}}};
 
 constexpr int kPartButtonsPerRow = 5;
+
+// Commands that do nothing in this window: hidden, their shortcuts off too
+// (Shift+Alt+R is then the preposition's alone).
+constexpr const char* kCommandsWithoutEffect[] = {
+    "actionDisplayUserNewWords", "actionMeaningDescriptors", "actionToolbarsControls",
+    "actionToolbarsProgressBar", "actionRootExpressions",    "actionRelatedExpressions",
+    "actionExpandedTree",        "actionCollapsedTree",      "actionSearchOptions"};
 
 // Part-of-speech code of each part-of-speech command, in button order.
 constexpr std::pair<const char*, uint8_t> kPartActions[] = {
@@ -329,6 +335,7 @@ void TFormDictionary::CreateActions() {
   for (const char* name : {"actionPronounceWord", "actionSpellWord", "actionTextToSpeechOptions"}) {
     Action(name)->setVisible(Action(name)->isVisible() && SpeechAvailable());
   }
+  for (const char* name : kCommandsWithoutEffect) Action(name)->setVisible(false);
 }
 
 void TFormDictionary::CreateControls() {
@@ -366,13 +373,16 @@ void TFormDictionary::CreateControls() {
   layout->addWidget(accents);
   connect(WordEntry, &QComboBox::editTextChanged, this, [this] { WordEntryChange(); });
 
+  // The browser floats over the window's top under the search bar, as a
+  // drop-down list would: in the layout it pushed the meanings down, and
+  // in the connected window's fixed height squeezed them to nothing.
   panelDictionaryBrowser = new TDictionaryBrowserPanel(WordEntry, true, this);
   panelDictionaryBrowser->setObjectName("panelDictionaryBrowser");
-  layout->addWidget(panelDictionaryBrowser);
+  panelDictionaryBrowser->installEventFilter(this);
   connect(panelDictionaryBrowser, &TDictionaryBrowserPanel::BrowserItemChosen, this,
           [this](const QString& headword) {
             SearchWord(ToCp1252(headword));
-            if (search_.SearchResult() == 1) WordEntry->insertItem(0, headword);
+            if (search_.SearchResult() == 1) RememberFoundWord(WordEntry, headword);
           });
 
   ProgressTimer = new QTimer(this);
@@ -385,6 +395,7 @@ void TFormDictionary::CreateControls() {
   Views->setObjectName("Views");
   auto* normal = new QWidget;
   auto* grid = new QGridLayout(normal);
+  grid->setContentsMargins(0, 0, 0, 0);
   panelPartsOfSpeech_ = new QWidget(normal);
   panelPartsOfSpeech_->setObjectName("panelPartsOfSpeech");
   // Two rows: the nine captions side by side are wider than the window at
@@ -650,6 +661,13 @@ void TFormDictionary::DirectionChanged() {
 }
 
 void TFormDictionary::ResultsChanged() {
+  // Connected, the results list is hidden for room, but a list of results
+  // (the favourites, a pattern's hits) is what there is to choose from:
+  // hidden, it left one word shown and the rest out of reach.
+  if (connected_) {
+    SearchResultsList->setVisible(search_.ListMode());
+    buttonRootExpressions->setVisible(search_.ListMode());
+  }
   SearchResultsList->clear();
   if (search_.ListMode()) {
     for (const std::string& item : search_.ListItems()) SearchResultsList->addItem(Q(item));
@@ -668,23 +686,29 @@ void TFormDictionary::ResultsChanged() {
 void TFormDictionary::SetBusy(bool busy) {
   buttonStopProcess->setEnabled(busy);
   buttonStopProcess->repaint();
-  for (QWidget* w : std::initializer_list<QWidget*>{WordEntry, buttonSearch, panelPartsOfSpeech_})
+  // While a scan runs only Stop answers: the menu, the bars and the
+  // part-of-speech buttons wait for it.
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           layout()->menuBar(), findChild<QToolBar*>("StandardToolbar"),
+           findChild<QToolBar*>("SearchToolbar"), ControlsToolbar, panelPartsOfSpeech_})
     w->setEnabled(!busy);
 }
 
 void TFormDictionary::ResetProgress() {
   ProgressTimer->stop();
   SetBusy(false);
-  ProgressBar->setRange(0, 0);
-  ProgressBar->setValue(0);
+  ShowIdleProgress(ProgressBar);
+  progressRanged_ = false;
 }
 
 void TFormDictionary::ProgressTimerTimer() {
   const TControlDeBusqueda& control = search_.Control();
-  if (ProgressBar->maximum() == 0 && control.Hasta > 0)
-    ProgressBar->setRange(control.Desde, control.Hasta);
+  if (!progressRanged_ && control.Hasta > 0) {
+    ProgressBar->setRange(control.Desde, std::max(control.Desde + 1, control.Hasta));
+    progressRanged_ = true;
+  }
   ProgressBar->setValue(std::clamp(control.Actual, ProgressBar->minimum(), ProgressBar->maximum()));
-  if (control.Actual < ProgressBar->maximum()) SetBusy(true);
+  if (control.Actual < control.Hasta) SetBusy(true);
 }
 
 void TFormDictionary::buttonStopProcessClick() {
@@ -720,11 +744,25 @@ void TFormDictionary::WordEntryEnter() {
   const QString remembered = WordEntry->currentText();
   SearchWord(std::string());
   if (search_.SearchResult() == 1 && !remembered.trimmed().isEmpty())
-    WordEntry->insertItem(0, remembered);
+    RememberFoundWord(WordEntry, remembered);
   WordEntry->setFocus();
 }
 
+void TFormDictionary::PlaceBrowser() {
+  const auto* bar = findChild<QToolBar*>("SearchToolbar");
+  const QPoint corner = bar->mapTo(this, QPoint(0, bar->height()));
+  panelDictionaryBrowser->setGeometry(corner.x(), corner.y() + 1, bar->width(),
+                                      panelDictionaryBrowser->sizeHint().height());
+  panelDictionaryBrowser->raise();
+}
+
+void TFormDictionary::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  PlaceBrowser();
+}
+
 bool TFormDictionary::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == panelDictionaryBrowser && event->type() == QEvent::Show) PlaceBrowser();
   if (IsToolEntryKeyTarget(watched, WordEntry) && IsWindowCommandKey(this, event)) return true;
   if (IsToolEntryKeyTarget(watched, WordEntry) && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);

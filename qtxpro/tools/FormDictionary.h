@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <memory>
@@ -162,7 +163,6 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost, public TC
   void actionCopyExecute();
   void actionAddToFavoriteWordsExecute();
   void actionViewFavoriteWordsExecute();
-  void actionDisplayUserNewWordsExecute();
   // The headword of the entry shown, else the word searched (cp1252).
   std::string ShownWord() const;
   void SetView(uint8_t view);
@@ -195,6 +195,7 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost, public TC
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -209,6 +210,7 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost, public TC
   void ResultsChanged() override;
 
   void CreateActions();
+  void PlaceBrowser();
   void CreateControls();
   void ApplyOptions(bool showWord);
   void ApplyHints();
@@ -267,6 +269,9 @@ class TFormDictionary : public QDialog, private TDictionarySearchHost, public TC
   bool showingUserWords_ = false;
   bool connected_ = false;
   bool iconShown_ = false;  // AreaIconDisplay before connecting
+  bool progressRanged_ = false;
+  QMargins normalMargins_;
+  int normalSpacing_ = -1;  // the running scan's range is on the bar
   void CreateConnectionPanel(QLayout* layout);
 };
 

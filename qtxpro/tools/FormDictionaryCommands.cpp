@@ -105,7 +105,6 @@ void TFormDictionary::ConnectCommands() {
   on("actionAddNewTranslation", [this] {
     if (!search_.Searching()) dialogs_->AddNewWord(this, ShownWord());
   });
-  on("actionDisplayUserNewWords", [this] { actionDisplayUserNewWordsExecute(); });
   on("actionAddToFavoriteWords", [this] { actionAddToFavoriteWordsExecute(); });
   on("actionClearFavoriteWords", [this] {
     try {
@@ -134,19 +133,14 @@ void TFormDictionary::ConnectCommands() {
   on("actionChangeDisplay", [this] { actionChangeDisplayExecute(); });
   MakeToolSubmenu(
       this, "actionToolbars",
-      {"actionToolbarsStandard", "actionToolbarsSearch", "actionToolbarsSpanishAccents",
-       "actionToolbarsControls", "actionToolbarsProgressBar"},
+      {"actionToolbarsStandard", "actionToolbarsSearch", "actionToolbarsSpanishAccents"},
       [this] {
         Action("actionToolbarsStandard")
             ->setChecked(!findChild<QToolBar*>("StandardToolbar")->isHidden());
         Action("actionToolbarsSearch")
             ->setChecked(!findChild<QToolBar*>("SearchToolbar")->isHidden());
         Action("actionToolbarsSpanishAccents")->setChecked(GeneralOptions.ShowSpanishAccents);
-        Action("actionToolbarsControls")->setChecked(!ControlsToolbar->isHidden());
-        Action("actionToolbarsProgressBar")->setChecked(!ProgressPanel->isHidden());
       });
-  on("actionToolbarsControls", [this](bool shown) { ControlsToolbar->setVisible(shown); });
-  on("actionToolbarsProgressBar", [this](bool shown) { ProgressPanel->setVisible(shown); });
   on("actionToolbarsStandard", [this](bool shown) {
     findChild<QToolBar*>("StandardToolbar")->setVisible(shown);
   });
@@ -163,11 +157,6 @@ void TFormDictionary::ConnectCommands() {
   on("actionMirrorThesaurus", [this] { dialogs_->OpenThesaurus(this); });
   on("actionExpressionBuilder", [this] { dialogs_->OpenExpressionBuilder(this); });
   on("actionVerbConjugator", [this] { dialogs_->OpenConjugator(this); });
-  on("actionSearchOptions", [this] {
-    QString wildcard;
-    if (dialogs_->SearchOptions(this, true, wildcard) && !wildcard.isEmpty())
-      WordEntry->setEditText(wildcard);
-  });
   on("actionGeneralOptions", [this] { dialogs_->ConfigurationCenter(this, kDictionaryOptionsPage); });
   on("actionTextToSpeechOptions",
      [this] { dialogs_->ConfigurationCenter(this, kTextToSpeechOptionsPage); });
@@ -516,22 +505,6 @@ void TFormDictionary::actionViewFavoriteWordsExecute() {
   history_.Suspend();
   showingUserWords_ = false;
   showingFavorites_ = true;
-  search_.ShowList(list);
-  RefreshCaptions();
-}
-
-// The user's headwords of the search language, listed as favourites are.
-void TFormDictionary::actionDisplayUserNewWordsExecute() {
-  if (search_.Searching()) return;
-  TDLLList* list = DictionaryLibrary.ObtenerListaDePalabrasDeUsuario(
-      &ArchivosDiccionario, GeneralOptions.EnglishToSpanish);
-  if (list == nullptr || list->Count() == 0) {
-    if (list != nullptr) DictionaryLibrary.TerminarBusqueda(&list);
-    return;
-  }
-  history_.Suspend();
-  showingFavorites_ = false;
-  showingUserWords_ = true;
   search_.ShowList(list);
   RefreshCaptions();
 }

@@ -39,6 +39,7 @@ void TFormDictionary::CreateConnectionPanel(QLayout* layout) {
   panelWordConnection = new QWidget(this);
   panelWordConnection->setObjectName("panelWordConnection");
   auto* row = new QHBoxLayout(panelWordConnection);
+  row->setContentsMargins(0, 0, 0, 0);
   row->addStretch();
   buttonReplaceInWord = new QPushButton(panelWordConnection);
   buttonReplaceInWord->setObjectName("buttonReplaceInWord");
@@ -66,6 +67,11 @@ void TFormDictionary::SetConnectedWithWord(bool connected) {
     connected_ = true;
     place_->Paused = true;
     setFixedSize(kConnectedWidth, kConnectedHeight);
+    // Narrow margins leave the fixed height to the meanings.
+    normalMargins_ = layout()->contentsMargins();
+    normalSpacing_ = layout()->spacing();
+    layout()->setContentsMargins(4, 2, 4, 4);
+    layout()->setSpacing(2);
     int top = desktop.height() / 2 - 142;
     if (DictionaryWindowPosition == wpLow) top = desktop.height() - 312;
     if (DictionaryWindowPosition == wpHigh) top = desktop.height() / 2 - kConnectedHeight;
@@ -89,6 +95,8 @@ void TFormDictionary::SetConnectedWithWord(bool connected) {
   for (QWidget* w : hidden) {
     if (w != nullptr) w->show();
   }
+  layout()->setContentsMargins(normalMargins_);
+  layout()->setSpacing(normalSpacing_);
   setMinimumSize(kNormalWidth, kNormalHeight);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   QCoreApplication::processEvents();

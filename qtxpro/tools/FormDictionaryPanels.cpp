@@ -18,6 +18,7 @@
 #include "common/OptionSections.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/tools/FormDictionary.h"
+#include "qtxpro/tools/ToolCommands.h"
 #include "forms/UiText.h"
 
 namespace parlino {
@@ -116,18 +117,6 @@ void TFormDictionary::CreateWordInformationPanel(QLayout* layout) {
            buttonAddTranslation, buttonPronounceWord, buttonExpand, buttonCollapse, ViewToolbar})
     row->addWidget(w);
   layout->addWidget(WordInformationPanel);
-
-  // The menu commands of the two tree buttons press them.
-  connect(Action("actionExpandedTree"), &QAction::triggered, this, [this] {
-    buttonExpand->setChecked(true);
-    ExpandTreeAsChosen();
-  });
-  connect(Action("actionCollapsedTree"), &QAction::triggered, this, [this] {
-    buttonCollapse->setChecked(true);
-    ExpandTreeAsChosen();
-  });
-  connect(Action("actionMeaningDescriptors"), &QAction::triggered, this,
-          [this] { buttonShowMeaningDescriptorsClick(); });
 }
 
 void TFormDictionary::CreateControlBar2(QLayout* layout) {
@@ -162,7 +151,7 @@ void TFormDictionary::CreateControlBar2(QLayout* layout) {
   progress->setContentsMargins(0, 0, 0, 0);
   ProgressBar = new QProgressBar(ProgressPanel);
   ProgressBar->setObjectName("ProgressBar");
-  ProgressBar->setRange(0, 0);
+  ShowIdleProgress(ProgressBar);
   ProgressBar->setTextVisible(false);
   buttonStopProcess = new QPushButton(ProgressPanel);
   buttonStopProcess->setObjectName("buttonStopProcess");
@@ -230,13 +219,11 @@ void TFormDictionary::ApplyPanelHints() {
 }
 
 void TFormDictionary::ShowViewOnlyCommands() {
+  // The root and related expressions and the tree's expansion stay hidden
+  // in either view: their commands do nothing here (the buttons act).
   const bool normal = DictionaryOptions.View != 1;
-  for (const char* name : {"actionMeaningDescriptors", "actionRootExpressions",
-                           "actionRelatedExpressions", "actionSelectPartOfSpeech",
-                           "actionChangeMeaningsLanguage"})
+  for (const char* name : {"actionSelectPartOfSpeech", "actionChangeMeaningsLanguage"})
     Action(name)->setVisible(normal);
-  for (const char* name : {"actionExpandedTree", "actionCollapsedTree"})
-    Action(name)->setVisible(!normal);
 }
 
 }  // namespace parlino

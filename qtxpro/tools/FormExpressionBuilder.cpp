@@ -941,13 +941,7 @@ void TFormExpressionBuilder::SearchFromBrowser(const QString& headword) {
 }
 
 void TFormExpressionBuilder::KeepEntryWord(const QString& word) {
-  // The first item of an empty list would become the entry's text and
-  // start the browser again: the entry stays as the search left it.
-  entryHandlerAttached_ = false;
-  const QString shown = WordEntry->currentText();
-  WordEntry->insertItem(0, word);
-  if (WordEntry->currentText() != shown) WordEntry->setEditText(shown);
-  entryHandlerAttached_ = true;
+  RememberFoundWord(WordEntry, word);
 }
 
 void TFormExpressionBuilder::SearchWordPhrases(const std::string& word) {

@@ -688,7 +688,7 @@ void TFormThesaurus::ConnectCommands() {
   connect(panelDictionaryBrowser, &TDictionaryBrowserPanel::BrowserItemChosen, this,
           [this](const QString& headword) {
             SearchWord(ToCp1252(headword));
-            if (search_.SearchResult() == 1) WordEntry->insertItem(0, headword);
+            if (search_.SearchResult() == 1) RememberFoundWord(WordEntry, headword);
           });
   for (QListWidget* box : {ListBoxSynonyms1, ListBoxRelated1, ListBoxSynonyms2, ListBoxRelated2}) {
     const bool other = box == ListBoxSynonyms2 || box == ListBoxRelated2;
@@ -795,7 +795,7 @@ void TFormThesaurus::SearchEntry() {
   const QString kept = WordEntry->currentText().trimmed();
   if (kept.isEmpty()) return;
   SearchWord({});
-  if (search_.SearchResult() == 1) WordEntry->insertItem(0, kept);
+  if (search_.SearchResult() == 1) RememberFoundWord(WordEntry, kept);
 }
 
 void TFormThesaurus::SearchWithoutRestrictions(const std::string& word) {

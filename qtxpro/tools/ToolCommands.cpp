@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
@@ -279,6 +280,21 @@ QComboBox* NewToolWordEntry(QToolBar* bar, QObject* keys) {
   entry->installEventFilter(keys);
   entry->lineEdit()->installEventFilter(keys);
   return entry;
+}
+
+void ShowIdleProgress(QProgressBar* bar) {
+  bar->setRange(0, 1);
+  bar->setValue(0);
+}
+
+void RememberFoundWord(QComboBox* entry, const QString& word) {
+  // Into an empty list Qt makes the new item the current one and writes it
+  // into the entry: the word just searched would come back, start the
+  // browser again and have the next typing appended to it.
+  const QString shown = entry->currentText();
+  const QSignalBlocker quiet(entry);
+  entry->insertItem(0, word);
+  if (entry->currentText() != shown) entry->setEditText(shown);
 }
 
 void ConnectCommonToolCommands(QWidget* window, QComboBox* entry, TToolDialogs& dialogs) {

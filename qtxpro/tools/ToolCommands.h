@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QFrame;
+class QProgressBar;
 class QPushButton;
 class QKeyEvent;
 class QMenu;
@@ -70,6 +71,13 @@ void SetToolHelpContexts(QWidget* owner, std::span<const TToolHint> rows, bool e
 // at most 50 characters whose drop-down list keeps the words found (the
 // window inserts them), its keys going through `keys` first.
 QComboBox* NewToolWordEntry(QToolBar* bar, QObject* keys);
+// An empty, still progress bar between scans (a bar whose minimum and
+// maximum are equal is Qt's busy indicator, which moves for ever).
+void ShowIdleProgress(QProgressBar* bar);
+
+// Puts `word` at the top of the entry's drop-down list and leaves the
+// entry's text as it is.
+void RememberFoundWord(QComboBox* entry, const QString& word);
 
 // Whether a key event seen by a tool window's filter was typed into the
 // word entry. A typed key reaches the box, which hands it to its line

@@ -3,6 +3,7 @@
 // the modifiers.
 #include "qtxpro/ui/SyntaxControlWindow.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -162,6 +163,8 @@ void RemoveBlanksBeforeCommas(QTextDocument& doc) {
   }
 }
 
+constexpr int kMinimumWidth = 640;
+
 }  // namespace
 
 TfrControlDeSintaxis::TfrControlDeSintaxis(TfrPrincipal* principal) : QDialog(nullptr), principal_(principal) {
@@ -169,7 +172,7 @@ TfrControlDeSintaxis::TfrControlDeSintaxis(TfrPrincipal* principal) : QDialog(nu
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint);
   setModal(true);
   resize(632, 395);
-  setMinimumSize(640, 422);
+  setMinimumSize(kMinimumWidth, 422);
   CreateActions();
   CreateControls();
   CreateModifierRows();
@@ -443,6 +446,14 @@ void TfrControlDeSintaxis::Relabel() {
   checkboxTraduccion->setText(Action("acPhraseTranslation")->text());
   checkboxInterpretacion->setText(Action("acPhraseInterpretation")->text());
   Action(english ? "acMeaningsEnglish" : "acMeaningsSpanish")->setChecked(true);
+  // The whole command bar stays in view, the translation and
+  // interpretation switch at its end included: behind the bar's overflow
+  // arrow it was out of reach of the eye.
+  const QMargins margins = cpModificadores->contentsMargins();
+  setMinimumWidth(std::max(kMinimumWidth, tbOpciones->sizeHint().width() + margins.left() +
+                                              margins.right() + layout()->contentsMargins().left() +
+                                              layout()->contentsMargins().right()));
+  if (width() < minimumWidth()) resize(minimumWidth(), height());
 }
 
 TSpellDoubleEditor* TfrControlDeSintaxis::Editor() const { return principal_->ActiveEditor(); }

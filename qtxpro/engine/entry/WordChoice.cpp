@@ -492,7 +492,9 @@ void ObtenerTextosDeAlternativa(TArchivosDiccionario* contexto, TSesionOracion* 
         LeerEntrada(contexto, ingles, r.MejorSinonimo, sinonimo)) {
       t = TextoDePalabra(sinonimo);
     } else if (r.MejorSinonimo >= 1 || r.Posicion < 0) {
-      t = titulo;
+      // A meaning without a headword (the pronoun left out) keeps its own
+      // text, "Null" or "Anulado": a tab must not be blank.
+      t = titulo.empty() ? item->Texto : titulo;
     } else if (ingles && r.CampoTematico > 0 && r.CampoTematico <= campos.size()) {
       t.assign(1, '[');
       t += SelectLanguageText(interfazInglesa != 0, campos[r.CampoTematico - 1u]);

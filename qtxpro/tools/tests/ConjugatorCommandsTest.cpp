@@ -115,6 +115,7 @@ class ConjugatorCommandsTest : public QObject {
           const QRect type(window.LabelTypeOfVerb1->mapTo(&window, QPoint(0, 0)),
                            window.LabelTypeOfVerb1->size());
           QVERIFY(!bar.intersects(header));
+          QVERIFY(window.rect().contains(bar));  // every letter in view
           QVERIFY(!bar.intersects(type));
         }
         QVERIFY(window.WordMeanings->isVisible() && window.WordMeanings->height() >= 10);

@@ -598,6 +598,23 @@ class ConjugatorTest : public QObject {
     QCOMPARE(opened->Tables().CurrentVerb(), std::string("went"));
     QCOMPARE(opened->Tables().SelectedTab(), 0);
     QVERIFY(opened->windowTitle().endsWith("[went]"));
+
+    // From a list of results, the verb is the result selected there.
+    dictionary.show();
+    QApplication::setActiveWindow(&dictionary);
+    dictionary.SearchWord("w*");
+    QVERIFY(dictionary.Search().ListMode());
+    const QList<QListWidgetItem*> found =
+        dictionary.SearchResultsList->findItems("write", Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    dictionary.SearchResultsList->scrollToItem(found.front());
+    QTest::mouseClick(dictionary.SearchResultsList->viewport(), Qt::LeftButton, {},
+                      dictionary.SearchResultsList->visualItemRect(found.front()).center());
+    QVERIFY(dictionary.Action("actionVrb")->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_J, Qt::ControlModifier);
+    opened = ConjugatorWindow();
+    QVERIFY(opened != nullptr);
+    QCOMPARE(opened->Tables().CurrentVerb(), std::string("write"));
     std::string verb;
 
     TfrPrincipal main;

@@ -6,16 +6,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -105,7 +109,7 @@ class FormDictionaryTest : public QObject {
     QCOMPARE(window_->Search().SearchedWord(), std::string("a"));
     QCOMPARE(window_->History().LastIndex(), records);
     QVERIFY(log_.NotFound.isEmpty());
-    QCOMPARE(window_->ProgressBar->maximum(), 0);
+    QVERIFY(IdleProgress());
   }
 
   void aMisspeltWordLeadsToTheChosenSuggestion() {
@@ -239,7 +243,98 @@ class FormDictionaryTest : public QObject {
     QCOMPARE(asked, std::string());
   }
 
+  // The window's menus and bars offer none of the commands it hides; those
+  // with an effect here keep their shortcut, the others do nothing.
+  void hiddenCommandsStayOutOfTheMenusAndBars() {
+    Open();
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    window_->WordEntry->setFocus();
+    for (const char* name :
+         {"actionMirrorThesaurus", "actionVerbConjugator", "actionExpressionBuilder",
+          "actionDisplayUserNewWords", "actionTreeView", "actionViewFavoriteWords",
+          "actionMeaningDescriptors", "actionToolbarsControls", "actionToolbarsProgressBar",
+          "actionAddToFavoriteWords", "actionClearFavoriteWords",
+          "actionMaintenanceofFavoriteWords", "actionSynonyms", "actionRootExpressions",
+          "actionRelatedExpressions", "actionExpandedTree", "actionCollapsedTree",
+          "actionSearchOptions", "actionTextToSpeechOptions"}) {
+      for (QObject* holder : window_->Action(name)->associatedObjects())
+        QVERIFY2(qobject_cast<QMenu*>(holder) == nullptr && qobject_cast<QToolBar*>(holder) == nullptr,
+                 name);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(window_->Views->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(window_->Views->currentIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::ControlModifier);
+    QVERIFY(!window_->Search().ListMode());
+    QVERIFY(!window_->buttonRootExpressions->text().contains("User Words"));
+  }
+
+  // A scan holds the menu, the bars and the part-of-speech buttons until it
+  // ends or Stop; between scans the bar is empty and still.
+  void aScanHoldsTheWindowButStopAndTheBarRestsEmpty() {
+    Open();
+    QVERIFY(IdleProgress());
+    auto& control = const_cast<TControlDeBusqueda&>(window_->Search().Control());
+    control.Desde = 10;
+    control.Hasta = 110;
+    control.Actual = 60;
+    window_->ProgressTimerTimer();
+    QCOMPARE(window_->ProgressBar->minimum(), 10);
+    QCOMPARE(window_->ProgressBar->maximum(), 110);
+    QCOMPARE(window_->ProgressBar->value(), 60);
+    const QList<QWidget*> held = {window_->layout()->menuBar(),
+                                  window_->findChild<QToolBar*>("StandardToolbar"),
+                                  window_->findChild<QToolBar*>("SearchToolbar"),
+                                  window_->ControlsToolbar,
+                                  window_->findChild<QWidget*>("panelPartsOfSpeech")};
+    for (QWidget* w : held) QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    QVERIFY(window_->buttonStopProcess->isEnabled());
+    QTest::mouseClick(window_->buttonStopProcess, Qt::LeftButton);
+    for (QWidget* w : held) QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+    QVERIFY(!window_->buttonStopProcess->isEnabled());
+    control = TControlDeBusqueda{};
+    window_->SearchWord("house");
+    QVERIFY(IdleProgress());
+  }
+
+  // Connected, the window keeps its fixed size; the browser opens over it
+  // and goes with the search, the entry is left empty for the next word,
+  // and the meanings and the part-of-speech buttons keep their room.
+  void theConnectedWindowKeepsRoomForTheMeanings() {
+    Open();
+    window_->show();
+    window_->SetConnectedWithWord(true);
+    QApplication::setActiveWindow(window_.get());
+    window_->WordEntry->setFocus();
+    QCOMPARE(window_->size(), QSize(575, 285));
+    const QRect views = window_->Views->geometry();
+    QTest::keyClicks(QApplication::focusWidget(), "hous");
+    window_->panelDictionaryBrowser->timerDisplayDictionaryBrowserTimer();
+    QVERIFY(window_->panelDictionaryBrowser->isVisible());
+    QCOMPARE(window_->Views->geometry(), views);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(window_->panelDictionaryBrowser->isHidden());
+    QCOMPARE(window_->WordEntry->currentText(), QString());
+    QVERIFY(!window_->panelDictionaryBrowser->timerDisplayDictionaryBrowser->isActive());
+    QTest::keyClicks(QApplication::focusWidget(), "dog");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(window_->Search().SearchedWord(), std::string("dog"));
+    QVERIFY(log_.NotFound.isEmpty());
+    QCoreApplication::processEvents();
+    const int row = window_->OutputList->sizeHintForRow(0);
+    QVERIFY2(window_->OutputList->viewport()->height() >= 3 * row,
+             qPrintable(QString::number(window_->OutputList->viewport()->height())));
+    for (auto* button : window_->findChild<QWidget*>("panelPartsOfSpeech")->findChildren<QToolButton*>())
+      QVERIFY2(button->height() >= button->sizeHint().height(), qPrintable(button->objectName()));
+  }
+
  private:
+  bool IdleProgress() const {
+    const QProgressBar* bar = window_->ProgressBar;
+    return bar->maximum() > bar->minimum() && bar->value() == bar->minimum();
+  }
   void Open() {
     window_ = std::make_unique<TFormDictionary>(nullptr, std::make_unique<StandInDialogs>(log_));
   }

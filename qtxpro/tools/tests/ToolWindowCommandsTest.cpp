@@ -347,6 +347,27 @@ class ToolWindowCommandsTest : public QObject {
     dictionary_->Action("actionAddToFavoriteWords")->trigger();
     QCOMPARE(FavoritesFiles.LastFavoriteIndex(), 0);
 
+    // Added twice, a favourite is kept twice (with its two comments) but
+    // listed once; the connected window, which has no room for the results
+    // list otherwise, shows the list typed for.
+    dictionary_->SearchWord("house");
+    dictionary_->Action("actionAddToFavoriteWords")->trigger();
+    dictionary_->SearchWord("dog");
+    dictionary_->Action("actionAddToFavoriteWords")->trigger();
+    QCOMPARE(FavoritesFiles.LastFavoriteIndex(), 2);
+    dictionary_->show();
+    dictionary_->SetConnectedWithWord(true);
+    QApplication::setActiveWindow(dictionary_.get());
+    dictionary_->WordEntry->setFocus();
+    QVERIFY(!dictionary_->SearchResultsList->isVisible());
+    QTest::keyClicks(QApplication::focusWidget(), "execute favorites");
+    QVERIFY(dictionary_->Search().ListMode());
+    QVERIFY(dictionary_->SearchResultsList->isVisible());
+    QCOMPARE(Items(dictionary_->SearchResultsList), (QStringList{"dog", "house"}));
+    dictionary_->SearchWord("car");
+    QVERIFY(!dictionary_->SearchResultsList->isVisible());
+    dictionary_->SetConnectedWithWord(false);
+
     dictionary_->Action("actionClearFavoriteWords")->trigger();
     QCOMPARE(FavoritesFiles.LastFavoriteIndex(), -1);
     QVERIFY(!dictionary_->Action("actionClearFavoriteWords")->isEnabled());
@@ -368,9 +389,10 @@ class ToolWindowCommandsTest : public QObject {
     QCOMPARE(dictionary_->ExecuteTypedCommand("house", false), 0);
 
     SetInterfaceEnglish(false);
+    // Answered, but the search options are not this window's to open.
     QVERIFY(dictionary_->ExecuteTypedCommand(QString::fromUtf8("ejecutar opciones de búsqueda"),
                                              false) > 0);
-    QCOMPARE(log_.SearchOptions, 1);
+    QCOMPARE(log_.SearchOptions, 0);
     SetInterfaceEnglish(true);
   }
 
@@ -390,10 +412,9 @@ class ToolWindowCommandsTest : public QObject {
     QCOMPARE(dictionary_->Action("actionExpressionBuilder")->shortcut(), QKeySequence("Ctrl+E"));
     dictionary_->Action("actionExpressionBuilder")->trigger();
     QCOMPARE(log_.Builders, 1);
-    // The user's words are listed as favourites are, under their own title.
+    // The user's words are not listed here: the command does nothing.
     dictionary_->Action("actionDisplayUserNewWords")->trigger();
-    QVERIFY(dictionary_->buttonRootExpressions->text().contains("User Words"));
-    QCOMPARE(Items(dictionary_->SearchResultsList), QStringList{"housetop"});
+    QVERIFY(!dictionary_->Search().ListMode());
     // Translations not shown: no translation to add.
     dictionary_->Action("actionChangeDisplay")->trigger();
     QVERIFY(!dictionary_->Action("actionAddNewTranslation")->isEnabled());

@@ -297,9 +297,7 @@ class ToolWindowsTest : public QObject {
     };
     QVERIFY(dictionary.buttonShowMeaningDescriptors->isVisible());
     QVERIFY(!dictionary.buttonExpand->isVisible() && !dictionary.buttonCollapse->isVisible());
-    QVERIFY(shown("actionMeaningDescriptors") && shown("actionRootExpressions") &&
-            shown("actionSelectPartOfSpeech"));
-    QVERIFY(!shown("actionExpandedTree") && !shown("actionCollapsedTree"));
+    QVERIFY(shown("actionSelectPartOfSpeech") && shown("actionChangeMeaningsLanguage"));
     for (QWidget* w : std::initializer_list<QWidget*>{
              dictionary.buttonChangeDisplay, dictionary.buttonChangeMeaningsLanguage,
              dictionary.ViewToolbar, dictionary.ControlsToolbar, dictionary.ProgressPanel})
@@ -325,18 +323,14 @@ class ToolWindowsTest : public QObject {
     QVERIFY(dictionary.Action("actionNou")->isChecked());
     QVERIFY(!dictionary.Action("actionVrb")->isChecked());
     QMenu* bars = dictionary.Action("actionToolbars")->menu();
-    dictionary.ControlsToolbar->hide();
     emit bars->aboutToShow();
-    QCOMPARE(bars->actions().size(), 5);
-    QVERIFY(!dictionary.Action("actionToolbarsControls")->isChecked());
-    QVERIFY(dictionary.Action("actionToolbarsProgressBar")->isChecked());
+    QCOMPARE(bars->actions().size(), 3);
 
     dictionary.Action("actionTreeView")->trigger();
     QVERIFY(!dictionary.buttonShowMeaningDescriptors->isVisible());
     QVERIFY(!dictionary.buttonAddTranslation->isVisible());
     QVERIFY(dictionary.buttonExpand->isVisible() && dictionary.buttonCollapse->isVisible());
-    QVERIFY(!shown("actionMeaningDescriptors") && !shown("actionRootExpressions"));
-    QVERIFY(shown("actionExpandedTree") && shown("actionCollapsedTree"));
+    QVERIFY(!shown("actionSelectPartOfSpeech") && !shown("actionChangeMeaningsLanguage"));
 
     // Collapsed: only the root is open, one level.
     const auto openNodes = [&dictionary] {

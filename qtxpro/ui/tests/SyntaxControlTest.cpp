@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QToolBar>
 #include <QtTest>
 
 #include "common/Textos.h"
@@ -321,6 +322,24 @@ class SyntaxControlTest : public QObject {
     QVERIFY(b.W().Action("acMeaningsSpanish")->isChecked());
     QVERIFY(b.W().radios[2]->isChecked());
     b.Trigger("acSyntaxControlCancel");
+    SetInterfaceEnglish(true);
+  }
+
+  // The command bar's overflow arrow hides nothing, in either language.
+  void theWholeCommandBarIsInView() {
+    for (const bool english : {true, false}) {
+      SyntaxBench b("Hello world.");
+      SetInterfaceEnglish(english);
+      GeneralOptions.EnglishInterface = english;
+      b.Start();
+      b.W().show();
+      QCoreApplication::processEvents();
+      auto* extension = b.W().tbOpciones->findChild<QWidget*>("qt_toolbar_ext_button");
+      QVERIFY(extension != nullptr);
+      QVERIFY2(!extension->isVisible(), english ? "English" : "Spanish");
+      QVERIFY(b.W().checkboxInterpretacion->isVisible());
+      b.Trigger("acSyntaxControlCancel");
+    }
     SetInterfaceEnglish(true);
   }
 

@@ -199,6 +199,16 @@ TEST_F(WordChoice, NavigationSkipsWordsAVerbAbsorbed) {
   EXPECT_EQ(BuscarPalabraSiguiente(nullptr, 0), 0);
 }
 
+TEST_F(WordChoice, AMeaningWithoutAHeadwordIsNamedNotBlank) {
+  Sesion o(Ctx(), "I have a red car.");
+  ASSERT_NE(o.s, nullptr);
+  Clic(o.s, "I ");
+  const std::vector<std::string> meanings = Significados(o.s, 1);
+  ASSERT_FALSE(meanings.empty());
+  for (const std::string& m : meanings) EXPECT_FALSE(m.empty());
+  EXPECT_NE(std::find(meanings.begin(), meanings.end(), "Null"), meanings.end());
+}
+
 TEST_F(WordChoice, BankListsItsMeaningsAndTheirTranslations) {
   Sesion sesion(Ctx(), "The bank is old");
   ElegirPalabra(sesion.s, 1);
