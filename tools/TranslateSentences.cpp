@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -89,6 +90,14 @@ bool LeerOpciones(int argc, char** argv, Opciones& o) {
   return !o.base.empty();
 }
 
+// Held while the main thread makes files in the temporary folder: a stop
+// that came meanwhile removed the folder under it, and the files made after
+// the removal kept the folder.
+std::mutex& CarpetaEnObras() {
+  static std::mutex m;
+  return m;
+}
+
 // The signals that end the program from outside.
 sigset_t SenalesDeFin() {
   sigset_t senales;
@@ -109,6 +118,7 @@ void QuitarAlTerminar(const std::string& carpeta) {
     while (sigwait(&senales, &senal) != 0) {
     }
     std::error_code ignorado;
+    const std::lock_guard<std::mutex> obras(CarpetaEnObras());
     fs::remove_all(carpeta, ignorado);
     std::signal(senal, SIG_DFL);
     pthread_sigmask(SIG_UNBLOCK, &senales, nullptr);
@@ -218,7 +228,9 @@ int main(int argc, char** argv) {
   }
   TArchivosDiccionario contexto;
   std::string error;
+  std::unique_lock<std::mutex> obras(CarpetaEnObras());
   const bool abierto = OpenDatabaseFiles(Absoluta(o.base), Absoluta(usuario), contexto, &error);
+  obras.unlock();
   if (!abierto) std::cerr << "cannot open the database files of " << o.base << ": " << error << "\n";
   if (const std::string danado = DamagedDatabaseMessage(contexto); abierto && !danado.empty()) {
     std::cerr << "translate_sentences: " << o.base << ": " << danado << "\n";
