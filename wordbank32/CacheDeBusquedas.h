@@ -28,8 +28,11 @@
 namespace parlino {
 
 // Lookups (and lists of translations) remembered per context at most; past
-// it the context's results are dropped and gathered again.
-inline constexpr std::size_t kBusquedasGuardadas = 16384;
+// it the context's results are dropped and gathered again. Each costs some
+// 600 bytes and lives as long as the process: 16384 of them kept about 7 MB
+// in the workbench after one long document, while a quarter as many keeps
+// the frequent words and gives the same throughput within a few per cent.
+inline constexpr std::size_t kBusquedasGuardadas = 4096;
 
 // A copy of the remembered result of the lookup, or null when there is none.
 std::unique_ptr<TDLLList> BusquedaGuardada(const TArchivosDiccionario& contexto,
