@@ -46,6 +46,17 @@ inline constexpr std::int64_t kMaxPalabrasPendientes = 65535;
 inline constexpr std::int64_t kMaxBytesDeVerbos = std::int64_t{64} << 20;
 inline constexpr std::int64_t kMaxBytesDeTexto = std::int64_t{1} << 20;
 
+// What a document pane opens. Each paragraph (a line of plain text) costs the
+// pane about half a kilobyte and its share of every layout, and laying out
+// one paragraph grows faster than its runs of different formats: a file
+// within the byte cap could hold millions of either. A document past one of these is
+// refused with its name and the limit. An HTML document is refused before it
+// is read when it holds more tags than a document within both limits needs
+// at most (each paragraph or run takes one).
+inline constexpr std::int64_t kMaxParrafosDeDocumento = 100000;
+inline constexpr std::int64_t kMaxTramosPorParrafo = 2000;
+inline constexpr std::int64_t kMaxEtiquetasHtml = 2 * kMaxParrafosDeDocumento;
+
 // The size in bytes of a file of at most `registros` records of `bytes`
 // bytes each, with room for a trailing partial record.
 constexpr std::int64_t TamanoMaximoDeRegistros(std::int64_t registros, std::int64_t bytes) {

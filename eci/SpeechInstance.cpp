@@ -21,13 +21,32 @@ std::mutex& EngineLock() {
   return lock;
 }
 
-bool StartEngine() {
-  static const bool started = [] {
+// The engine runs a thread of its own once started. It is ended when this
+// library is unloaded or the process ends, before the engine's code is
+// unmapped under that thread.
+class Engine {
+ public:
+  Engine() {
     espeak_ng_InitializePath(nullptr);
-    if (espeak_ng_Initialize(nullptr) != ENS_OK) return false;
-    return espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) == ENS_OK;
-  }();
-  return started;
+    initialized_ = espeak_ng_Initialize(nullptr) == ENS_OK;
+    started_ = initialized_ &&
+               espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) == ENS_OK;
+  }
+  ~Engine() {
+    if (initialized_) espeak_ng_Terminate();
+  }
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  bool Started() const { return started_; }
+
+ private:
+  bool initialized_ = false;
+  bool started_ = false;
+};
+
+bool StartEngine() {
+  static const Engine engine;
+  return engine.Started();
 }
 
 // The engine hands its samples here, with the destination as user data.

@@ -20,9 +20,21 @@ std::mutex& RegistryLock() {
   static std::mutex lock;
   return lock;
 }
+// What the program did not delete is stopped and deleted when the library is
+// unloaded or the process ends: no playback thread outlives the library.
+// (Made after the engine's start, so ended before the engine is.)
+struct Registry {
+  std::set<SpeechInstance*> instances;
+  Registry() = default;
+  Registry(const Registry&) = delete;
+  Registry& operator=(const Registry&) = delete;
+  ~Registry() {
+    for (SpeechInstance* instance : instances) delete instance;
+  }
+};
 std::set<SpeechInstance*>& Instances() {
-  static std::set<SpeechInstance*> instances;
-  return instances;
+  static Registry registry;
+  return registry.instances;
 }
 
 SpeechInstance* Find(void* handle) {

@@ -113,11 +113,14 @@ int32_t Divisor::LongitudDeSeparador(int32_t s) const {
   int32_t k = s;
   while (k <= L_) {
     const char c = At(k);
-    const bool finDeOracion = EsSignoDeOracion(c) && EsFinDeOracion(contexto_, idioma_, t_, s, k);
+    // A separator continues the run whether or not it ends a sentence; asking
+    // only about the others keeps a long run of signs linear.
     const bool separador = EsSeparadorDePalabra(c) &&
                            EsSignoDeCorte(contexto_, t_, s, k, idioma_) && c != '(' && c != '[' &&
                            c != kComilla && c != '-';
-    if (EsSignoDeApertura(c) || (!finDeOracion && !separador)) break;
+    const bool sigue =
+        separador || (EsSignoDeOracion(c) && EsFinDeOracion(contexto_, idioma_, t_, s, k));
+    if (EsSignoDeApertura(c) || !sigue) break;
     ++k;
   }
   return k - s;

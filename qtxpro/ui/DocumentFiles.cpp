@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/FlujoDeDatos.h"
+#include "common/LimitesDeArchivos.h"
 #include "common/ReplaceFile.h"
 #include "platform/RichText.h"
 #include "qtxpro/ui/PaneText.h"
@@ -25,6 +26,12 @@
 
 namespace parlino {
 namespace {
+
+// A reader's fault names the byte it stopped at; a pane's limit has none.
+QString RichTextErrorText(const platform::RichTextError& e) {
+  const QString message = QString::fromStdString(e.message);
+  return e.offset == std::string::npos ? message : QString("%1 (byte %2)").arg(message).arg(e.offset);
+}
 
 // "utf-8", "utf-8-bom", "utf-16le", "utf-16be" or "cp1252"
 constexpr const char* kEncodingProperty = "parlinoPlainEncoding";
@@ -279,7 +286,8 @@ std::optional<QByteArray> EncodePlain(const QString& text, const QByteArray& enc
 // each runs to a line end (CR LF, CR or LF) or to a character the pane
 // makes a paragraph of (U+2029, and U+FDD0 and U+FDD1, which the pane keeps
 // for its frames). A file that ends with such an end has no empty last line.
-void SplitPlainLines(const QByteArray& bytes, qsizetype start, const QByteArray& encoding,
+// False, as soon as it is known, for a file of more lines than a pane opens.
+bool SplitPlainLines(const QByteArray& bytes, qsizetype start, const QByteArray& encoding,
                      QList<qlonglong>& starts, QList<qlonglong>& textEnds) {
   const bool utf16 = IsUtf16(encoding);
   const bool little = IsLittleEndian(encoding);
@@ -311,24 +319,28 @@ void SplitPlainLines(const QByteArray& bytes, qsizetype start, const QByteArray&
       i += unit;
       continue;
     }
+    if (starts.size() == kMaxParrafosDeDocumento) return false;
     starts << lineStart;
     textEnds << i;
     i += end;
     lineStart = i;
   }
   if (lineStart < size || starts.isEmpty()) {
+    if (starts.size() == kMaxParrafosDeDocumento) return false;
     starts << lineStart;
     textEnds << size;
   }
+  return true;
 }
 
 // Fills a pane with a plain-text file, one paragraph per line, and keeps on
 // the pane what a save needs to write untouched lines back as they were.
-void ReadPlainText(QTextEdit& pane, const QByteArray& bytes, const QByteArray& encoding,
+// False, with nothing read, for a file of more lines than a pane opens.
+bool ReadPlainText(QTextEdit& pane, const QByteArray& bytes, const QByteArray& encoding,
                    const TProgresoDeCarga& progress) {
   const qsizetype mark = encoding == "utf-8-bom" ? 3 : (encoding == "utf-16le" || encoding == "utf-16be") ? 2 : 0;
   QList<qlonglong> starts, textEnds;
-  SplitPlainLines(bytes, mark, encoding, starts, textEnds);
+  if (!SplitPlainLines(bytes, mark, encoding, starts, textEnds)) return false;
   platform::RichDocument document;
   document.paragraphs.reserve(static_cast<std::size_t>(starts.size()));
   for (qsizetype k = 0; k < starts.size(); ++k) {
@@ -342,6 +354,7 @@ void ReadPlainText(QTextEdit& pane, const QByteArray& bytes, const QByteArray& e
   const bool matched = pane.document()->blockCount() == starts.size();
   pane.setProperty(kLineStartsProperty, matched ? QVariant::fromValue(starts) : QVariant());
   pane.setProperty(kLineTextEndsProperty, matched ? QVariant::fromValue(textEnds) : QVariant());
+  return true;
 }
 
 // The bytes of a plain-text pane whose text changed since it was read: the
@@ -541,10 +554,12 @@ bool LoadConvertedText(QTextEdit& pane, const std::string& rtf, platform::RichTe
   const bool read = platform::ReadRtf(rtf, rich, rtfError, losses);
   pane.setProperty(kLossesProperty, LossBits(losses));
   pane.setProperty(kReadBytesProperty, QVariant());
-  PonerTextoRico(*pane.document(), rich);
-  if (!read) {
-    error = QString("%1 (byte %2)").arg(QString::fromStdString(rtfError.message)).arg(rtfError.offset);
+  if (std::string beyond = EstructuraExcedida(rich); !beyond.empty()) {
+    error = QString::fromStdString(beyond);
+    return false;
   }
+  PonerTextoRico(*pane.document(), rich);
+  if (!read) error = RichTextErrorText(rtfError);
   return read;
 }
 
@@ -567,6 +582,22 @@ bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool htm
     const QString text = QString::fromUtf8(bytes);
     if (HtmlNesting(text, kMaxHtmlNesting).Deepest() > kMaxHtmlNesting) {
       error = QString("'%1': its HTML elements nest deeper than %2 levels").arg(path).arg(kMaxHtmlNesting);
+      return false;
+    }
+    // Each paragraph and each change of format takes a tag: a document of
+    // few enough tags is read on its own first, so that one past the pane's
+    // limits is refused before the pane lays it out.
+    std::string beyond;
+    if (text.count(u'<') > kMaxEtiquetasHtml) {
+      beyond = "it has more than " + std::to_string(kMaxEtiquetasHtml) + " tags, the most an HTML document opens with";
+    } else {
+      TNoNamedFiles owner;
+      QTextDocument apart(&owner);
+      apart.setHtml(text);
+      beyond = EstructuraExcedida(apart);
+    }
+    if (!beyond.empty()) {
+      error = QString("'%1': %2").arg(path, QString::fromStdString(beyond));
       return false;
     }
     pane.setHtml(text);
@@ -602,7 +633,10 @@ bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool htm
   pane.setProperty(kLineEndProperty, lineEnd);
   pane.setProperty(kFinalLineEndProperty, body.endsWith('\n') || body.endsWith('\r'));
   if (plainText) {
-    ReadPlainText(pane, bytes, encoding, progress);
+    if (!ReadPlainText(pane, bytes, encoding, progress)) {
+      error = QString("'%1': %2").arg(path, QString::fromStdString(ParrafosExcedidos(SIZE_MAX)));
+      return false;
+    }
     pane.setProperty(kReadBytesProperty, bytes);
     pane.setProperty(kReadTextProperty, pane.document()->toRawText());
     return true;
@@ -616,9 +650,7 @@ bool ReadPaneFile(QTextEdit& pane, const QString& path, bool plainText, bool htm
                                        !plainText, rtfError, progress, &losses);
   pane.setProperty(kLossesProperty, LossBits(losses));
   if (!read) {
-    error = QString("'%1': %2 (byte %3)")
-                .arg(path, QString::fromStdString(rtfError.message))
-                .arg(rtfError.offset);
+    error = QString("'%1': %2").arg(path, RichTextErrorText(rtfError));
     return false;
   }
   // The pane cannot hold every character a text file may (a no-break space

@@ -6,8 +6,10 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cctype>
 
 #include "common/Cp1252.h"
+#include "common/LimitesDeArchivos.h"
 
 namespace parlino {
 namespace {
@@ -283,24 +285,99 @@ platform::RichDocument TextoRicoDePanel(const QTextDocument& document) {
   return rico;
 }
 
+std::string ParrafosExcedidos(std::size_t parrafos) {
+  if (parrafos <= static_cast<std::size_t>(kMaxParrafosDeDocumento)) return {};
+  return "it has more than " + std::to_string(kMaxParrafosDeDocumento) +
+         " paragraphs or lines, the most a document opens with";
+}
+
+namespace {
+
+// Counted on the bytes, before a paragraph is made for each: the lines of
+// plain text (CR LF, CR, LF or U+2029 end one), the paragraph marks of rich
+// text (an upper bound of its paragraphs).
+std::size_t LineasDeTexto(std::string_view texto) {
+  // A text that ends with a line end has no empty last line.
+  std::size_t lineas = texto.empty() || (texto.back() != '\n' && texto.back() != '\r') ? 1 : 0;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\n' || (texto[i] == '\r' && (i + 1 == texto.size() || texto[i + 1] != '\n'))) ++lineas;
+    // A paragraph separator is a paragraph in the pane too.
+    if (texto.compare(i, 3, "\xE2\x80\xA9") == 0) ++lineas;
+  }
+  return lineas;
+}
+std::size_t MarcasDeParrafo(std::string_view rtf) {
+  std::size_t marcas = 0;
+  for (std::size_t i = rtf.find("\\par"); i != std::string_view::npos; i = rtf.find("\\par", i + 4)) {
+    if (i + 4 == rtf.size() || !std::isalpha(static_cast<unsigned char>(rtf[i + 4]))) ++marcas;
+  }
+  return marcas;
+}
+
+std::string TramosExcedidos() {
+  return "a paragraph of it has more than " + std::to_string(kMaxTramosPorParrafo) +
+         " runs of different formats, the most a paragraph opens with";
+}
+
+}  // namespace
+
+std::string EstructuraExcedida(const platform::RichDocument& rico) {
+  if (std::string motivo = ParrafosExcedidos(rico.paragraphs.size()); !motivo.empty()) return motivo;
+  for (const auto& p : rico.paragraphs) {
+    // Runs of one format in a row make one run in the pane.
+    std::int64_t tramos = p.runs.empty() ? 0 : 1;
+    for (std::size_t k = 1; k < p.runs.size(); ++k) tramos += !p.runs[k].SameFormat(p.runs[k - 1]);
+    if (tramos > kMaxTramosPorParrafo) return TramosExcedidos();
+  }
+  return {};
+}
+
+std::string EstructuraExcedida(const QTextDocument& document) {
+  if (std::string motivo = ParrafosExcedidos(static_cast<std::size_t>(document.blockCount())); !motivo.empty())
+    return motivo;
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+    std::int64_t tramos = 0;
+    for (auto it = b.begin(); !it.atEnd(); ++it) ++tramos;
+    if (tramos > kMaxTramosPorParrafo) return TramosExcedidos();
+  }
+  return {};
+}
+
 bool CargarTextoDePanel(QTextDocument& document, std::string_view bytes, bool modoRico,
                         platform::RichTextError& error, const TProgresoDeCarga& progreso,
                         platform::RichTextLosses* perdidas) {
   error = {};
   if (perdidas != nullptr) *perdidas = {};
   if (modoRico && platform::LooksLikeRtf(bytes)) {
+    if (std::string motivo = ParrafosExcedidos(MarcasDeParrafo(bytes)); !motivo.empty()) {
+      error = {std::string::npos, std::move(motivo)};
+      return false;
+    }
     platform::RichDocument rico;
     platform::RichTextLosses omitido;
     const bool leido = platform::ReadRtf(bytes, rico, error, omitido);
     if (perdidas != nullptr) *perdidas = omitido;
+    if (std::string motivo = EstructuraExcedida(rico); !motivo.empty()) {
+      error = {std::string::npos, std::move(motivo)};
+      return false;
+    }
     PonerTextoRico(document, rico, progreso);
     return leido;
   }
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   bool utf8 = true;
   for (std::size_t i = 0; i < bytes.size() && utf8;) utf8 = DecodeUtf8(bytes, i).has_value();
+  if (std::string motivo = ParrafosExcedidos(LineasDeTexto(bytes)); !motivo.empty()) {
+    error = {std::string::npos, std::move(motivo)};
+    return false;
+  }
   const std::string texto = utf8 ? std::string(bytes) : Cp1252ToUtf8(bytes);
-  PonerTextoRico(document, platform::PlainTextDocument(texto), progreso);
+  const platform::RichDocument plano = platform::PlainTextDocument(texto);
+  if (std::string motivo = EstructuraExcedida(plano); !motivo.empty()) {
+    error = {std::string::npos, std::move(motivo)};
+    return false;
+  }
+  PonerTextoRico(document, plano, progreso);
   return true;
 }
 

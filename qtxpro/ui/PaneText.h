@@ -57,11 +57,20 @@ void PonerTextoRico(QTextDocument& document, const platform::RichDocument& rico,
                     const TProgresoDeCarga& progreso = {});
 platform::RichDocument TextoRicoDePanel(const QTextDocument& document);
 
+// Why a document of this structure does not open in a pane (more paragraphs
+// than kMaxParrafosDeDocumento, or a paragraph of more runs of different
+// formats than kMaxTramosPorParrafo); empty when it opens.
+std::string EstructuraExcedida(const platform::RichDocument& rico);
+std::string ParrafosExcedidos(std::size_t parrafos);
+std::string EstructuraExcedida(const QTextDocument& document);
+
 // Fills a pane from a file's bytes. In rich mode a file that starts with
 // "{\rtf" is read as rich text, anything else as plain text; in plain-text
 // mode it is always plain text. Plain text is UTF-8 when it is valid UTF-8,
 // else cp1252. False, with the reason and its byte offset in `error`, for a
-// corrupt rich-text file (the pane then shows what was read before the fault).
+// corrupt rich-text file (the pane then shows what was read before the fault),
+// and with the reason alone (at offset npos) for a document past
+// EstructuraExcedida's limits (the pane is left as it was).
 // `perdidas`, when given, tells what of a rich-text file the pane cannot hold.
 bool CargarTextoDePanel(QTextDocument& document, std::string_view bytes, bool modoRico,
                         platform::RichTextError& error, const TProgresoDeCarga& progreso = {},

@@ -148,5 +148,46 @@ TEST_F(Bindings, StartUpFindsWhetherSpeechLoadsAndLoadsItAtItsFirstUse) {
   std::filesystem::remove_all(moved);
 }
 
+int Threads() {
+  int threads = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    (void)task;
+    ++threads;
+  }
+  return threads;
+}
+
+// The speech engine runs a thread of its own: unloading the library after a
+// speech must end it, not unmap the engine's code under it.
+TEST_F(Bindings, UnloadingTheSpeechLibraryAfterASpeechLeavesNoThreadOfIt) {
+  const std::filesystem::path wave =
+      std::filesystem::temp_directory_path() / ("unload-eci-" + std::to_string(::getpid()) + ".wav");
+  const int before = Threads();
+  ASSERT_TRUE(BindSpeechLibrary(PARLINO_ECI_FOLDER));
+  for (int speech = 0; speech < 2; ++speech) {
+    ECIHand instance = SpeechLibrary.eciNew();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_TRUE(SpeechLibrary.eciSetOutputFilename(instance, wave.c_str()));
+    EXPECT_TRUE(SpeechLibrary.eciAddText(instance, "Hello."));
+    EXPECT_TRUE(SpeechLibrary.eciSynthesize(instance));
+    EXPECT_TRUE(SpeechLibrary.eciSynchronize(instance));
+    // The second instance is left for the unloading to end.
+    if (speech == 0) {
+      EXPECT_EQ(SpeechLibrary.eciDelete(instance), nullptr);
+    }
+  }
+  UnbindSpeechLibrary();
+  EXPECT_EQ(Threads(), before);
+  EXPECT_FALSE(IsLoaded(std::string(PARLINO_ECI_FOLDER) + "libeci.so"));
+  // And it starts again when loaded again.
+  ASSERT_TRUE(BindSpeechLibrary(PARLINO_ECI_FOLDER));
+  ECIHand again = SpeechLibrary.eciNew();
+  EXPECT_NE(again, nullptr);
+  SpeechLibrary.eciDelete(again);
+  UnbindSpeechLibrary();
+  EXPECT_EQ(Threads(), before);
+  std::filesystem::remove(wave);
+}
+
 }  // namespace
 }  // namespace parlino

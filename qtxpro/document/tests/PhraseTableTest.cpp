@@ -171,16 +171,28 @@ TEST(PhraseSplitter, StopsAtTheCountLimitAndTellsTheRestIsOutside) {
   EXPECT_FALSE(TablaDeFrasesCortada(lleno.tabla.get(), texto));
 }
 
-// A long run of periods is split in time linear in its length, as a short
-// one is split: the run is the first phrase's separator.
-TEST(PhraseSplitter, ALongRunOfPeriodsIsSplitInLinearTime) {
-  for (const std::size_t largo : {std::size_t{4}, std::size_t{200000}}) {
-    const std::string texto = "It ends" + std::string(largo, '.') + " Then more.";
-    const auto inicio = std::chrono::steady_clock::now();
-    auto d = Dividir(texto);
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2)) << largo;
-    const auto fin = static_cast<int32_t>(texto.size());
-    EXPECT_EQ(d.frases, (Frases{{1, 7}, {fin - 9, fin - 1}})) << largo;
+// A long run of sentence signs, or of numbers joined by periods, is split and
+// read for hard wraps in time linear in its length, as a short one is: a run
+// of signs is the first phrase's separator, numbers joined by periods are the
+// end of its last word.
+TEST(PhraseSplitter, ALongRunOfSignsIsSplitInLinearTime) {
+  const struct {
+    std::string unidad;
+    bool palabra;
+  } casos[] = {{".", false}, {"!", false}, {"?", false}, {"! ", false}, {"1.", true}};
+  for (const auto& c : casos) {
+    for (const std::size_t veces : {std::size_t{4}, std::size_t{200000} / c.unidad.size()}) {
+      std::string texto = "It ends";
+      for (std::size_t i = 0; i < veces; ++i) texto += c.unidad;
+      texto += " Then more.";
+      const auto inicio = std::chrono::steady_clock::now();
+      auto d = Dividir(texto);
+      EXPECT_FALSE(TextoConLineasPartidas(nullptr, 1, texto));
+      EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5)) << c.unidad << veces;
+      const auto fin = static_cast<int32_t>(texto.size());
+      const int32_t finDeLaPrimera = c.palabra ? fin - 12 : 7;
+      EXPECT_EQ(d.frases, (Frases{{1, finDeLaPrimera}, {fin - 9, fin - 1}})) << c.unidad << veces;
+    }
   }
 }
 

@@ -128,6 +128,10 @@ bool IgualSinMayusculas(const std::string& a, const char* b) {
   return true;
 }
 
+// How far after "!" (and a quote after it) a small letter still continues
+// the sentence: about a line.
+constexpr int32_t kAlcanceTrasExclamacion = 80;
+
 bool Lector::FinDeOracion(int32_t I, int32_t P) const {
   const char signo = At(P);
   // The end, if any, is decided at the quote that follows.
@@ -140,14 +144,17 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
     }
     return true;
   }
-  // "!" followed by a small letter (after a quote and a comma).
+  // "!" followed by a small letter (after a quote and a comma). A letter
+  // further than a line's width away no longer continues the sentence: each
+  // sign of a long run of signs would otherwise walk the whole run.
   if (signo == '!') {
     if (puntero) return true;
     int32_t k = P + 1;
     auto saltar = [&] {
-      while (k < n && Corte(k, I)) ++k;
+      while (k < n && k - P <= kAlcanceTrasExclamacion && Corte(k, I)) ++k;
     };
     saltar();
+    if (k - P > kAlcanceTrasExclamacion) return true;
     if (k < n) {
       if (At(k) == '"') {
         ++k;
@@ -165,12 +172,15 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
   if (signo == '"') {
     if (!puntero && P > I && At(P - 1) == '!') {
       int32_t k = P + 1;
-      while (k <= n && Corte(k, I)) ++k;
+      auto saltar = [&] {
+        while (k <= n && k - P <= kAlcanceTrasExclamacion && Corte(k, I)) ++k;
+      };
+      saltar();
       if (At(k) == ',') {
         ++k;
-        while (k <= n && Corte(k, I)) ++k;
+        saltar();
       }
-      return !EsMinusculaAscii(At(k));
+      return k - P > kAlcanceTrasExclamacion || !EsMinusculaAscii(At(k));
     }
     if (P == I) return false;
     const char antes = At(P - 1);
@@ -185,9 +195,12 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
     auto vecino = [&](char c) { return EsMinusculaAscii(c) || (puntero && EsDigito(c)); };
     if (vecino(At(P - 1)) && vecino(At(P + 1))) return false;
   }
-  // The word before the period.
+  // The word before the period. Only a word of two or three letters counts
+  // in the string form, so its walk stops after four: a long run of words
+  // joined by periods ("1.1.1...") stays linear.
   int32_t W = P;
-  while (W > I && !Corte(W - 1, I)) --W;
+  const int32_t tope = puntero ? I : std::max(I, P - 4);
+  while (W > tope && !Corte(W - 1, I)) --W;
   if (puntero) {
     if (W > I && At(W - 1) == '.' && !Corte(P + 1, I)) {
       if (W - 1 > I && EsCaracterDePalabra(At(W - 2))) return false;  // U.S.A
@@ -237,7 +250,7 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
           (At(k + 1) == 's' || At(k + 1) == 'S');
       if (c == ',' || apostrofoS) {
         int32_t r = P - 1;
-        while (r >= I && r >= 1 && (EsLetraAscii(At(r)) || EsDigito(At(r)))) --r;
+        while (r >= I && r >= 1 && P - 1 - r < 5 && (EsLetraAscii(At(r)) || EsDigito(At(r)))) --r;
         const int32_t corrida = P - 1 - r;
         if (corrida > 0 && EsMayusculaAscii(At(r + 1)) && corrida < 5)
           return false;  // Corp., Inc.'s

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "common/LimitesDeArchivos.h"
 #include "platform/Spelling.h"
 #include "testing/PipeWatchdog.h"
 #include "qtxpro/ui/DocumentEditor.h"
@@ -657,6 +658,48 @@ class DocumentEditorTest : public QObject {
         QVERIFY2(clock.elapsed() < 2000, c.name);  // before the reader starts
         QVERIFY2(error.contains(QString::number(kMaxHtmlNesting)), qPrintable(error));
       }
+    }
+  }
+
+  // A document within the byte cap may still hold more paragraphs (lines) or
+  // changes of format in one paragraph than a pane can lay out and keep
+  // responsive: it is refused with its name and the limit, before the pane
+  // is filled; one at the limit opens.
+  void aDocumentPastThePanesLimitsIsRefusedWithItsNameAndTheLimit() {
+    QTemporaryDir dir;
+    const qsizetype lines = kMaxParrafosDeDocumento;
+    const QByteArray runs = "{\\rtf1 " + QByteArray("{\\b x}y").repeated(kMaxTramosPorParrafo / 2);
+    const struct {
+      const char* name;
+      QByteArray bytes;
+      bool plain, html, read;
+      std::int64_t limit;
+    } cases[] = {
+        {"lines.txt", QByteArray("\n").repeated(lines), true, false, true, 0},
+        {"more-lines.txt", QByteArray("\n").repeated(lines + 1), true, false, false, lines},
+        {"separators.txt", QByteArray("\xE2\x80\xA9").repeated(lines + 1), true, false, false, lines},
+        {"rich-mode-lines.txt", QByteArray("\r\n").repeated(lines + 1), false, false, false, lines},
+        {"paragraphs.rtf", "{\\rtf1 " + QByteArray("\\par ").repeated(lines + 1) + "}", false, false, false,
+         lines},
+        {"runs.rtf", runs + "}", false, false, true, 0},
+        {"more-runs.rtf", runs + "{\\i z}}", false, false, false, kMaxTramosPorParrafo},
+        {"tags.html", QByteArray("<p>").repeated(kMaxEtiquetasHtml + 1), false, true, false, kMaxEtiquetasHtml},
+        {"runs.html", QByteArray("<b>x</b>y").repeated(kMaxTramosPorParrafo), false, true, false,
+         kMaxTramosPorParrafo},
+    };
+    for (const auto& c : cases) {
+      const QString path = dir.filePath(c.name);
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(c.bytes);
+      f.close();
+      QTextEdit pane;
+      pane.setPlainText("before");
+      QString error;
+      QVERIFY2(ReadPaneFile(pane, path, c.plain, c.html, error) == c.read, c.name);
+      if (c.read) continue;
+      QVERIFY2(error.contains(path) && error.contains(QString::number(c.limit)), qPrintable(error));
+      QCOMPARE(pane.toPlainText(), QString("before"));
     }
   }
 

@@ -102,8 +102,12 @@ TEST(CharacterTests, SentenceEnds) {
       {"\"Stop!\" He said", "\" He", true},
       {"J. Smith came", ".", true},       // an initial before a capital
       {"the j. smith case", ".", false},  // an initial before a small letter
+      {"Wow!!  then more", "!", false},
   };
   for (const Caso& c : casos) EXPECT_EQ(Fin(c.texto, c.marca), c.fin) << c.texto;
+  // A small letter more than a line away no longer continues the sentence.
+  EXPECT_TRUE(Fin("Wow!" + std::string(200, '!') + " then more", "!"));
+  EXPECT_TRUE(Fin("\"Wow!\"" + std::string(200, ' ') + "he said", "\" "));
 }
 
 TEST(CharacterTests, SpanishTiAndMiEndSentences) {
