@@ -15,12 +15,8 @@ namespace {
 using windowbench::EchoEngine;
 
 void AutomaticRun(benchmark::State& state) {
-  QString text;
   // Paragraphs of five phrases, as in a letter.
-  for (int64_t i = 0; i < state.range(0); ++i) {
-    text += QString("Phrase number %1 of the run.").arg(i);
-    text += (i % 5 == 4) ? "\n" : " ";
-  }
+  const QString text = windowbench::PhraseParagraphs(state.range(0), "Phrase number %1 of the run.");
   EchoEngine engine;
   for (auto _ : state) {
     state.PauseTiming();

@@ -22,12 +22,7 @@ using windowbench::EchoEngine;
 
 // Paragraphs of five phrases, with a word no speller knows in each.
 QString Document(int64_t phrases) {
-  QString text;
-  for (int64_t i = 0; i < phrases; ++i) {
-    text += QString("The zorblat number %1 runs in the park.").arg(i);
-    text += (i % 5 == 4) ? "\n" : " ";
-  }
-  return text;
+  return windowbench::PhraseParagraphs(phrases, "The zorblat number %1 runs in the park.");
 }
 
 struct Window {

@@ -30,12 +30,7 @@ struct NullTarget : TPrintTarget {
 using windowbench::EchoEngine;
 
 QString Phrases(int64_t count) {
-  QString text;
-  for (int64_t i = 0; i < count; ++i) {
-    text += QString("Phrase number %1 of the document to print.").arg(i);
-    text += (i % 5 == 4) ? "\n" : " ";
-  }
-  return text;
+  return windowbench::PhraseParagraphs(count, "Phrase number %1 of the document to print.");
 }
 
 void Paginate(benchmark::State& state) {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,6 +32,17 @@ struct EchoEngine : TTranslationEngine {
   }
   void EndAnalysis(std::unique_ptr<TPhraseAnalysis>& analysis, bool) override { analysis.reset(); }
 };
+
+// `count` phrases made from `phrase` (its %1 the phrase's number), five to
+// a paragraph.
+inline QString PhraseParagraphs(int64_t count, const char* phrase) {
+  QString text;
+  for (int64_t i = 0; i < count; ++i) {
+    text += QString(phrase).arg(i);
+    text += (i % 5 == 4) ? "\n" : " ";
+  }
+  return text;
+}
 
 inline int RunWindowBenchmarks(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
