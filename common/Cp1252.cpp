@@ -155,6 +155,22 @@ TTextoConAjenos Utf8ToCp1252ConAjenos(std::string_view utf8) {
 }
 
 std::string Cp1252ToUtf8ConAjenos(std::string_view salida, const TTextoConAjenos& entrada) {
+  // Nearly every input has no characters outside cp1252: with none to place
+  // there are no words to match (a caller converting piece by piece would
+  // otherwise scan the whole input for every piece), and every mark of the
+  // output gets the substitute, as it would below.
+  if (entrada.Ajenos.empty()) {
+    std::string out;
+    out.reserve(salida.size() + salida.size() / 4);
+    for (char c : salida) {
+      if (c == kMarcaDeAjeno) {
+        out += kSustituto;
+      } else {
+        AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+      }
+    }
+    return out;
+  }
   // Where each input word's characters start in Ajenos.
   const std::vector<std::string_view> deEntrada = PalabrasConMarcas(entrada.Texto);
   std::vector<std::size_t> primero;

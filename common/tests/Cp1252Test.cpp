@@ -64,6 +64,12 @@ TEST(Cp1252, CharactersOutsideCp1252AreMarkedAndPutBack) {
   const TTextoConAjenos raro = Utf8ToCp1252ConAjenos("a\xC3 \xC2\x81?");
   EXPECT_EQ(raro.Texto, "a\x81 \x81?");
   EXPECT_EQ(Cp1252ToUtf8ConAjenos(raro.Texto, raro), "a\xEF\xBF\xBD \xC2\x81?");
+
+  // With nothing to put back, a mark the output holds all the same gets the
+  // substitute.
+  const TTextoConAjenos llano = Utf8ToCp1252ConAjenos("caf\xC3\xA9 y t\xC3\xA9");
+  EXPECT_TRUE(llano.Ajenos.empty());
+  EXPECT_EQ(Cp1252ToUtf8ConAjenos("t\xE9 \x81 caf\xE9", llano), "t\xC3\xA9 \xEF\xBF\xBD caf\xC3\xA9");
 }
 
 }  // namespace
