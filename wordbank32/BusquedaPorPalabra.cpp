@@ -514,6 +514,19 @@ std::unique_ptr<TDLLList> BuscarPalabra(const TArchivosDiccionario& contexto,
   }
 }
 
+std::unique_ptr<TDLLList> BuscarPalabraSinRecordar(const TArchivosDiccionario& contexto,
+                                                   std::string_view palabra,
+                                                   const OpcionesDeBusqueda& opciones,
+                                                   TControlDeBusqueda& control,
+                                                   const TSearchOptions& restricciones) {
+  control.Cancelar = 0;
+  try {
+    return BuscarSinGuardar(contexto, palabra, opciones, control, restricciones);
+  } catch (...) {
+    return NuevaListaDeBusqueda(true);
+  }
+}
+
 std::unique_ptr<TDLLList> BuscBinDesde(const TArchivosDiccionario& contexto,
                                        std::string_view palabra, std::int32_t inicio,
                                        const OpcionesDeBusqueda& opciones, bool conAgregadas,

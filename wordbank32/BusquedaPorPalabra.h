@@ -73,6 +73,16 @@ std::unique_ptr<TDLLList> BuscarPalabra(const TArchivosDiccionario& contexto,
                                         TControlDeBusqueda& control,
                                         const TSearchOptions& restricciones);
 
+// The same search, neither answered from nor kept among the remembered
+// lookups: for a caller that remembers what it asks itself and asks mostly
+// for words the dictionary does not hold (the conjugation library's
+// candidate infinitives), which would only push the frequent words out.
+std::unique_ptr<TDLLList> BuscarPalabraSinRecordar(const TArchivosDiccionario& contexto,
+                                                   std::string_view palabra,
+                                                   const OpcionesDeBusqueda& opciones,
+                                                   TControlDeBusqueda& control,
+                                                   const TSearchOptions& restricciones);
+
 // The main-file entries of `palabra` between positions First and Last.
 std::unique_ptr<TDLLList> BuscBin(const TArchivosDiccionario& contexto, std::string_view palabra,
                                   std::int32_t primera, std::int32_t ultima,

@@ -279,10 +279,15 @@ bool ObtenerRegistroAuxiliar(TArchivosDiccionario* contexto, std::int32_t n,
 
 // --- Searches ----------------------------------------------------------------
 
-TDLLList* BuscarPalabra(TArchivosDiccionario* contexto, bool english, const char* word,
-                        bool prefijo, bool todasLasEntradas, std::int32_t tipoDeFiltro,
-                        bool agregadasPrimero, bool binaria, TControlDeBusqueda* control,
-                        const TSearchOptions* restrictions, std::int32_t maximo) {
+extern "C++" {
+namespace {
+
+// BuscarPalabra and BuscarPalabraSinRecordar, by the search they make.
+template <auto Buscar>
+TDLLList* BuscarPalabraCon(TArchivosDiccionario* contexto, bool english, const char* word,
+                           bool prefijo, bool todasLasEntradas, std::int32_t tipoDeFiltro,
+                           bool agregadasPrimero, bool binaria, TControlDeBusqueda* control,
+                           const TSearchOptions* restrictions, std::int32_t maximo) {
   try {
     if (contexto == nullptr) return ListaVacia(true);
     const GuardaDeBusqueda guarda(*contexto);
@@ -290,13 +295,35 @@ TDLLList* BuscarPalabra(TArchivosDiccionario* contexto, bool english, const char
     TControlDeBusqueda propio;
     const OpcionesDeBusqueda opciones{
         english, prefijo, todasLasEntradas, tipoDeFiltro, agregadasPrimero, binaria, maximo};
-    return parlino::BuscarPalabra(*contexto, Texto(word), opciones,
-                                  control != nullptr ? *control : propio,
-                                  Restricciones(restrictions))
+    return Buscar(*contexto, Texto(word), opciones, control != nullptr ? *control : propio,
+                  Restricciones(restrictions))
         .release();
   } catch (...) {
     return ListaVacia(true);
   }
+}
+
+}  // namespace
+}  // extern "C++"
+
+TDLLList* BuscarPalabra(TArchivosDiccionario* contexto, bool english, const char* word,
+                        bool prefijo, bool todasLasEntradas, std::int32_t tipoDeFiltro,
+                        bool agregadasPrimero, bool binaria, TControlDeBusqueda* control,
+                        const TSearchOptions* restrictions, std::int32_t maximo) {
+  return BuscarPalabraCon<parlino::BuscarPalabra>(contexto, english, word, prefijo,
+                                                  todasLasEntradas, tipoDeFiltro,
+                                                  agregadasPrimero, binaria, control,
+                                                  restrictions, maximo);
+}
+
+TDLLList* BuscarPalabraSinRecordar(TArchivosDiccionario* contexto, bool english, const char* word,
+                                   bool prefijo, bool todasLasEntradas, std::int32_t tipoDeFiltro,
+                                   bool agregadasPrimero, bool binaria, TControlDeBusqueda* control,
+                                   const TSearchOptions* restrictions, std::int32_t maximo) {
+  return BuscarPalabraCon<parlino::BuscarPalabraSinRecordar>(contexto, english, word, prefijo,
+                                                             todasLasEntradas, tipoDeFiltro,
+                                                             agregadasPrimero, binaria, control,
+                                                             restrictions, maximo);
 }
 
 TDLLList* BuscBin(TArchivosDiccionario* contexto, bool english, const char* word,

@@ -97,6 +97,14 @@ WORDBANK32_EXPORT parlino::TDLLList* BuscarPalabra(parlino::TArchivosDiccionario
                                                    parlino::TControlDeBusqueda* control,
                                                    const parlino::TSearchOptions* restrictions,
                                                    std::int32_t maximo);
+// The same search, neither answered from nor kept among the lookups the
+// library remembers: for a caller that remembers its own (the conjugation
+// library's candidate infinitives, mostly words the dictionary lacks).
+WORDBANK32_EXPORT parlino::TDLLList* BuscarPalabraSinRecordar(
+    parlino::TArchivosDiccionario* contexto, bool english, const char* word, bool prefijo,
+    bool todasLasEntradas, std::int32_t tipoDeFiltro, bool agregadasPrimero, bool binaria,
+    parlino::TControlDeBusqueda* control, const parlino::TSearchOptions* restrictions,
+    std::int32_t maximo);
 // The main-file entries of `word` between positions `first` and `last`.
 // Never null.
 WORDBANK32_EXPORT parlino::TDLLList* BuscBin(parlino::TArchivosDiccionario* contexto, bool english,
@@ -318,6 +326,7 @@ WORDBANK32_EXPORT void GetNumberOfEntriesFromDictionary(
 
 // The conjugation library calls these through the pointer types it is given.
 static_assert(std::is_same_v<decltype(&BuscarPalabra), TBuscarPalabra>);
+static_assert(std::is_same_v<decltype(&BuscarPalabraSinRecordar), TBuscarPalabra>);
 static_assert(std::is_same_v<decltype(&TerminarBusqueda), TTerminarBusqueda>);
 static_assert(std::is_same_v<decltype(&LeerPosicion), TLeerPosicion>);
 static_assert(std::is_same_v<decltype(&Femenizar), TFemenizar>);

@@ -88,10 +88,13 @@ std::size_t DesconjugarEspanol(TArchivosDiccionario* contexto, const char* palab
       ConjugationLibrary.DLLDesconjugarEspanol == nullptr) {
     return 0;
   }
+  // The library remembers the entries of the infinitives it tries, most of
+  // them words the dictionary lacks: the dictionary library's remembered
+  // lookups are kept for the words the engine asks for again.
   ConjugationLibrary.DLLDesconjugarEspanol(
       contexto, palabra, bloque.data(), Byte(o.Encliticos), Byte(o.Procliticos),
       Byte(o.Pronominales), Byte(o.SinTildes), Byte(o.AgregadasPrimero), Byte(o.SoloPrimera),
-      DictionaryLibrary.LeerPosicion, DictionaryLibrary.BuscarPalabra,
+      DictionaryLibrary.LeerPosicion, DictionaryLibrary.BuscarPalabraSinRecordar,
       DictionaryLibrary.TerminarBusqueda);
   return Llenos(bloque);
 }

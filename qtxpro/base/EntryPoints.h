@@ -19,6 +19,7 @@
   X(ObtenerRegistroDePosiciones, decltype(::ObtenerRegistroDePosiciones))                          \
   X(Rango, decltype(::Rango))                                                                      \
   X(BuscarPalabra, decltype(::BuscarPalabra))                                                      \
+  X(BuscarPalabraSinRecordar, decltype(::BuscarPalabraSinRecordar))                                \
   X(BuscarPalabraEnAgregados, decltype(::BuscarPalabraEnAgregados))                                \
   X(CrearListaDeBusqueda, decltype(::CrearListaDeBusqueda))                                        \
   X(ModificarListaDeBusqueda, decltype(::ModificarListaDeBusqueda))                                \

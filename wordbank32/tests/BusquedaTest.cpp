@@ -383,6 +383,26 @@ TEST(BuscarPalabra, ALookupIsRememberedUntilAUserFileOrAnOptionChanges) {
             conLaNueva);
 }
 
+// The conjugation library's candidate infinitives are looked up this way:
+// the same entries, user ones included, and nothing kept for them.
+TEST(BuscarPalabra, ALookupWithoutRememberingFindsTheSameAndKeepsNothing) {
+  ContextoDePrueba contexto(fixtures::SmallDatabase());
+  const TSearchOptions r = RestriccionesPorDefecto();
+  const std::int32_t deUsuario = contexto.AgregarDeUsuario(kEspanol, "casa", 7);
+  TControlDeBusqueda control;
+  for (const char* palabra : {"casa", "casar", "noexiste"}) {
+    SCOPED_TRACE(palabra);
+    const std::vector<std::int32_t> sinRecordar =
+        Posiciones(*BuscarPalabraSinRecordar(*contexto, palabra, Exacta(kEspanol), control, r));
+    EXPECT_EQ(BusquedaGuardada(*contexto, palabra, Exacta(kEspanol), r), nullptr);
+    EXPECT_EQ(sinRecordar, Posiciones(*BuscarPalabra(*contexto, palabra, Exacta(kEspanol), control, r)));
+    EXPECT_NE(BusquedaGuardada(*contexto, palabra, Exacta(kEspanol), r), nullptr);
+  }
+  EXPECT_EQ(Posiciones(*BuscarPalabraSinRecordar(*contexto, "casa", Exacta(kEspanol), control, r))
+                .back(),
+            deUsuario);
+}
+
 TEST(BuscarPalabra, AContextOverStreamsThatCanChangeUnseenRemembersNothing) {
   ContextoDePrueba contexto(fixtures::SmallDatabase());
   contexto->uenglish = std::make_unique<FlujoEnMemoria>();
