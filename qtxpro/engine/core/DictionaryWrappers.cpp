@@ -105,14 +105,17 @@ bool LeerEntradaInglesa(TArchivosDiccionario* contexto, int32_t posicion,
 
 TDLLList* BuscarPalabraLista(TArchivosDiccionario* contexto, uint8_t ingles, const char* palabra,
                              uint8_t prefijo, int32_t tipoDeFiltro, uint8_t agregadasPrimero) {
-  if (contexto == nullptr || DictionaryLibrary.BuscarPalabra == nullptr) return ListaVacia();
+  // The lists are remembered here: the library is asked not to keep them
+  // too, which would cost it a copy of each and push out what the rest of
+  // the program asks it for.
+  const auto buscar = DictionaryLibrary.BuscarPalabraSinRecordar;
+  if (contexto == nullptr || buscar == nullptr) return ListaVacia();
   const std::string texto = PalabraDeBusqueda(palabra, prefijo);
   thread_local TBusquedasRecordadas recordadas;
-  return Recordada(recordadas, DictionaryLibrary.BuscarPalabra, contexto,
-                   {ingles, prefijo, tipoDeFiltro, agregadasPrimero}, texto, [&] {
-                     return DictionaryLibrary.BuscarPalabra(
-                         contexto, ingles != 0, texto.c_str(), prefijo != 0, true, tipoDeFiltro,
-                         agregadasPrimero != 0, true, nullptr, nullptr, -1);
+  return Recordada(recordadas, buscar, contexto, {ingles, prefijo, tipoDeFiltro, agregadasPrimero},
+                   texto, [&] {
+                     return buscar(contexto, ingles != 0, texto.c_str(), prefijo != 0, true,
+                                   tipoDeFiltro, agregadasPrimero != 0, true, nullptr, nullptr, -1);
                    });
 }
 

@@ -37,14 +37,17 @@ class ContadorDeBusquedas {
   ContadorDeBusquedas() {
     n_ = 0;
     palabra_ = DictionaryLibrary.BuscarPalabra;
+    sinRecordar_ = DictionaryLibrary.BuscarPalabraSinRecordar;
     secuencial_ = DictionaryLibrary.BuscSeqDesde;
     binaria_ = DictionaryLibrary.BuscBinDesde;
     DictionaryLibrary.BuscarPalabra = [](auto... a) { return ++n_, palabra_(a...); };
+    DictionaryLibrary.BuscarPalabraSinRecordar = [](auto... a) { return ++n_, sinRecordar_(a...); };
     DictionaryLibrary.BuscSeqDesde = [](auto... a) { return ++n_, secuencial_(a...); };
     DictionaryLibrary.BuscBinDesde = [](auto... a) { return ++n_, binaria_(a...); };
   }
   ~ContadorDeBusquedas() {
     DictionaryLibrary.BuscarPalabra = palabra_;
+    DictionaryLibrary.BuscarPalabraSinRecordar = sinRecordar_;
     DictionaryLibrary.BuscSeqDesde = secuencial_;
     DictionaryLibrary.BuscBinDesde = binaria_;
   }
@@ -53,6 +56,7 @@ class ContadorDeBusquedas {
  private:
   static inline int n_ = 0;
   static inline decltype(DictionaryLibrary.BuscarPalabra) palabra_ = nullptr;
+  static inline decltype(DictionaryLibrary.BuscarPalabraSinRecordar) sinRecordar_ = nullptr;
   static inline decltype(DictionaryLibrary.BuscSeqDesde) secuencial_ = nullptr;
   static inline decltype(DictionaryLibrary.BuscBinDesde) binaria_ = nullptr;
 };
