@@ -51,11 +51,13 @@ std::string Plural(const std::string& s) {
 
 // The English form and the rewrites a word's Spanish form calls for.
 std::string FormaDeHoja(TRegGlobalEsp* estado, const TNodoEsp* n, const TLecturaEsp& l) {
-  // A preposition or conjunction the parse gave an English form of its own
-  // (the agent's "by", the "and" of a "como" joining two subjects) keeps it
-  // whatever its shared reading says.
-  const bool propia =
-      (n->Tipo == nodo::kPreposicion || n->Tipo == nodo::kConjuncion) && *T(n->Texto1) != '\0';
+  // A preposition, conjunction or adjective the parse gave an English form
+  // of its own (the agent's "by", the "and" of a "como" joining two
+  // subjects, the "myself" of an emphatic "mismo") keeps it whatever its
+  // shared reading says.
+  const bool propia = (n->Tipo == nodo::kPreposicion || n->Tipo == nodo::kConjuncion ||
+                       n->Tipo == nodo::kAdjetivo) &&
+                      *T(n->Texto1) != '\0';
   std::string forma = propia ? T(n->Texto1) : T(l.FormaInglesa);
   std::string t;
   const bool negada = l.Negada != 0;
