@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -157,6 +158,11 @@ bool Iguales(std::string_view forma, std::string_view texto, bool sinTildes) {
   const std::string llana = QuitarTildes(forma);
   const std::string textoLlano = QuitarTildes(texto);
   if (llana != textoLlano) return false;
+  // The accent of a one-syllable form tells it from another word ("dé",
+  // "de"; "sé", "se"): left out, the text is that other word, no
+  // misspelling ("los de Madrid" is no "los dé").
+  if (std::count_if(llana.begin(), llana.end(), [](char c) { return std::strchr("aeiou", c) != nullptr; }) <= 1)
+    return false;
   for (size_t i = 0; i < forma.size(); ++i) {
     if (forma[i] != texto[i] && textoLlano[i] != texto[i]) return false;
   }

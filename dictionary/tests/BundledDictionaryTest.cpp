@@ -445,5 +445,26 @@ TEST_F(BundledDictionaryTest, ACopulaStandsBesideTheExtractedVerbOfItsHeadword) 
   }
 }
 
+// A Spanish verb record gives one reading, of its first translation: a verb
+// whose extracted data name its sense does not get the light "get" first,
+// and "decir" has a record for each of the two senses the rules tell apart.
+TEST_F(BundledDictionaryTest, EachSpanishVerbRecordLeadsWithTheSenseItReads) {
+  auto firsts = [](const char* verb) {
+    std::vector<std::string> found;
+    for (const int32_t p : db_->Find(false, verb)) {
+      if (db_->Entry(false, p).ParteDeLaOracion != kVerb) continue;
+      const auto t = db_->Translations(false, p);
+      if (!t.empty()) found.emplace_back(TextoDePalabra(db_->Entry(true, t.front())));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  EXPECT_EQ(firsts("llegar"), std::vector<std::string>{"arrive"});
+  EXPECT_EQ(firsts("obtener"), std::vector<std::string>{"obtain"});
+  EXPECT_EQ(firsts("recibir"), std::vector<std::string>{"receive"});
+  EXPECT_EQ(firsts("conseguir"), std::vector<std::string>{"get"});
+  EXPECT_EQ(firsts("decir"), (std::vector<std::string>{"say", "tell"}));
+}
+
 }  // namespace
 }  // namespace parlino::builder

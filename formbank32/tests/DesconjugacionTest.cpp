@@ -138,6 +138,9 @@ TEST_F(DesconjugacionEspanola, MissingAccentsFirstOnlyAndLimits) {
   EXPECT_FALSE(Tiene(olvido, {"olvidar", 1, 1, 0, 0}));
   EXPECT_FALSE(Tiene(Analizar("olvidé", o), {"olvidar", 6, 1, 0, 0}));
   EXPECT_TRUE(Analizar("cantabamos").empty());
+  // A one-syllable form keeps the accent that tells it from another word.
+  for (const char* otra : {"de", "se"}) EXPECT_TRUE(Analizar(otra, o).empty()) << otra;
+  EXPECT_TRUE(Tiene(Analizar("dé", o), {"dar", 6, 3, 0, 0}));
   OpcionesDeAnalisis uno;
   uno.soloPrimero = true;
   EXPECT_EQ(Analizar("cantamos", uno).size(), 1u);

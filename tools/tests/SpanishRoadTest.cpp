@@ -45,7 +45,7 @@ TEST(SpanishRoad, EveryWordComesOutAlignedInItsPlace) {
   for (const Caso& c : {Caso{"Vienes conmigo.", "ome with me", false}, Caso{"No lo sé.", "not know", true},
                         Caso{"He cantado.", "ave sung", true}, Caso{"Está cantando.", "s singing", true},
                         Caso{"El coche (rojo) corre.", "car (red) runs", false},
-                        Caso{"Dijo \"hola\" ayer.", "hello yesterday", false}}) {
+                        Caso{"Dijo \"hola\" ayer.", "\"hello\" yesterday", false}}) {
     const Traduccion t = Traducir(d, c.espanol);
     EXPECT_EQ(t.salida.resultado, 0) << c.espanol;
     EXPECT_NE(t.linea.find(c.contiene), std::string::npos) << c.espanol << " -> " << t.linea;

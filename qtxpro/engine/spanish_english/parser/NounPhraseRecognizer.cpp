@@ -24,6 +24,7 @@
 #include "qtxpro/engine/spanish_english/parser/ParserPredicates.h"
 #include "qtxpro/engine/spanish_english/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_english/parser/PersonalPronouns.h"
+#include "qtxpro/engine/spanish_english/parser/PhraseTests.h"
 #include "qtxpro/engine/spanish_english/parser/ReadingTests.h"
 #include "qtxpro/engine/spanish_english/parser/SemanticTypes.h"
 #include "qtxpro/engine/spanish_english/parser/TreeEditing.h"
@@ -31,6 +32,8 @@
 #include "qtxpro/engine/spanish_english/parser/VerbReadingTests.h"
 #include "qtxpro/engine/spanish_english/parser/WordClassTests.h"
 #include "qtxpro/engine/spanish_english/parser/WordNodes.h"
+#include "qtxpro/engine/spanish_english/transfer/InfinitiveClitics.h"
+#include "qtxpro/engine/spanish_english/transfer/Possessives.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
 
 namespace parlino {
@@ -509,6 +512,39 @@ class TFraseNominal {
     LiberarListaDeNodos(e_, siguiente);
   }
 
+  // "yo mismo", "el presidente mismo": a "mismo" agreeing with the member
+  // right after it stresses it, as the English reflexive does ("I myself",
+  // "the president himself"). Left out, it stood alone as "same" and the
+  // clause after it lost its subject.
+  void MismoEnfatico(const TNodoEsp* miembro) {
+    const bool pronombre = pronombrePersonal_;
+    if (!pronombre && miembro->Tipo != nodo::kGrupoNominal) return;
+    // "hoy mismo" is "this very day", no stressed subject.
+    if (!pronombre && EsFraseTemporal(e_, miembro) != 0) return;
+    const uint8_t seleccionada = e_->LecturaSeleccionada;
+    const bool mismo = PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'A', 0, {"mismo"});
+    const uint8_t r = e_->LecturaSeleccionada;
+    e_->LecturaSeleccionada = seleccionada;
+    if (!mismo) return;
+    const uint8_t persona = miembro->Persona;
+    const bool plural = persona >= 4;
+    if ((ObtenerNumeroDeFormaDeLectura(e_, pos_, r) == 2) != plural) return;
+    // A first or second person may be of either sex whatever the pronoun
+    // says; a third person agrees with its gender.
+    const uint8_t genero = ObtenerGeneroDeFormaDeLectura(e_, pos_, r);
+    const bool tercera = persona == 3 || persona == 6;
+    if (tercera && (miembro->Genero == 1 || miembro->Genero == 2) && genero != miembro->Genero) return;
+    uint8_t codigo = persona;
+    if (persona == 3) {
+      const bool deCosa = pronombre ? miembro->Genero == 0 : miembro->TipoSemantico != tipo_semantico::kPersona;
+      codigo = deCosa ? 8 : PronombreConGenero(3, genero);
+    }
+    TNodoEsp* n = CrearHojaDePalabra(e_, nodo::kAdjetivo, pos_, r);
+    n->PrimeraPalabra = n->UltimaPalabra = pos_;
+    n->Texto1.AssignPChar(TextoReflexivoIngles(codigo));
+    Adjuntar(n);
+  }
+
   void Adjuntar(TNodoEsp* n) {
     if (n == nullptr) return;
     pos_ += ContarPalabrasDeNodo(n);
@@ -645,6 +681,7 @@ class TFraseNominal {
       AgregarHijo(frase_, miembro);
       pos_ += span;
       AcumularMiembroEnContexto(e_, contexto_, miembro);
+      MismoEnfatico(miembro);
       if (pronombrePersonal_) PronombreAnteVerbo();
       Complementos();
       TNodoEsp* noPersonal = nullptr;

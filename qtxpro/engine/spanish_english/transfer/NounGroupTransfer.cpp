@@ -168,6 +168,28 @@ bool EsAdjetivoPosnominalFijo(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
          FormaInglesaEmpiezaConPreposicion(contexto, e, n->PrimeraPalabra, n->LecturaElegida);
 }
 
+// "el libro más interesante", "mis amigos más íntimos": after a noun that a
+// definite article or a possessive determines, a "más" or "menos" before an
+// adjective singles the noun out, the English superlative ("the most
+// interesting book"); as "more" the group said "my more intimate friends".
+void GradoSuperlativo(TRegGlobalEsp* e, const TNodoEsp* g, const TNodoEsp* nombre, const TNodoEsp* primero,
+                      const TNodoEsp* ultimo) {
+  bool determinado = false;
+  for (const TNodoEsp* h = g->PrimerHijo; h != nullptr && h != nombre; h = h->Siguiente) {
+    const uint8_t sub = ObtenerSubcategoriaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida);
+    if ((h->Tipo == nodo::kArticulo && sub == 1) || (h->Tipo == nodo::kAdjetivo && sub == 4)) determinado = true;
+  }
+  if (!determinado) return;
+  // The adjective must move with it: one left behind the noun ("la
+  // información más detallada") keeps "more".
+  for (const TNodoEsp* x = primero; x != nullptr && x != ultimo; x = x->Siguiente) {
+    if (EsHoja(x, nodo::kAdverbio) && EsHoja(x->Siguiente, nodo::kAdjetivo)) {
+      if (Lee(e, x, "más")) PonerIngles(e, x, "most");
+      else if (Lee(e, x, "menos")) PonerIngles(e, x, "least");
+    }
+  }
+}
+
 void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEsp* dueno,
                             uint8_t modo, TNodoEsp* g) {
   (void)dueno;
@@ -246,6 +268,7 @@ void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TN
 
   if (modificador != ultimo) {
     TNodoEsp* primero = ultimo->Siguiente;
+    GradoSuperlativo(e, g, nombre, primero, modificador);
     TNodoEsp* tras = modificador->Siguiente;
     bool encontrado = false;
     TNodoEsp* anterior = BuscarHermanoAnterior(g, nombre, encontrado);

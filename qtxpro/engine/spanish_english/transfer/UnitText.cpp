@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_english/transfer/UnitText.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -51,11 +52,13 @@ std::string Plural(const std::string& s) {
 
 // The English form and the rewrites a word's Spanish form calls for.
 std::string FormaDeHoja(TRegGlobalEsp* estado, const TNodoEsp* n, const TLecturaEsp& l) {
-  // A preposition or conjunction the parse gave an English form of its own
-  // (the agent's "by", the "and" of a "como" joining two subjects) keeps it
-  // whatever its shared reading says.
-  const bool propia =
-      (n->Tipo == nodo::kPreposicion || n->Tipo == nodo::kConjuncion) && *T(n->Texto1) != '\0';
+  // A preposition, conjunction or adjective the parse gave an English form
+  // of its own (the agent's "by", the "and" of a "como" joining two
+  // subjects, the "myself" of an emphatic "mismo") keeps it whatever its
+  // shared reading says.
+  const bool propia = (n->Tipo == nodo::kPreposicion || n->Tipo == nodo::kConjuncion ||
+                       n->Tipo == nodo::kAdjetivo) &&
+                      *T(n->Texto1) != '\0';
   std::string forma = propia ? T(n->Texto1) : T(l.FormaInglesa);
   std::string t;
   const bool negada = l.Negada != 0;
@@ -95,6 +98,38 @@ std::string FormaDeHoja(TRegGlobalEsp* estado, const TNodoEsp* n, const TLectura
   if (prefijo >= 1 && prefijo < kPrefijos.size()) t = kPrefijos[prefijo] + t;
   if (n->MarcaInicial != 0) t = "the " + t;
   return t;
+}
+
+// The quotation marks of a quoted word: the lexical pass takes the marks out
+// of the word table and leaves them on the quoted words' readings. The
+// transfer may reorder a quoted run ("equipo invisible", "invisible team"),
+// so the run opens at its first word as said and closes at its last.
+bool CitadaCon(const TRegGlobalEsp* estado, const TNodoEsp* n, char signo) {
+  const TLecturaEsp* l = n == nullptr ? nullptr : LecturaDePalabra(estado, n->PrimeraPalabra, 0);
+  return l != nullptr && l->MarcaDeTramo != 0 && l->SignoDeApertura == signo;
+}
+
+void HojasDichas(const TNodoEsp* n, std::vector<const TNodoEsp*>& hojas) {
+  for (; n != nullptr; n = n->Siguiente) {
+    if (!nodo::EsHoja(n->Tipo)) {
+      HojasDichas(n->PrimerHijo, hojas);
+    } else if (n->Oculto == 0 && n->Insertado == 0) {
+      hojas.push_back(n);
+    }
+  }
+}
+
+void PonerComillas(const TRegGlobalEsp* estado, const TNodoEsp* n, std::string& t) {
+  const TLecturaEsp* l = LecturaDePalabra(estado, n->PrimeraPalabra, 0);
+  if (t.empty() || l == nullptr || l->MarcaDeTramo == 0 || l->SignoDeApertura == 0) return;
+  std::vector<const TNodoEsp*> hojas;
+  HojasDichas(estado->ArbolDeTransferencia, hojas);
+  const auto i = std::find_if(hojas.begin(), hojas.end(),
+                              [&](const TNodoEsp* h) { return h->PrimeraPalabra == n->PrimeraPalabra; });
+  if (i == hojas.end()) return;
+  if (i == hojas.begin() || !CitadaCon(estado, *(i - 1), l->SignoDeApertura))
+    t = std::string(1, l->SignoDeApertura) + t;
+  if (i + 1 == hojas.end() || !CitadaCon(estado, *(i + 1), l->SignoDeApertura)) t += l->SignoDeCierre;
 }
 
 void MayusculaInicial(std::string& t) {
@@ -165,6 +200,8 @@ bool GenerarTextoInglesDeNodo(TArchivosDiccionario* contexto, TRegGlobalEsp* est
       AplicarMayusculasATexto(0, caso, c, estado == nullptr ? 0 : estado->MayusculasDeOracion);
       t = T(caso);
     }
+
+    PonerComillas(estado, n, t);
 
     // A text put before the sentence's first word takes its initial capital.
     if (!t.empty() && n == primera && *T(n->TextoAntes) == '\0' && !EsCodigoAlfanumericoPalabra(estado, p))

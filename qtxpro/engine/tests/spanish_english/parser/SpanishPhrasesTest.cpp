@@ -760,6 +760,54 @@ TEST_F(FrasesEspanolas, AMultiWordPrepositionThatTakesNoObjectIsUndone) {
   }
 }
 
+// A "mismo" agreeing with the member right after it stresses it and
+// carries the English reflexive of the member; one that does not agree, or
+// follows a time word ("hoy mismo"), is left to the rest of the sentence.
+TEST_F(FrasesEspanolas, AnEmphaticMismoAfterTheMember) {
+  auto mismo = [](uint8_t numero, uint8_t genero) {
+    return LecturaDePrueba{.Letra = 'A', .Subcategoria = 2, .Espanol = "mismo", .GeneroDeForma = genero,
+                           .NumeroDeForma = numero};
+  };
+  const LecturaDePrueba hoy{.Letra = 'H', .Subcategoria = 3, .Espanol = "hoy", .RasgoDeSubcategoria = 3,
+                            .Ajustar = [](TLecturaEsp& l) { l.MarcaDeTiempo = 1; }};
+  constexpr uint8_t A = nodo::kAdjetivo;
+  struct Caso {
+    const char* nombre;
+    Palabras palabras;
+    std::vector<uint8_t> hijos;
+    const char* ingles;
+  };
+  const std::vector<Caso> casos = {
+      {"yo mismo", {{"yo", Pronombre("yo")}, {"mismo", mismo(1, 1)}}, {F, A}, "myself"},
+      {"yo misma", {{"yo", Pronombre("yo")}, {"misma", mismo(1, 2)}}, {F, A}, "myself"},
+      {"ella misma", {{"ella", Pronombre("ella")}, {"misma", mismo(1, 2)}}, {F, A}, "herself"},
+      {"ellos mismos", {{"ellos", Pronombre("ellos")}, {"mismos", mismo(2, 1)}}, {F, A}, "themselves"},
+      {"usted mismo", {{"usted", Pronombre("usted")}, {"mismo", mismo(1, 1)}}, {F, A}, "yourself"},
+      {"Juan mismo", {{"Juan", Nombre(1, 1, 5)}, {"mismo", mismo(1, 1)}}, {N, A}, "himself"},
+      {"la casa misma", {{"la", Articulo(1, 2)}, {"casa", Nombre(1, 2)}, {"misma", mismo(1, 2)}}, {N, A}, "itself"},
+      {"\xe9l misma: the gender differs", {{"\xe9l", Pronombre("\xe9l")}, {"misma", mismo(1, 2)}}, {F}, nullptr},
+      {"ellos mismo: the number differs", {{"ellos", Pronombre("ellos")}, {"mismo", mismo(1, 1)}}, {F}, nullptr},
+      {"hoy mismo", {{"hoy", hoy}, {"mismo", mismo(1, 1)}}, {N}, nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionEspanolaDePrueba o;
+    for (const auto& [texto, lectura] : c.palabras) o.Palabra(texto, {lectura});
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* frase = nullptr;
+    ASSERT_TRUE(ReconocerFraseNominalEspanola(nullptr, o.Estado(), 0, frase, {}));
+    EXPECT_EQ(Hijos(frase), c.hijos);
+    const TNodoEsp* ultimo = frase->PrimerHijo;
+    while (ultimo->Siguiente != nullptr) ultimo = ultimo->Siguiente;
+    if (c.ingles != nullptr) {
+      EXPECT_STREQ(ultimo->Texto1.Data, c.ingles);
+      EXPECT_EQ(frase->UltimaPalabra, static_cast<int32_t>(c.palabras.size()));
+    }
+    LiberarListaDeNodos(o.Estado(), frase);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 // The complement after a verb: a personal "a" makes the phrase indirect and
 // needs a relative clause after it unless the caller waives that; "lo" is
 // never a member; "casi quien" takes the adverb before the relative.

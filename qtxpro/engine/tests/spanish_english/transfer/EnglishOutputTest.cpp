@@ -375,6 +375,36 @@ TEST_F(SalidaInglesa, MarksCapitalsAndAttachedTexts) {
   e->ArbolDeTransferencia = raiz;  // freed with the state
 }
 
+// The lexical pass takes the quotation marks out of the word table; the
+// first word of a quoted run as said opens it again and the last closes it,
+// also when the English order is not the Spanish one.
+TEST_F(SalidaInglesa, QuotedWordsKeepTheirMarks) {
+  auto citada = [](const char* ingles, char apertura, char cierre) {
+    return LecturaDePrueba{.Letra = 'C', .Ingles = ingles, .Ajustar = [=](TLecturaEsp& l) {
+                             l.MarcaDeTramo = 1;
+                             l.SignoDeApertura = apertura;
+                             l.SignoDeCierre = cierre;
+                           }};
+  };
+  OracionEspanolaDePrueba o;
+  o.Palabra("dijo", {{.Letra = 'C', .Ingles = "said"}});
+  o.Palabra("equipo", {citada("team", '\xab', '\xbb')});
+  o.Palabra("invisible", {citada("invisible", '\xab', '\xbb')});
+  o.Palabra("hola", {citada("hello", '"', '"')});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* raiz = CrearNodo(e, nodo::kRaiz, 0);
+  e->ArbolDeTransferencia = raiz;  // freed with the state
+  std::vector<TNodoEsp*> hojas;
+  for (const int32_t p : {0, 2, 1, 3}) {  // "invisible team" in English order
+    hojas.push_back(Hoja(e, nodo::kAdverbio, p));
+    AgregarHijo(raiz, hojas.back());
+  }
+  EXPECT_EQ(Unidad(o, hojas[0], hojas[0]), "Said");
+  EXPECT_EQ(Unidad(o, hojas[1], hojas[0]), "\xab" "invisible");
+  EXPECT_EQ(Unidad(o, hojas[2], hojas[0]), "team\xbb");
+  EXPECT_EQ(Unidad(o, hojas[3], hojas[0]), "\"hello\"");  // a run of another mark
+}
+
 TEST_F(SalidaInglesa, SentenceTextAndAlignment) {
   OracionEspanolaDePrueba o;
   o.Palabra("El", {{.Letra = 'I', .Ingles = "a"}});

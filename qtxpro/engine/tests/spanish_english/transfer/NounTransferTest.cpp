@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
@@ -91,6 +92,47 @@ TEST_F(TransferenciaNominal, ModifiersAfterTheNounMoveBeforeItAParticipleStays) 
     }
     TransferirGrupoNominal(nullptr, o.Estado(), nullptr, 0, grupo);
     EXPECT_EQ(Orden(grupo, o), c.orden);
+    LiberarListaDeNodos(o.Estado(), grupo);
+  }
+}
+
+// "más" before a moved adjective is the superlative after a definite article
+// or a possessive, the comparative otherwise.
+TEST_F(TransferenciaNominal, MasAfterADeterminedNounIsTheSuperlative) {
+  const LecturaDePrueba mas{.Letra = 'C', .Espanol = "más", .Ingles = "more"};
+  const LecturaDePrueba menos{.Letra = 'C', .Espanol = "menos", .Ingles = "less"};
+  struct Caso {
+    const char* nombre;
+    LecturaDePrueba determinante;
+    LecturaDePrueba grado;
+    const char* ingles;
+  };
+  const std::vector<Caso> casos = {
+      {"el libro más caro", {.Letra = 'I', .Subcategoria = 1}, mas, "most"},
+      {"mis libros más caros", {.Letra = 'A', .Subcategoria = 4}, mas, "most"},
+      {"el libro menos caro", {.Letra = 'I', .Subcategoria = 1}, menos, "least"},
+      {"un libro más caro", {.Letra = 'I', .Subcategoria = 2}, mas, "more"},
+      {"estos libros más caros", {.Letra = 'A', .Subcategoria = 2}, mas, "more"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionEspanolaDePrueba o;
+    TNodoEsp* grupo = CrearNodo(o.Estado(), nodo::kGrupoNominal, 0);
+    TNodoEsp* grado = nullptr;
+    for (const auto& [tipo, lectura] : std::vector<std::pair<uint8_t, LecturaDePrueba>>{
+             {c.determinante.Letra == 'I' ? nodo::kArticulo : nodo::kAdjetivo, c.determinante},
+             {nodo::kSustantivo, {.Letra = 'H', .Subcategoria = 1}},
+             {nodo::kAdverbio, c.grado},
+             {nodo::kAdjetivo, {.Letra = 'A', .Subcategoria = 1, .Ingles = "expensive"}}}) {
+      TNodoEsp* h = CrearNodo(o.Estado(), tipo, 0);
+      h->PrimeraPalabra = h->UltimaPalabra = o.Palabra("x", {lectura});
+      h->LecturaElegida = 0;
+      AgregarHijo(grupo, h);
+      if (tipo == nodo::kAdverbio) grado = h;
+    }
+    TransferirGrupoNominal(nullptr, o.Estado(), nullptr, 0, grupo);
+    const TLecturaEsp* l = LecturaDePalabra(o.Estado(), grado->PrimeraPalabra, 0);
+    EXPECT_STREQ(l->FormaInglesa.Data, c.ingles);
     LiberarListaDeNodos(o.Estado(), grupo);
   }
 }
