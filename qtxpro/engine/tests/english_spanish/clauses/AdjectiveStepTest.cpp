@@ -155,6 +155,42 @@ TEST(AdjectiveStep, APredicateOfTheLinkingVerbIsRecordedAsTheClauseCopulaPair) {
   }
 }
 
+// "he is not rich, but poor": a comma between the two predicate adjectives leaves the joiner
+// to this step too, which reads it "sino" after a negated verb; left open, it was later read
+// as the preposition "excepto".
+TEST(AdjectiveStep, TheJoinerOfASecondPredicateAdjectiveIsCommittedAfterAComma) {
+  const struct {
+    bool coma;
+    uint8_t negado;
+    const char* esperado;
+  } casos[] = {{true, 1, "sino"}, {true, 0, "pero"}, {false, 1, "sino"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.coma) + " " + std::to_string(c.negado));
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1, .Ingles = "be",
+                      .Ajustar = [&c](TRegAcepcion& r) { r.ModoDePersona = c.negado; }}});
+    o.Palabra("rich", {{.Letra = 'A', .Traduccion = "rico", .Subcategoria = 10}});
+    if (c.coma) o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("but", {{.Letra = 'G', .Traduccion = "excepto"},
+                      {.Letra = 'B', .Traduccion = "pero", .Subcategoria = 1, .Ingles = "but"},
+                      {.Letra = 'B', .Traduccion = "sino", .Subcategoria = 1, .Ingles = "but"}});
+    o.Palabra("poor", {{.Letra = 'A', .Traduccion = "pobre", .Subcategoria = 10}});
+    o.Palabra(".", {{.Letra = 'N'}});
+    TRegGlobalIng* e = o.Estado();
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    e->PalabraActual = 2;
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = 1;
+    Paso paso;
+    paso.Aplicar(e);
+    const int32_t but = c.coma ? 4 : 3;
+    ASSERT_EQ(e->LetrasAsignadas[but], 'B');
+    EXPECT_EQ(TraduccionDeAcepcion(e, but, e->AcepcionElegida[but]), c.esperado);
+  }
+}
+
 TEST(AdjectiveStep, AWordThatCanBeANounEndingTheLinkingVerbsAttributeIsThePredicate) {
   struct Fila {
     const char* nombre;
