@@ -226,9 +226,10 @@ class TPasoDeAdjetivo : TLectorDeClausula {
     if (Es(q, ',')) {
       if (!Confirmar(',', e->AcepcionEncontrada)) return false;
       // "not rich, but poor": the joiner after the comma is the one of the two adjectives;
-      // left open, it was read as the preposition ("excepto pobre").
+      // left open, it was read as the preposition ("excepto pobre"). An adjective that starts
+      // a subject of its own ("Romanian, but Russian is used") is a clause's, not this one's.
       const int32_t y = Actual();
-      return !(Es(y + 1, 'A') && Es(y, 'B', 1)) || ConfirmarJuntor(y, false);
+      return !(Es(y + 1, 'A') && !Sujeto(5, y + 1) && Es(y, 'B', 1)) || ConfirmarJuntor(y, false);
     }
     if (Es(q, 'B', 1)) return ConfirmarJuntor(q, serie);
     return true;

@@ -189,6 +189,28 @@ TEST(AdjectiveStep, TheJoinerOfASecondPredicateAdjectiveIsCommittedAfterAComma) 
     ASSERT_EQ(e->LetrasAsignadas[but], 'B');
     EXPECT_EQ(TraduccionDeAcepcion(e, but, e->AcepcionElegida[but]), c.esperado);
   }
+  // "the language is Romanian, but Russian is used": the adjective after the joiner is the
+  // subject of a clause of its own; the joiner stays for the clause rules.
+  OracionDePrueba o;
+  o.Palabra("it", {{.Letra = 'F', .Traduccion = "", .Subcategoria = 1, .Persona = 3}});
+  o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Ingles = "be"}});
+  o.Palabra("Romanian", {{.Letra = 'A', .Traduccion = "rumano", .Subcategoria = 11}});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("but", {{.Letra = 'B', .Traduccion = "pero", .Subcategoria = 1, .Ingles = "but"}});
+  o.Palabra("Russian", {{.Letra = 'A', .Traduccion = "ruso", .Subcategoria = 11},
+                        {.Letra = 'H', .Traduccion = "ruso", .Subcategoria = 2, .Numero = 1}});
+  o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Ingles = "be"}});
+  o.Palabra("used", {{.Letra = 'A', .Traduccion = "usado", .Subcategoria = 1, .Tiempo = 20}});
+  o.Palabra(".", {{.Letra = 'N'}});
+  TRegGlobalIng* e = o.Estado();
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  e->PalabraActual = 2;
+  e->VerboDeClausula = 1;
+  e->VerboCopulativo = 1;
+  Paso paso;
+  paso.Aplicar(e);
+  EXPECT_NE(e->LetrasAsignadas[4], 'B');
 }
 
 TEST(AdjectiveStep, AWordThatCanBeANounEndingTheLinkingVerbsAttributeIsThePredicate) {
