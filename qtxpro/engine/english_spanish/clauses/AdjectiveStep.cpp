@@ -223,15 +223,24 @@ class TPasoDeAdjetivo : TLectorDeClausula {
     // A comma before a question tag ("you are tired, aren't you?") is left to
     // the clause's comma step, which reads the tag.
     if (Es(q, ',') && EmpiezaEtiquetaInterrogativa(c, e, q + 1)) return true;
-    if (Es(q, ',')) return Confirmar(',', e->AcepcionEncontrada);
-    if (Es(q, 'B', 1)) {
-      if (serie) e->BanderaDeSerie = 1;
-      if (!Confirmar('B', e->AcepcionEncontrada)) return false;
-      // "not rich but poor": the joiner of two predicate adjectives reads "sino" after a
-      // negated verb, as it does inside an adjective group.
-      ElegirSinoOPero(e, q, e->VerboDeClausula);
-      return true;
+    if (Es(q, ',')) {
+      if (!Confirmar(',', e->AcepcionEncontrada)) return false;
+      // "not rich, but poor": the joiner after the comma is the one of the two adjectives;
+      // left open, it was read as the preposition ("excepto pobre"). An adjective that starts
+      // a subject of its own ("Romanian, but Russian is used") is a clause's, not this one's.
+      const int32_t y = Actual();
+      return !(Es(y + 1, 'A') && !Sujeto(5, y + 1) && Es(y, 'B', 1)) || ConfirmarJuntor(y, false);
     }
+    if (Es(q, 'B', 1)) return ConfirmarJuntor(q, serie);
+    return true;
+  }
+
+  bool ConfirmarJuntor(int32_t q, bool serie) const {
+    if (serie) e->BanderaDeSerie = 1;
+    if (!Confirmar('B', e->AcepcionEncontrada)) return false;
+    // "not rich but poor": the joiner of two predicate adjectives reads "sino" after a
+    // negated verb, as it does inside an adjective group.
+    ElegirSinoOPero(e, q, e->VerboDeClausula);
     return true;
   }
 

@@ -227,6 +227,28 @@ void BuscarNombreTrasInterrogativo(TArchivosDiccionario* contexto, TRegGlobalIng
   }
 }
 
+namespace {
+
+// "I don't know where my key is": "be" closing the clause of "where" says where something is,
+// "estar"; left to the copula's first sense it read "ser".
+void PreseleccionarEstarTrasWhere(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t verbo) {
+  const int32_t n = ContarPalabrasDeOracion(e);
+  if (verbo < 0 || verbo >= n || !EsPalabraIndeterminada(e, verbo, 'K') ||
+      !EsTextoInglesAcepcion(e, verbo, 0, "be")) {
+    return;
+  }
+  if (verbo + 1 < n && !PuedeSerCategoria(contexto, e, verbo + 1, 'N', 0) &&
+      !PuedeSerCategoria(contexto, e, verbo + 1, ',', 0)) {
+    return;
+  }
+  const uint8_t estar = BuscarAcepcionPorTraduccion(e, verbo, "estar", 'K');
+  if (estar == kSinAcepcion) return;
+  e->LetraLexica[verbo] = 'K';
+  e->AcepcionPreseleccionada[verbo] = estar;
+}
+
+}  // namespace
+
 int32_t AnalizarWhatWhichRelativo(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
   const TPasoInterrogativo l{{{contexto, e}}};
   const int32_t p = l.Actual();
@@ -285,6 +307,7 @@ int32_t AnalizarWhatWhichRelativo(TArchivosDiccionario* contexto, TRegGlobalIng*
         AbrirNivelDeClausula(contexto, e);
         e->SujetoSubordinado = 1;
         l.TipoDeNivel(kMarcoInterrogativo);
+        if (esW("where")) PreseleccionarEstarTrasWhere(contexto, e, fin2);
       }
       return 1;
     }

@@ -271,7 +271,12 @@ class THowAdjetivo {
     const int32_t a = v_.W();
     int32_t s = -1;
     if (!(v_.Es(a, 'A', 1) || v_.Mayor(a, 'A', 9))) return false;
-    if (v_.Sujeto(5, a + 1, &s)) {
+    // "how big a house it is": the predicate noun the adjective is fronted with stands between
+    // the adjective and the clause; the clause that opens at it takes it in.
+    int32_t predicado = -1;
+    const bool conPredicado = v_.Es(a + 1, 'I', 2) && v_.Frase(a + 1, 0, 0, &predicado) &&
+                              predicado > a + 1 && v_.Sujeto(5, predicado + 1, &s);
+    if (conPredicado || v_.Sujeto(5, a + 1, &s)) {
       e_->PosicionDeHow = a;
       v_.Es(a, 'A');
       if (v_.ConfirmarComo('A')) PasoS(s, false);

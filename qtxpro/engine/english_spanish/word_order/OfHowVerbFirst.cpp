@@ -33,6 +33,27 @@ void CambiarArticuloPorDemostrativo(TArchivosDiccionario* contexto, TRegGlobalIn
   e->AcepcionesDestino[despues] = 0;
 }
 
+// The words "how" passes over: adverbs and the adjectives it can grade.
+bool GradoTrasHow(TRegGlobalIng* e, int32_t k) {
+  const char letra = LetraDe(e, k);
+  const int32_t sub = SubcategoriaDe(e, k);
+  return letra == 'C' || (letra == 'A' && (sub == 1 || sub == 10 || sub == 11));
+}
+
+// "how big a house it is": the noun phrase the adjective is fronted with closes the words
+// before the clause; its subject's verb goes before that phrase, right after the adjectives
+// of "how" ("grande es una casa"). The phrase's article, or c when there is none.
+int32_t PredicadoAntesDeClausula(TRegGlobalIng* e, int32_t c) {
+  int32_t k = c - 1;
+  if (k < 0 || LetraDe(e, k) != 'H') return c;
+  while (k >= 0 && (LetraDe(e, k) == 'H' || LetraDe(e, k) == 'A')) --k;
+  if (k < 0 || LetraDe(e, k) != 'I') return c;
+  const int32_t articulo = k;
+  for (--k; k >= 0 && !InglesElegido(e, k, "how") && GradoTrasHow(e, k); --k) {
+  }
+  return k >= 0 && k < articulo - 1 && InglesElegido(e, k, "how") ? articulo : c;
+}
+
 }  // namespace
 
 void MoverFraseConOf(TRegGlobalIng* e, int32_t clausula) {
@@ -65,12 +86,9 @@ void OrdenarHowAdjetivo(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_
   // An open clause has no stored end to work from.
   if (!EnOrdenDestino(e, inicio) || fin < 1 || fin < inicio || !EnOrdenDestino(e, fin)) return;
   const int32_t n = ContarPalabrasDestino(e);
-  int32_t i = inicio;
+  int32_t i = PredicadoAntesDeClausula(e, inicio);
   if (InglesElegido(e, inicio, "how")) {
-    for (i = inicio + 1; i < n; ++i) {
-      const char letra = LetraDe(e, i);
-      const int32_t sub = SubcategoriaDe(e, i);
-      if (letra != 'C' && !(letra == 'A' && (sub == 1 || sub == 10 || sub == 11))) break;
+    for (i = inicio + 1; i < n && GradoTrasHow(e, i); ++i) {
     }
   }
   const bool demostrativoTras = fin + 1 < n && EsDemostrativoTras(e, fin + 1);

@@ -155,6 +155,64 @@ TEST(AdjectiveStep, APredicateOfTheLinkingVerbIsRecordedAsTheClauseCopulaPair) {
   }
 }
 
+// "he is not rich, but poor": a comma between the two predicate adjectives leaves the joiner
+// to this step too, which reads it "sino" after a negated verb; left open, it was later read
+// as the preposition "excepto".
+TEST(AdjectiveStep, TheJoinerOfASecondPredicateAdjectiveIsCommittedAfterAComma) {
+  const struct {
+    bool coma;
+    uint8_t negado;
+    const char* esperado;
+  } casos[] = {{true, 1, "sino"}, {true, 0, "pero"}, {false, 1, "sino"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.coma) + " " + std::to_string(c.negado));
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xE9l", .Subcategoria = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1, .Ingles = "be",
+                      .Ajustar = [&c](TRegAcepcion& r) { r.ModoDePersona = c.negado; }}});
+    o.Palabra("rich", {{.Letra = 'A', .Traduccion = "rico", .Subcategoria = 10}});
+    if (c.coma) o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("but", {{.Letra = 'G', .Traduccion = "excepto"},
+                      {.Letra = 'B', .Traduccion = "pero", .Subcategoria = 1, .Ingles = "but"},
+                      {.Letra = 'B', .Traduccion = "sino", .Subcategoria = 1, .Ingles = "but"}});
+    o.Palabra("poor", {{.Letra = 'A', .Traduccion = "pobre", .Subcategoria = 10}});
+    o.Palabra(".", {{.Letra = 'N'}});
+    TRegGlobalIng* e = o.Estado();
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    e->PalabraActual = 2;
+    e->VerboDeClausula = 1;
+    e->VerboCopulativo = 1;
+    Paso paso;
+    paso.Aplicar(e);
+    const int32_t but = c.coma ? 4 : 3;
+    ASSERT_EQ(e->LetrasAsignadas[but], 'B');
+    EXPECT_EQ(TraduccionDeAcepcion(e, but, e->AcepcionElegida[but]), c.esperado);
+  }
+  // "the language is Romanian, but Russian is used": the adjective after the joiner is the
+  // subject of a clause of its own; the joiner stays for the clause rules.
+  OracionDePrueba o;
+  o.Palabra("it", {{.Letra = 'F', .Traduccion = "", .Subcategoria = 1, .Persona = 3}});
+  o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Ingles = "be"}});
+  o.Palabra("Romanian", {{.Letra = 'A', .Traduccion = "rumano", .Subcategoria = 11}});
+  o.Palabra(",", {{.Letra = ','}});
+  o.Palabra("but", {{.Letra = 'B', .Traduccion = "pero", .Subcategoria = 1, .Ingles = "but"}});
+  o.Palabra("Russian", {{.Letra = 'A', .Traduccion = "ruso", .Subcategoria = 11},
+                        {.Letra = 'H', .Traduccion = "ruso", .Subcategoria = 2, .Numero = 1}});
+  o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Ingles = "be"}});
+  o.Palabra("used", {{.Letra = 'A', .Traduccion = "usado", .Subcategoria = 1, .Tiempo = 20}});
+  o.Palabra(".", {{.Letra = 'N'}});
+  TRegGlobalIng* e = o.Estado();
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  e->PalabraActual = 2;
+  e->VerboDeClausula = 1;
+  e->VerboCopulativo = 1;
+  Paso paso;
+  paso.Aplicar(e);
+  EXPECT_NE(e->LetrasAsignadas[4], 'B');
+}
+
 TEST(AdjectiveStep, AWordThatCanBeANounEndingTheLinkingVerbsAttributeIsThePredicate) {
   struct Fila {
     const char* nombre;

@@ -163,6 +163,36 @@ TEST(InterrogativeAdverbs, WhenAfterAVerbThatTakesAThatClauseOpensAQuestionClaus
   EXPECT_EQ(e->SujetoSubordinado, 1);
 }
 
+// "I know where he is": "be" closing the clause of "where" is preselected as "estar"; with a
+// predicate after it ("where he is happy") the copula is left to its own rules.
+TEST(InterrogativeAdverbs, BeClosingAClauseOfWhereIsEstar) {
+  for (const bool cierre : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("I", {Personal(1)});
+    o.Palabra("know", {VerboDeClase("saber", kOracionQue)});
+    o.Palabra("where", {Pregunta("d\xf3nde"), {.Letra = 'B', .Traduccion = "donde", .Subcategoria = 2}});
+    o.Palabra("he", {Personal()});
+    AcepcionDePrueba ser = Presente("ser", 1, "be");
+    ser.Subcategoria = 6;
+    AcepcionDePrueba estar = ser;
+    estar.Traduccion = "estar";
+    o.Palabra("is", {ser, estar});
+    if (!cierre) o.Palabra("happy", {{.Letra = 'A', .Traduccion = "feliz", .Subcategoria = 10}});
+    o.Palabra(".", {{.Letra = 'N'}});
+    ConfirmarPrimeras(o, "FK");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    EXPECT_EQ(AnalizarRelativoOInterrogativo(nullptr, e), 1) << cierre;
+    EXPECT_EQ(e->LetrasAsignadas[2], 'C') << cierre;
+    if (cierre) {
+      EXPECT_EQ(e->LetraLexica[4], 'K');
+      EXPECT_EQ(e->AcepcionPreseleccionada[4], 1);
+    } else {
+      EXPECT_NE(e->AcepcionPreseleccionada[4], 1);
+    }
+  }
+}
+
 // "When he comes, ...": with no verb that takes a that-clause, "when" is a conjunction; the clause
 // it opens stands before its main clause (the subordinate-clause flag the consequent rules read).
 TEST(InterrogativeAdverbs, WhenWithoutAThatClauseVerbOpensAClauseBeforeTheMainOne) {

@@ -99,6 +99,35 @@ TEST(ClauseOpeners, HowBeforeAnAdjectiveAndAnInvertedClauseReadsQueTan) {
   }
 }
 
+// "I know how big a house it is": the noun phrase the adjective is fronted with stands between
+// it and the clause; the adjective is committed, "qué tan" stays and the clause after it is
+// the kind that puts its verb after the adjective. Without the subject and its verb after the
+// phrase, "how" reads "cómo".
+TEST(ClauseOpeners, HowBeforeAnAdjectiveAndAFrontedNounPhraseOpensTheHowClause) {
+  for (const bool clausula : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("how", {{.Letra = 'C', .Traduccion = "c\xf3mo", .Subcategoria = 5, .Ingles = "how"},
+                      {.Letra = 'C', .Traduccion = "qu\xe9 tan", .Subcategoria = 5, .Ingles = "how"}});
+    o.Palabra("big", {{.Letra = 'A', .Traduccion = "grande", .Subcategoria = 11}});
+    o.Palabra("a", {{.Letra = 'I', .Traduccion = "una", .Subcategoria = 2}});
+    o.Palabra("house", {{.Letra = 'H', .Traduccion = "casa", .Subcategoria = 1, .Genero = 2, .Numero = 1}});
+    if (clausula) {
+      o.Palabra("it", {{.Letra = 'F', .Traduccion = "", .Subcategoria = 1, .Persona = 3, .Numero = 1}});
+      o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Ingles = "be"}});
+    }
+    o.Palabra(".", {{.Letra = 'N'}});
+    TRegGlobalIng* e = o.Estado();
+    EXPECT_EQ(TraducirHowAdjetivo(nullptr, e), 1) << clausula;
+    EXPECT_EQ(TextoTraducido(e, 0, e->AcepcionElegida[0]), clausula ? "qu\xe9 tan" : "c\xf3mo");
+    const auto& nivel = e->NivelesDeClausula[e->ProfundidadDeClausula];
+    EXPECT_EQ(nivel.MarcoDeClausula.Tipo, clausula ? 22 : 24) << clausula;
+    if (clausula) {
+      EXPECT_EQ(e->LetrasAsignadas[1], 'A');
+      EXPECT_EQ(nivel.InicioDeClausula, 2);
+    }
+  }
+}
+
 // "however difficult, ...": "por muy difícil que sea, ..."; "que sea" follows the phrase, and
 // once the phrase is read (an adverb here) the comma is committed too.
 TEST(ClauseOpeners, HoweverBeforeAPhraseAndACommaReadsPorMuyQueSea) {

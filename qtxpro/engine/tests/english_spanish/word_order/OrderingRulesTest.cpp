@@ -262,6 +262,29 @@ TEST_F(ReglasDeOrden, HowWithAdjectives) {
   EXPECT_EQ(Orden(), "23014");
   EXPECT_EQ(T(2), "tan");
 
+  // "how big a house it is": the clause is "it is", after the noun the adjective is fronted
+  // with; its verb goes before that noun, after the adjective. Without "how" before the
+  // adjective, or without the article, the verb goes to the clause start.
+  struct Caso {
+    const char* how;
+    char articulo;
+    const char* orden;
+  };
+  for (const Caso& c : {Caso{"how", 'I', "0126345"}, Caso{"so", 'I', "0123465"},
+                        Caso{"how", 'A', "0123465"}}) {
+    Nueva();
+    Clausula({{"know", 'K', "saber", 3},
+              {c.how, 'C', "qu\xc3\xa9 tan"},
+              {"big", 'A', "grande", 11},
+              {"a", c.articulo, "una", 2},
+              {"house", 'H', "casa", 0, 2},
+              {"it", 'F', "", 1},
+              {"is", 'K', "ser", 6}});
+    SegundaClausula(5, 22, 6);
+    OrdenarHowAdjetivo(dic_.Contexto(), e(), 2);
+    EXPECT_EQ(Orden(), c.orden) << c.how << ' ' << c.articulo;
+  }
+
   // An open clause is left alone.
   Nueva();
   Clausula({{"how", 'C', "c\xc3\xb3mo", 8}, {"big", 'A', "grande", 1}, {"it", 'F', "ello", 1}});
