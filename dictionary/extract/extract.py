@@ -318,6 +318,7 @@ class Lexicon:
         self.levels = {}
         self.wn = None
         self.feminines_added = 0
+        self.pivot_spanish = []   # the third-language pairs' Spanish analysers
         self.feminines_merged = 0
         self.second_source = collections.Counter()
         self.third_source = collections.Counter()
@@ -833,6 +834,7 @@ class Lexicon:
                           pivot.Links(p.spanish, root, pivot.SPANISH, split_analysis, lt_print)))
         pivot_en_words = [m.open_words for m in pivot_en]
         pivot_es_words = [m.open_words for m in pivot_es]
+        self.pivot_spanish = pivot_es
 
         (known_english, english_by_word, known_spanish, spanish_by_word,
          entry_forms) = self._entries_so_far()
@@ -1102,6 +1104,9 @@ class Lexicon:
             e["Subcategoria"] = SUB_ABSTRACT if english is None else SUB_CONCRETE
         if gender == FEM and stressed_initial_a(e.fields["Palabra"]):
             gender = FEM_EL
+        elif (gender == MASC and "np" not in tags and stressed_initial_a(e.fields["Palabra"])
+              and self._feminine_to_a_pivot(e.lemma)):
+            gender = FEM_EL
         e["Genero"] = gender or MASC
         e["Numero"] = 2 if e.plural or self._only_plural(e) else 1
         if not e["RasgoDeSubcategoria"]:
@@ -1109,6 +1114,15 @@ class Lexicon:
                 e["RasgoDeSubcategoria"] = PLURAL_MASS
             elif self._plural_of_s_changes(e):
                 e["RasgoDeSubcategoria"] = PLURAL_S_CHANGES
+
+    def _feminine_to_a_pivot(self, lemma):
+        """The first source tags a few feminine nouns with a stressed initial
+        a as masculine, by the article they take in the singular (el hambre:
+        "mucho hambre"); a third-language pair's Spanish analyser that also
+        reads the noun as feminine, as it reads "el agua" and "el alma" both
+        ways, tells them from the masculine ones (el aire, el auge), which it
+        reads as masculine only."""
+        return any(any("f" in t for t in m.tagsets(lemma, "n")) for m in self.pivot_spanish)
 
     def _only_plural(self, e):
         forms = self.spa.tagsets(e.lemma, "np" if "np" in e.tags else "n")

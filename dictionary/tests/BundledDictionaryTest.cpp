@@ -381,6 +381,28 @@ TEST_F(BundledDictionaryTest, FeminineDuplicatesAreFoldedIntoTheMasculine) {
   EXPECT_EQ(translates("order", "orden"), kMasculine);
 }
 
+// A feminine noun with a stressed initial a takes "el" in the singular and
+// "mucha" before it; the data tags "hambre" masculine by that article, as it
+// tags none of the others, while "aire" is masculine indeed.
+TEST_F(BundledDictionaryTest, AFeminineNounWithAStressedAIsFeminineTakingEl) {
+  constexpr uint8_t kMasculine = 1, kFeminineWithEl = 5;
+  const std::pair<const char*, uint8_t> cases[] = {
+      {"agua", kFeminineWithEl}, {"hacha", kFeminineWithEl}, {"hambre", kFeminineWithEl},
+      {"aire", kMasculine},      {"auge", kMasculine},
+  };
+  for (const auto& [word, gender] : cases) {
+    SCOPED_TRACE(word);
+    bool noun = false;
+    for (const int32_t p : db_->Find(false, word)) {
+      const TRegistroPalabra r = db_->Entry(false, p);
+      if (r.ParteDeLaOracion != kNoun) continue;
+      noun = true;
+      EXPECT_EQ(r.Genero, gender);
+    }
+    EXPECT_TRUE(noun);
+  }
+}
+
 // The data's default Spanish for "Nobel prize" is spelt "premio Nóbel", a
 // word the Spanish analyser knows only inside that phrase, beside its own
 // "premio Nobel": English to Spanish takes the spelling the analyser knows,

@@ -160,8 +160,19 @@ void TMarcasDeOrden::Recorrer() {
     // Back in a lower level: what the deeper subject held is forgotten, so no noun of the main
     // clause takes its order from one of a subordinate subject.
     if (nivel_ < previo) {
+      // "a girl who likes cats": the words right after the verb of a subject
+      // relative clause are its object, stored at the lower level; the
+      // determiner and noun that level saw before ("a girl") are not theirs,
+      // the verb is: read after "a", "cats" took no article, where "le gustan"
+      // needs "los".
+      const std::array<int32_t, 2> verbo = u_.V[previo];
       u_.Olvidar(previo);
       posesivo_ = -1;
+      if (i >= 2 && verbo[0] == i - 1 &&
+          (Dice(e_, i - 2, "who") || Dice(e_, i - 2, "that") || Dice(e_, i - 2, "which"))) {
+        u_.Olvidar(nivel_);
+        u_.V[nivel_] = verbo;
+      }
     }
     if (ObtenerMarcaDeReinicioPrimeraAcepcion(e_, i) != 0) {
       u_.Olvidar(0);

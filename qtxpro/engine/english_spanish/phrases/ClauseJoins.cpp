@@ -71,6 +71,7 @@ class TUnion {
   bool TrasRelativoCoordinado(int32_t c) const;
   void ObjetosCoordinados(int32_t c, int32_t segunda, int32_t fin, uint8_t serie);
   bool SigueLaClausula(int32_t c) const;
+  bool MiembroSinVerbo(int32_t c) const;
 
   TLector l_;
   PasosDeRegla p_;
@@ -393,7 +394,7 @@ int32_t TUnion::Segunda() {
   // "Close the window and open the door": no subject after the join, so the
   // second part is a clause of its own that starts at the cursor.
   int32_t fin = -1;
-  if (!SigueLaClausula(c) && !(l_.Sujeto(2, c, fin, 1) && !Causativa(c, segunda))) {
+  if (!SigueLaClausula(c) && !MiembroSinVerbo(c) && !(l_.Sujeto(2, c, fin, 1) && !Causativa(c, segunda))) {
     e_->FuenteDeGenero = -1;
     e_->FuenteDeGenero2 = -1;
     PonerMarcaDeEnlaceAcepcion(e_, c - 1, Elegida(c - 1), 1);
@@ -402,6 +403,20 @@ int32_t TUnion::Segunda() {
     Reiniciar();
   }
   return NotAlso();
+}
+
+// "I bought apples and plums": a noun phrase after the join with no verb
+// anywhere after it is one more member of the phrase before it; restarted as a
+// clause of its own, its noun read as a subject without a verb and took the
+// generic article ("manzanas y las ciruelas").
+bool TUnion::MiembroSinVerbo(int32_t c) const {
+  int32_t fin = -1;
+  if (l_.Es(c, 'K') || !l_.Frase(c, fin, 0, 0)) return false;
+  const int32_t ultima = ContarPalabrasDeOracion(e_) - 1;
+  for (int32_t k = fin + 1; k <= ultima; ++k) {
+    if (l_.Es(k, 'K')) return false;
+  }
+  return true;
 }
 
 int32_t TUnion::Analizar() {

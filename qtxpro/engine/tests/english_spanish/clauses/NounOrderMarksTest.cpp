@@ -231,6 +231,26 @@ TEST(NounOrderMarks, NoLinkAcrossSubjectLevels) {
   EXPECT_EQ(ObtenerReferenciaDeOrdenPrimeraAcepcion(seguido.Estado(), 1), 7);
 }
 
+// "a girl who likes cats": the object right after the relative clause's verb is stored back at
+// the main level; it follows that verb, not the main clause's "a girl", so a verb whose object
+// takes the article gives it one. A noun further on keeps the main level's words.
+TEST(NounOrderMarks, AnObjectRightAfterADeeperVerbFollowsThatVerb) {
+  for (bool trasVerbo : {true, false}) {
+    SCOPED_TRACE(trasVerbo);
+    OracionDePrueba o;
+    std::vector<Palabra> palabras = {{"met", Verbo("conocer"), 'V'},
+                                     {"a", {.Letra = 'I', .Traduccion = "una", .Subcategoria = 2}, 'A'},
+                                     {"girl", Nombre("chica"), 'S'},
+                                     {"who", {.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}, 'B', 1},
+                                     {"likes", Verbo("gustar a"), 'v', 1}};
+    if (!trasVerbo) palabras.push_back({"and", {.Letra = 'B', .Traduccion = "y", .Subcategoria = 2}, 'B', 1});
+    palabras.push_back({"cats", Nombre("gatos", 2), 'S'});
+    Construir(o, palabras);
+    AplicarReglasThanDearBoth(nullptr, o.Estado());
+    EXPECT_EQ(Marca(o, static_cast<int32_t>(palabras.size()) - 1), trasVerbo ? 1 : 0);
+  }
+}
+
 // The texts after a verb: its translation, the text written after it, or (for "que") the text
 // written before the next committed word.
 TEST(NounOrderMarks, TextTestsAfterAVerb) {

@@ -107,9 +107,10 @@ TEST(ClauseJoins, CommaNorAuxiliaryInverts) {
   EXPECT_EQ(e->LetrasAsignadas[3], 'B');
 }
 
-// After "and" with no subject of its own: a noun ahead with a verb of its own that takes nothing
-// after it ("... and dogs bark") lets the clause go on; a noun with no verb ("... and dogs.")
-// is no clause, and the analysis restarts at it.
+// After "and" with no subject of its own: a noun ahead with a verb of its own
+// that takes nothing after it ("... and dogs bark") lets the clause go on; a
+// noun with no verb after it ("... and dogs.") is one more member of the
+// object, no clause either: the analysis does not restart at it.
 TEST(ClauseJoins, ANounWithAVerbOfItsOwnAheadKeepsTheClauseGoing) {
   for (bool verbo : {true, false}) {
     SCOPED_TRACE(verbo);
@@ -129,8 +130,8 @@ TEST(ClauseJoins, ANounWithAVerbOfItsOwnAheadKeepsTheClauseGoing) {
     e->AcepcionEncontrada = 0;
     EXPECT_EQ(AnalizarThenMaybeNeither(nullptr, e), 0);
     EXPECT_EQ(e->LetrasAsignadas[3], 'B');
-    EXPECT_EQ(o.Sentido(4, 0).MarcaDeReinicio, verbo ? 0 : 1);
-    EXPECT_EQ(e->PosicionDeReinicio == 4, !verbo);
+    EXPECT_EQ(o.Sentido(4, 0).MarcaDeReinicio, 0);
+    EXPECT_NE(e->PosicionDeReinicio, 4);
   }
 }
 
