@@ -164,8 +164,25 @@ bool SinReflexivo(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEsp* q,
   return true;
 }
 
+// "me caso", "te sientas": a clause whose only object is the verb's own
+// reflexive clitic, against the clause of the pronominal verb the dictionary
+// gives the same word for what that reflexive means ("casarse", get married,
+// not "marry oneself").
+bool PronominalAnteReflexivo(TRegGlobalEsp* e, TNodoEsp* pronominal, TNodoEsp* reflexiva) {
+  if (!EsTipoDeClausula13a15(pronominal->TipoDePatron) || !EsTipoDeClausula10a12(reflexiva->TipoDePatron) ||
+      BuscarFrasePronominalDeClausula(e, reflexiva) != nullptr || !VerboDeClausulaEsReflexivo(e, reflexiva)) {
+    return false;
+  }
+  const Verbo vp{e, BuscarVerboDeClausula(pronominal)};
+  const Verbo vr{e, BuscarVerboDeClausula(reflexiva)};
+  return vp.n != nullptr && vr.n != nullptr && vp.n->PrimeraPalabra == vr.n->PrimeraPalabra &&
+         vp.DeDiccionarioPronominal() && !vr.DeDiccionarioPronominal();
+}
+
 bool ConReflexivo(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEsp* q, TNodoEsp* p, uint8_t tq, uint8_t tp,
                   uint8_t modo) {
+  if (PronominalAnteReflexivo(e, q, p)) return true;
+  if (PronominalAnteReflexivo(e, p, q)) return false;
   const bool aq = GrupoA(tq);
   const bool ap = GrupoA(tp);
   const bool bq = GrupoB(tq);

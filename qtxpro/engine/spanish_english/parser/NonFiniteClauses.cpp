@@ -263,6 +263,7 @@ class NoFinita {
     el.Pasada = a_.Pasada;
     el.Continuacion = verbo->PalabraReferencia;
     el.TiempoPedido = tiempo_ == kGerundio ? 255 : tiempo_;
+    if (infinitiva && sujeto_ == nullptr && a_.VerboRector != nullptr) el.PersonaDelRector = a_.VerboRector->PersonaVerbo;
     const uint8_t t = a_.TipoDeClausula;
     const bool sinSeleccion = infinitiva && a_.SinSeleccion && (t == 1 || t == 5 || t == 8 || t == 13);
     if (!sinSeleccion && !ElegirLecturaVerbalPorTipo(ctx_, e_, el)) return false;

@@ -513,7 +513,8 @@ bool ElegirLecturaGeneral(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
     if (pronominal && revisar == 0) return false;
     if (!TiempoCumple(e, p, r, a.TiempoPedido)) return false;
     if (pronominal && a.IndicadorH == 0 && !reflexivo && ObtenerTiempoVerbalDeLectura(e, p, r) == 0 &&
-        a.IndicadorG == 0 && ObtenerPersonaDeLectura(e, p, r) != personaDeSujeto) {
+        a.IndicadorG == 0 &&
+        ObtenerPersonaDeLectura(e, p, r) != (a.Sujeto != nullptr ? personaDeSujeto : a.PersonaDelRector)) {
       return false;
     }
     // A verb expression ending in a preposition or "que" has its object

@@ -34,6 +34,9 @@ struct TEleccionDeVerbo {
   uint8_t Pasada = 0;
   int32_t Continuacion = -1;
   uint8_t TiempoPedido = 255;  // 255: any
+  // An infinitive's governing verb's person, which stands for the person of
+  // a subject neither clause writes ("quieres casarte"); 0 for none.
+  uint8_t PersonaDelRector = 0;
 };
 
 // Chooses the verb reading by the group of the pattern type and commits it

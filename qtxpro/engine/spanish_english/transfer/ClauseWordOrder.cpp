@@ -929,6 +929,21 @@ constexpr std::array<TPatronDeHendidura, kPatronesDeHendidura> kHendiduras = {{
 // reflexive pronoun, an object or the subject says nothing in English: an
 // imperative keeps it ("muÃ©vete"), and written as an object it gave "Move
 // you."
+// "lávate las manos": an imperative's clitic of its own person names the
+// owner of the part of the body it acts on, as "me lavo las manos" does on
+// the reflexive path ("wash your hands", not "wash the hands").
+void PosesivoDeCliticoPropio(TRegGlobalEsp* e, const TRolesDeClausula& r) {
+  TNodoEsp* v = r.Verbo;
+  TNodoEsp* objeto = r.Pronombre1;
+  const uint8_t k = v->CliticoPrimero;
+  if (objeto == nullptr || k == 0 || k == 3 || v->CliticoSegundo != 0 ||
+      k != ObtenerPersonaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) ||
+      !TieneNombreConCampoMarcado(e, objeto) || !EsFraseDeterminadaCompatible(e, objeto, k, false)) {
+    return;
+  }
+  PonerPosesivo(e, objeto, k, false, nullptr);
+}
+
 void QuitarCliticoReflexivoSobrante(const TRegGlobalEsp* e, TNodoEsp* v) {
   const uint8_t k = v->CliticoPrimero;
   const uint8_t persona = ObtenerPersonaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
@@ -1077,6 +1092,7 @@ void OrdenarClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* duen
     CliticosComoObjetos(ctx, e, c, dueno, r);
     Posesivos(ctx, e, dueno, r);
     if (!r.SujetoDelante) SujetoIngles(e, c, dueno, r);
+    PosesivoDeCliticoPropio(e, r);
     QuitarCliticoReflexivoSobrante(e, v);
   }
   SerYSujetoIt(ctx, e, c, dueno, r);

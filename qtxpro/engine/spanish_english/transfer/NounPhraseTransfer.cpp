@@ -486,10 +486,14 @@ namespace {
 // A time phrase that is only a definite article and a weekday or a date
 // ("llegó el lunes", "vino el 31 de diciembre") says the day with "on" and
 // no article in English: "the Monday" after a verb read as its object.
+// The recognizer gives a time phrase its leaves, or one noun group holding them.
+TNodoEsp* HojasDeFraseDeTiempo(TNodoEsp* frase) {
+  TNodoEsp* h = frase->PrimerHijo;
+  return h != nullptr && h->Siguiente == nullptr && h->Tipo == nodo::kGrupoNominal ? h : frase;
+}
+
 void DiaConOn(TRegGlobalEsp* e, TNodoEsp* frase) {
-  // The recognizer gives the phrase its leaves, or one noun group holding them.
-  TNodoEsp* g = frase;
-  if (TNodoEsp* h = frase->PrimerHijo; h != nullptr && h->Siguiente == nullptr && h->Tipo == nodo::kGrupoNominal) g = h;
+  TNodoEsp* g = HojasDeFraseDeTiempo(frase);
   TNodoEsp* articulo = g->PrimerHijo;
   TNodoEsp* nombre = articulo != nullptr ? articulo->Siguiente : nullptr;
   if (nombre == nullptr || nombre->Siguiente != nullptr || articulo->Tipo != nodo::kArticulo ||
@@ -503,13 +507,37 @@ void DiaConOn(TRegGlobalEsp* e, TNodoEsp* frase) {
   PonerTextoAntesEnPrimeraHoja(e, nombre, "on", 1);
 }
 
+// A time phrase of "todos los" or "todas las" and a noun says how often:
+// "todas las mañanas" is "every morning", one noun and no article, where a
+// noun phrase says "all the mornings". True when it did.
+bool TodosLosComoEvery(TRegGlobalEsp* e, TNodoEsp* frase) {
+  TNodoEsp* todos = HojasDeFraseDeTiempo(frase)->PrimerHijo;
+  if (todos == nullptr || todos->Tipo != nodo::kAdjetivo) return false;
+  TNodoEsp* articulo = nullptr;
+  TNodoEsp* nombre = todos->Siguiente;
+  if (!Lee(e, todos, {"todos los", "todas las"})) {
+    if (!Lee(e, todos, {"todos", "todas"}) || nombre == nullptr || nombre->Tipo != nodo::kArticulo) return false;
+    articulo = nombre;
+    nombre = articulo->Siguiente;
+  }
+  if (nombre == nullptr || nombre->Tipo != nodo::kSustantivo) return false;
+  PonerIngles(e, todos, "every");
+  if (articulo != nullptr) articulo->Oculto = 1;
+  PonerNumeroDeFormaDeLectura(e, nombre->PrimeraPalabra, nombre->LecturaElegida, 1);
+  return true;
+}
+
 }  // namespace
 
 void TransferirFraseNominalEsp(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* n,
                                uint8_t modo) {
   if (n == nullptr || n->Transferido != 0) return;
   n->Transferido = 1;
-  if (modo == 3) DiaConOn(e, n);
+  bool cada = false;
+  if (modo == 3) {
+    DiaConOn(e, n);
+    cada = TodosLosComoEvery(e, n);
+  }
   bool grupoVisto = false;
   for (TNodoEsp* q = n->PrimerHijo; q != nullptr;) {
     TNodoEsp* siguiente = q->Siguiente;
@@ -517,7 +545,7 @@ void TransferirFraseNominalEsp(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNod
       q->Oculto = 1;
     } else if (q->Tipo == nodo::kGrupoNominal) {
       grupoVisto = true;
-      if (EmpiezaConTodosLos(e, q)) TraducirTodos(e, q, n->Tipo);
+      if (!cada && EmpiezaConTodosLos(e, q)) TraducirTodos(e, q, n->Tipo);
       TransferirGrupoNominal(ctx, e, n, 0, q);
       if (TNodoEsp* nombre = PrimerHijoDe(q, nodo::kSustantivo)) {
         Complementos(ctx, e, q, nombre, n, false);

@@ -360,6 +360,29 @@ TEST(EleccionDeClausulaReflexiva, RuleForNeitherGroupWithAndWithoutTheFlag) {
   }
 }
 
+// "me caso": the clause whose only object is the verb's own reflexive clitic
+// ("casar" + "me", "marry myself") yields to the clause of the pronominal
+// verb the dictionary gives the same word ("casarse", "get married"); with
+// an object phrase of its own the reflexive clause is another matter.
+TEST(EleccionDeClausulaReflexiva, ThePronominalVerbOfTheWordBeatsItsReflexiveClitic) {
+  for (const bool conObjeto : {false, true}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("caso", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "casar", .Ingles = "marry", .Tiempo = 1,
+                        .Persona = 1, .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 1; }},
+                       {.Letra = 'J', .Subcategoria = 8, .Espanol = "casarse", .Ingles = "get married", .Tiempo = 1,
+                        .Persona = 1, .Ajustar = [](TLecturaEsp& l) { l.EsPronominal = 1; }}});
+    o.Palabra("hijo", {{.Letra = 'H', .Subcategoria = 8}});
+    TRegGlobalEsp* e = o.Estado();
+    Arboles a{e};
+    TNodoEsp* pronominal = a(Clausula(e, 14, 0, {}, 1));
+    std::vector<TNodoEsp*> objeto;
+    if (conObjeto) objeto.push_back(Frase(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 1)}, 3));
+    TNodoEsp* reflexiva = a(Clausula(e, 11, 0, objeto, 0));
+    EXPECT_EQ(ClausulaEsPreferible(nullptr, e, pronominal, 0, reflexiva), !conObjeto) << conObjeto;
+    EXPECT_EQ(ClausulaEsPreferible(nullptr, e, reflexiva, 0, pronominal), conObjeto) << conObjeto;
+  }
+}
+
 // With a reflexive verb and P of group B: a verb read with "one's" needs an object that says whose.
 TEST(EleccionDeClausulaReflexiva, OnesNeedsADeterminedObject) {
   for (const auto& [ingles, preferida] : std::vector<std::pair<std::string, bool>>{{"wash one's hands", false},

@@ -238,6 +238,35 @@ TEST(SeleccionGeneral, AReflexivePronominalVerbPrefersAnObjectOfTheSubjectsKind)
   }
 }
 
+// A pronominal infinitive reading carries the person of its clitic
+// ("casarte": "casarse" of the second person), which must be its subject's:
+// with no subject written, the governing verb's person stands for it
+// ("quieres casarte" is "want to get married"; "quiero casarte" keeps
+// "casar" + "te", "marry you").
+TEST(SeleccionGeneral, APronominalInfinitiveTakesTheGoverningVerbsPersonWithoutASubject) {
+  struct Caso {
+    uint8_t rector;
+    bool pronominal;
+  };
+  for (const Caso& c : {Caso{2, true}, Caso{1, false}}) {
+    auto infinitivo = [](const char* espanol, uint8_t sub, uint8_t persona, std::function<void(TLecturaEsp&)> f) {
+      return LecturaDePrueba{.Letra = 'J', .Subcategoria = sub, .Espanol = espanol, .Tiempo = 0,
+                             .Persona = persona, .Ajustar = std::move(f)};
+    };
+    Verbo v({infinitivo("casar", 1, 0, [](TLecturaEsp& l) { l.Clitico1 = 2; }),
+             infinitivo("casarse", 8, 2, [](TLecturaEsp& l) { l.EsPronominal = 1; })},
+            0, 0);
+    TEleccionDeVerbo a;
+    a.Verbo = v.Nodo();
+    a.TipoDeClausula = 14;
+    a.RevisarCliticos = 1;
+    a.TiempoPedido = 0;
+    a.PersonaDelRector = c.rector;
+    const bool elegida = ElegirLecturaGeneral(nullptr, v.e(), a);
+    EXPECT_EQ(elegida && v.e()->LecturaSeleccionada == 1, c.pronominal) << int{c.rector};
+  }
+}
+
 // Readings of the abstract kind (subcategories 3 and 10) need a third-person
 // verb whose subject, when there is one, is a third-person concept, and a
 // first classification byte other than 3.

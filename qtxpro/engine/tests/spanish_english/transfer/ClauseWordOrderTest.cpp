@@ -254,6 +254,32 @@ TEST(OrdenDeClausula, ACliticOfTheVerbsOwnPersonIsDropped) {
   }
 }
 
+// An imperative's clitic of its own person owns the part of the body the
+// verb acts on ("l�vate las manos" is "wash your hands"); another
+// object keeps its article, and the clitic is not said either way.
+TEST(OrdenDeClausula, AnImperativesOwnCliticOwnsTheBodyPart) {
+  for (const bool cuerpo : {true, false}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("l\xe1vate", {V("lavar", 9, 2, 1, "wash")});
+    o.Palabra("las", {{.Letra = 'I', .Subcategoria = 1, .Espanol = "las", .Ingles = "the"}});
+    LecturaDePrueba nombre{.Letra = 'H', .Subcategoria = 1, .Espanol = cuerpo ? "mano" : "plato"};
+    if (cuerpo) nombre.Ajustar = [](TLecturaEsp& l) { l.CampoTematico = 91; };
+    o.Palabra(cuerpo ? "manos" : "platos", {nombre});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+    v->CliticoPrimero = 2;
+    TNodoEsp* objeto = Con(e, nodo::kFrasePronominal,
+                           {Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kArticulo, 1), Hoja(e, nodo::kSustantivo, 2)})});
+    TNodoEsp* c = Con(e, nodo::kClausula, {v, objeto});
+    c->TipoDePatron = 2;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(Ingles(e, 1), cuerpo ? "your" : "the") << (cuerpo ? "manos" : "platos");
+    EXPECT_EQ(v->CliticoPrimero, 0);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 // "quiero que él venga" → "I want him to come": the "que" is not said, the
 // subject takes its object form, the verb its infinitive, and "want that"
 // loses "that"; an indicative clause keeps its tense.

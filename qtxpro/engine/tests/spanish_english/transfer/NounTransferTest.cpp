@@ -175,6 +175,28 @@ TEST_F(TransferenciaNominal, TodosLosIsAllOrAllOfThe) {
   }
 }
 
+// A time phrase of "todos los"/"todas las" says how often: "every" and one
+// noun with no article, whether the lexical pass joined the article or not.
+TEST_F(TransferenciaNominal, TodosLosInATimePhraseIsEvery) {
+  for (const bool juntos : {true, false}) {
+    SCOPED_TRACE(juntos ? "todas las" : "todas + las");
+    TNodoEsp* todas = Hoja(nodo::kAdjetivo, juntos ? "todas las" : "todas",
+                           {.Letra = 'A', .Espanol = juntos ? "todas las" : "todas", .Ingles = "all the"});
+    TNodoEsp* las = juntos ? nullptr : Hoja(nodo::kArticulo, "las", {.Letra = 'I', .Espanol = "las", .Ingles = "the"});
+    LecturaDePrueba plural{.Letra = 'H', .Subcategoria = 2, .Espanol = "ma\xf1" "ana", .Ingles = "morning"};
+    plural.Ajustar = [](TLecturaEsp& l) { l.NumeroDeForma = 2; };
+    TNodoEsp* mananas = Hoja(nodo::kSustantivo, "ma\xf1" "anas", plural);
+    raiz_ = juntos ? Nodo(nodo::kComoPronominal, {todas, mananas}) : Nodo(nodo::kComoPronominal, {todas, las, mananas});
+    TransferirFraseNominalEsp(nullptr, o_.Estado(), nullptr, raiz_, 3);
+    EXPECT_EQ(Ingles(todas), "every");
+    if (las != nullptr) {
+      EXPECT_EQ(las->Oculto, 1);
+    }
+    EXPECT_EQ(ObtenerNumeroDeFormaDeLectura(o_.Estado(), mananas->PrimeraPalabra, mananas->LecturaElegida), 1);
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
 // A time phrase of a definite article and a weekday or a date says "on"
 // without the article ("vino el lunes": "came on Monday"); another time
 // noun keeps its article.
