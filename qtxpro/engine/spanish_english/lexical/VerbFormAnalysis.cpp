@@ -857,10 +857,15 @@ bool AnalisisDeGrupo::Analizar(bool& variasPalabras, TColeccion* lecturas, uint8
   if (n_.empty()) return false;
 
   // Readings.
+  const int32_t internos = static_cast<int32_t>(adverbios_.size());
+  // Only inner adverbs before the verb ("casi agotada"): nothing joins the
+  // verb to this token, and the verb's own token reads it. Made here, the
+  // verb reading would move behind the verb's token and strip it of every
+  // reading but an adverb's ("Está casi listo." lost "listo").
+  if (internos > 0 && s_ + internos == u_) return false;
   TGrupoVerbalDeLectura grupo;
   grupo.ParDeCliticos = p_;
   grupo.DesplazamientoDelVerbo = static_cast<uint8_t>(u_ - s_);
-  const int32_t internos = static_cast<int32_t>(adverbios_.size());
   grupo.ConPalabrasPrevias = s_ + internos < u_ ? 1 : 0;
   grupo.PalabrasAntes = static_cast<uint8_t>(internos);
   grupo.ClaseDeMayusculas = claseDeMayusculas;

@@ -463,12 +463,38 @@ class Constructor {
     return tras;
   }
 
+  // A relative clause may have a subjunctive verb, for an antecedent wished
+  // for or not known ("el que venga"), but not where the word also reads as
+  // an indicative that the subject does not agree with: that word has a
+  // subject of its own. Allowed there, the subjunctive that agrees with the
+  // antecedent made it the subject: "el libro que me diste" read "distar"
+  // (the book that may be distant), not "dar" said to "tú".
+  bool SubjuntivoEnRelativa(const TNodoEsp* sujeto) const {
+    if (a_.ModoRelativo == 0) return false;
+    const uint8_t persona = sujeto == nullptr ? 0 : ObtenerPersonaDeNodo(sujeto);
+    if (persona == 0) return true;
+    const uint8_t tipo = ObtenerTipoSemanticoDeNodo(sujeto);
+    const int32_t n = ObtenerNumeroDeLecturas(e_, pos_);
+    for (int32_t r = 0; r < n; ++r) {
+      const TLecturaEsp* l = LecturaDePalabra(e_, pos_, r);
+      if (l == nullptr || l->ParteDeOracion != PartOfSpeech::Verb) continue;
+      const uint8_t t = l->TiempoVerbal;
+      const bool indicativo = (t >= 1 && t <= 5) || (t >= 10 && t <= 14);
+      if (indicativo && !ConcuerdaPersonaConVerbo(persona, tipo, l->Persona, l->SePronominal != 0, l->SegundoRasgo,
+                                                  t, l->Clitico1, l->Subcategoria)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   bool PruebaDeVerbo(uint8_t grupo, uint8_t& persona, uint8_t& marca) {
     const bool relativaSinPalabra =
         a_.ModoRelativo != 0 && a_.PalabraRelativa == -1 && a_.IndicadorRelativo == 0;
     if (!relativaSinPalabra &&
         PuedeSerVerboConcordante(ctx_, e_, pos_, SujetoParaLeer(), grupo, persona, marca,
-                                 a_.ModoRelativo != 0 || EsClausulaConQueRegida() || trasNexo_, false, tipo_, false,
+                                 SubjuntivoEnRelativa(SujetoParaLeer()) || EsClausulaConQueRegida() || trasNexo_,
+                                 false, tipo_, false,
                                  tiempo_ == 255 ? -1 : tiempo_, false)) {
       return true;
     }
@@ -502,8 +528,9 @@ class Constructor {
     // no such clause had a verb test at all, and the relative fell to
     // readings that take the verb for a noun.
     if (relativaSinPalabra && AntecedenteEsSujeto()) {
-      return PuedeSerVerboConcordante(ctx_, e_, pos_, a_.Antecedente, grupo, persona, marca, true, false, tipo_,
-                                      false, tiempo_ == 255 ? -1 : tiempo_, false);
+      return PuedeSerVerboConcordante(ctx_, e_, pos_, a_.Antecedente, grupo, persona, marca,
+                                      SubjuntivoEnRelativa(a_.Antecedente),
+                                      false, tipo_, false, tiempo_ == 255 ? -1 : tiempo_, false);
     }
     return false;
   }

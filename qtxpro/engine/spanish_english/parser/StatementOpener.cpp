@@ -100,6 +100,7 @@ class Apertura {
     contenedor_.Reset(CrearNodo(e_, nodo::kApertura, 0));
     contenedor_.get()->PrimeraPalabra = p_;
     Adverbio();
+    Peticion();
     SujetoNombrado();
     SujetoPronominal();
     Coma();
@@ -144,6 +145,32 @@ class Apertura {
       nunca_ = LecturaTieneFormaEspanola(e_, p_, r, "nunca");
       ++p_;
     }
+  }
+
+  // "Por favor" asks the hearer, as a vocative does: what follows it is a
+  // request. Read as a statement, its verb got a third-person subject
+  // ("Por favor, cierra la puerta." "Please, he closes the door.").
+  bool EsPorFavor(int32_t p) {
+    return PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'C', 0, {"por favor"}) ||
+           PalabraPuedeSerCategoriaConForma(ctx_, e_, p, 'D', 0, {"por favor"});
+  }
+
+  bool PorFavorEntre(int32_t desde, int32_t hasta) {
+    for (int32_t p = desde; p < hasta; ++p) {
+      if (EsPorFavor(p)) return true;
+    }
+    return false;
+  }
+
+  void Peticion() {
+    if (!EsPorFavor(p_)) return;
+    Hoja(nodo::kAdverbio, p_, Sel());
+    ++p_;
+    if (Puede(p_, ',', 0)) {
+      Hoja(nodo::kComa, p_, Sel());
+      ++p_;
+    }
+    peticion_ = true;
   }
 
   void SujetoNombrado() {
@@ -247,7 +274,7 @@ class Apertura {
 
   // A lone 2nd-person singular verb that opens a clause the recognizer builds is left to it.
   bool FiltroDeSegundaPersona() {
-    if (primerSujeto_ != -1 || pronombre_ || coma_ || siCuando_) return false;
+    if (primerSujeto_ != -1 || pronombre_ || coma_ || siCuando_ || peticion_) return false;
     const TLecturaEsp* l = LecturaDePalabra(e_, p_, lecturaVerbal_);
     if (l == nullptr || ObtenerPersonaDeLectura(e_, p_, lecturaVerbal_) != 2) return false;
     const bool grupo = l->TipoDeGrupoVerbal != 0 || l->EsFormaCompuesta != 0 || l->TieneGerundio != 0;
@@ -382,7 +409,9 @@ class Apertura {
 
   Juicio JuicioPrincipal(TNodoEsp* c, const TNodoEsp* v) {
     const int32_t w = v->PrimeraPalabra;
-    if (primerSujeto_ != -1 || pronombre_ || siCuando_ || !PalabraNoEsSoloImperativo(e_, w)) return Juicio::Aceptada;
+    if (primerSujeto_ != -1 || pronombre_ || siCuando_ || peticion_ || !PalabraNoEsSoloImperativo(e_, w)) {
+      return Juicio::Aceptada;
+    }
     if (!PalabraPuedeSerVerboNoImperativo(e_, w)) return Juicio::Pendiente;
     const uint8_t persona = ObtenerPersonaDeLectura(e_, w, v->LecturaElegida);
     const int32_t tipo = c->TipoDePatron;
@@ -392,14 +421,17 @@ class Apertura {
         (tipo == 26 || tipo == 28 || tipo == 30 || tipo == 33 || !EsTipoDeClausulaConSujetoUObjeto(tipo))) {
       return Juicio::Rechazada;
     }
+    const int32_t tras = p_ + ContarPalabrasDeNodo(c);
     if (PalabraPuedeSerCategoriaConTiempo(ctx_, e_, w, 'J', 6, 0, 0) ||
-        ObtenerCliticosDeLectura(e_, w, v->LecturaElegida) != 0 || e_->SignoFinal == '!') {
+        ObtenerCliticosDeLectura(e_, w, v->LecturaElegida) != 0 || e_->SignoFinal == '!' ||
+        PorFavorEntre(p_, tras)) {
       return Juicio::Aceptada;
     }
-    const int32_t tras = p_ + ContarPalabrasDeNodo(c);
     if (Puede(tras, ',', 0)) {
       const int32_t s = tras + 1;
-      if (Puede(s, 'H', 5) || Puede(s, 'H', 7) || Puede(s, 'F', 1) || AbreNexoSiCuando(s)) return Juicio::Aceptada;
+      if (Puede(s, 'H', 5) || Puede(s, 'H', 7) || Puede(s, 'F', 1) || EsPorFavor(s) || AbreNexoSiCuando(s)) {
+        return Juicio::Aceptada;
+      }
       return tipo == 8 ? Juicio::Aceptada : Juicio::Rechazada;
     }
     return tipo == 8 ? Juicio::Aceptada : Juicio::Rechazada;
@@ -440,6 +472,7 @@ class Apertura {
   bool pronombre_ = false;
   bool coma_ = false;
   bool siCuando_ = false;
+  bool peticion_ = false;  // a leading "por favor"
   bool nunca_ = false;
   bool patron8_ = true;
   bool segundaPasada_ = false;

@@ -947,6 +947,17 @@ TEST_F(SpanishLexicalPass, VerbGroupEdges) {
   EXPECT_EQ(estar->PalabrasAntes, 1);
   EXPECT_EQ(estar->Negada, 1);
 
+  // Inner adverbs alone before a verb join nothing to it: every word stays
+  // in place with its own readings, the participle's adjective too.
+  for (const char* oracion : {"Juan casi come pan", "est\xE1 casi listo"}) {
+    Analizar(oracion);
+    ASSERT_EQ(Fichas(e_->Fichas)[1], "casi") << oracion;
+    EXPECT_EQ(Clases(1), (std::vector<std::string>{"C8"})) << oracion;
+    EXPECT_GT(ObtenerNumeroDeLecturas(e_, 2), 0) << oracion;
+  }
+  const std::vector<std::string> listo = Clases(2);
+  EXPECT_TRUE(std::any_of(listo.begin(), listo.end(), [](const std::string& c) { return c[0] == 'A'; }));
+
   // The lookup folds capitals, accented ones too, and refuses other texts.
   for (const char* t : {"CANT\xC9", "Cant\xE9"}) {
     const std::vector<TRegistroPalabra> v = RegistrosDeFormaEspanola(dic_->Contexto(), t, 1, 0);

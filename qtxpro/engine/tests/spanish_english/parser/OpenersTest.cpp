@@ -315,6 +315,46 @@ TEST_F(StatementOpener, AnImperativeThatCanBeAnotherTenseIsAcceptedByTheRules) {
   }
 }
 
+// "Por favor" before the verb, with or without a comma, or after the clause
+// and a comma, makes a request of a verb that can also be a present: the
+// clause a statement would refuse is taken.
+TEST_F(StatementOpener, PorFavorMakesARequest) {
+  struct Caso {
+    std::vector<const char*> palabras;  // "v" the verb
+    std::vector<uint8_t> hijos;         // none: refused
+  };
+  const Caso casos[] = {
+      {{"por favor", ",", "v"}, {nodo::kAdverbio, nodo::kComa, nodo::kClausula}},
+      {{"por favor", "v"}, {nodo::kAdverbio, nodo::kClausula}},
+      {{"v", ",", "por favor"}, {nodo::kClausula}},
+      {{"v", ",", "ya"}, {}},
+  };
+  for (const Caso& c : casos) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Estado()->Servicios = &servicios_;
+    std::string caso;
+    for (const char* w : c.palabras) {
+      caso += std::string(w) + " ";
+      if (std::string(w) == "v") {
+        o.Palabra("cierra", {{.Letra = 'J', .Espanol = "cerrar", .Tiempo = 9, .Persona = 2},
+                             {.Letra = 'J', .Espanol = "cerrar", .Tiempo = 1, .Persona = 3}});
+      } else if (std::string(w) == ",") {
+        o.Palabra(",", {{.Letra = ','}});
+      } else {
+        o.Palabra(w, {{.Letra = 'C', .Subcategoria = 3, .Espanol = w}});
+      }
+    }
+    g = Fake{};
+    g.tipo = 2;
+    TNodoEsp* r = nullptr;
+    EXPECT_EQ(ReconocerApertura(nullptr, o.Estado(), 0, 0, nullptr, r), !c.hijos.empty()) << caso;
+    if (r != nullptr) {
+      EXPECT_EQ(TiposDeHijos(r), c.hijos) << caso;
+    }
+    LiberarListaDeNodos(o.Estado(), r);
+  }
+}
+
 // An imperative that can be no other tense but another part of speech goes
 // to the last test: a pronoun before a clause of its own is refused, a word
 // that cannot be a noun is taken, a noun before a clause of its own or with

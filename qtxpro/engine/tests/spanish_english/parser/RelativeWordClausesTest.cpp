@@ -99,6 +99,33 @@ TEST_F(Relativas, APrepositionAndQuienOpenTheClause) {
   LiberarListaDeNodos(e_, n);
 }
 
+// A relative clause takes a subjunctive that agrees with its antecedent
+// only where the word has no indicative reading: "diste" is "dar" said to
+// "t\xfa" (the book being its object), not "distar" with the book as
+// subject; "venga" has none, and its subjunctive stays.
+TEST_F(Relativas, AnIndicativeReadingOfTheVerbWordComesBeforeASubjunctive) {
+  const struct {
+    const char* Oracion;
+    const char* Verbo;
+    uint8_t Tiempo;
+  } casos[] = {
+      {"El libro que me diste es rojo.", "dar", 3},
+      {"El hombre que venga hoy es mi padre.", "venir", 6},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.Oracion);
+    Oracion(c.Oracion);
+    TNodoEsp* n = nullptr;
+    ASSERT_TRUE(Relativa(2, 1, 1, n));
+    TNodoPropio propia(e_, n);
+    const TNodoEsp* verbo = BuscarVerboDeClausula(PrimeroDeTipo(n->PrimerHijo, nodo::kClausula));
+    ASSERT_NE(verbo, nullptr);
+    EXPECT_EQ(std::string(LecturaDePalabra(e_, verbo->PrimeraPalabra, verbo->LecturaElegida)->FormaEspanola.Data),
+              c.Verbo);
+    EXPECT_EQ(ObtenerTiempoDeNodo(e_, verbo), c.Tiempo);
+  }
+}
+
 // With the relative word required and none there, nothing is remembered;
 // any other call is, failure included, and the same call is answered from
 // the memo.
