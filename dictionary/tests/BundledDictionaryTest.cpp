@@ -326,6 +326,19 @@ TEST_F(BundledDictionaryTest, ADeterminerAsksTheNumberOfItsNoun) {
   }
 }
 
+// The extracted data list a rare sense first for some common words: the
+// core lexicon puts the usual one before it ("station" gave "canal", "take
+// part" "mediar": "Ella media en muchas actividades escolares").
+TEST_F(BundledDictionaryTest, TheUsualSenseOfACommonWordComesFirst) {
+  for (const auto& [headword, first] :
+       {std::pair{"station", "estaci\xf3n"}, std::pair{"take part", "participar"}}) {
+    SCOPED_TRACE(headword);
+    const auto t = TranslationsOf(true, headword);
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.front(), first);
+  }
+}
+
 // The nouns for parts of the body carry a "marked" subject field, which
 // gives them the owner's possessive after a reflexive verb ("Me rompí la
 // pierna": "I broke my leg"); other nouns carry none.

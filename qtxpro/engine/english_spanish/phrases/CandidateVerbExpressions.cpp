@@ -1,6 +1,9 @@
 #include "qtxpro/engine/english_spanish/phrases/CandidateVerbExpressions.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
+#include <string_view>
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseQueries.h"
@@ -84,6 +87,15 @@ bool Elegir(TRegGlobalIng* e, int32_t l, int32_t clase, uint8_t objectFlag, int3
 
 bool SinRestriccion(const TExpresionCandidata&) { return true; }
 
+// After a removal: no length when the list is empty, else the longest left not above L.
+void LongitudTrasDescartar(TRegGlobalIng* e, int32_t l) {
+  if (e->NumeroDeExpresiones == 0) {
+    e->ValorExpresionesCandidatas = 0;
+  } else {
+    LongitudRestante(e, l);
+  }
+}
+
 void Descartar(TRegGlobalIng* e, int32_t tipo, int32_t l, int32_t keepGet, int32_t alsoSub5,
                bool salvoAtributo14) {
   QuitarSi(e, l, [&](const TExpresionCandidata& x) {
@@ -95,11 +107,7 @@ void Descartar(TRegGlobalIng* e, int32_t tipo, int32_t l, int32_t keepGet, int32
     }
     return true;
   });
-  if (e->NumeroDeExpresiones == 0) {
-    e->ValorExpresionesCandidatas = 0;
-  } else {
-    LongitudRestante(e, l);
-  }
+  LongitudTrasDescartar(e, l);
 }
 
 }  // namespace
@@ -215,6 +223,27 @@ bool ElegirExpresionCandidataConPreposicion(TRegGlobalIng* e, int32_t l, int32_t
 void DescartarExpresionesCandidatas(TRegGlobalIng* e, int32_t tipo, int32_t l, int32_t keepGet,
                                     int32_t alsoSubcategory5) {
   Descartar(e, tipo, l, keepGet, alsoSubcategory5, false);
+}
+
+bool TerminaEnParticula(const char* textoIngles) {
+  // The particles phrasal verbs split from their verb.
+  static constexpr std::string_view kParticulas[] = {
+      "up", "down", "off", "out", "away", "back", "over", "on", "in", "around", "along", "apart",
+      "aside", "through"};
+  if (textoIngles == nullptr) return false;
+  const std::string_view texto(textoIngles);
+  const std::size_t espacio = texto.find_last_of(' ');
+  if (espacio == std::string_view::npos) return false;
+  const std::string_view ultima = texto.substr(espacio + 1);
+  return std::find(std::begin(kParticulas), std::end(kParticulas), ultima) !=
+         std::end(kParticulas);
+}
+
+void DescartarExpresionesConInfinitivoTrasVerbo(TRegGlobalIng* e, int32_t l) {
+  QuitarSi(e, l, [](const TExpresionCandidata& x) {
+    return x.TipoDeConstruccion == 1 && !TerminaEnParticula(x.TextoIngles.Data);
+  });
+  LongitudTrasDescartar(e, l);
 }
 
 void DescartarExpresionesCandidatasSalvoAtributo14(TRegGlobalIng* e, int32_t tipo, int32_t l,

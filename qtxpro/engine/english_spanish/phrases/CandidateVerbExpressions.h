@@ -71,6 +71,15 @@ bool ElegirExpresionCandidataConPreposicion(TRegGlobalIng* estado, int32_t l,
 // above L.
 void DescartarExpresionesCandidatas(TRegGlobalIng* estado, int32_t tipo, int32_t l, int32_t keepGet,
                                     int32_t alsoSubcategory5);
+// The candidates of length L and construction type 1 right after the verb,
+// where the class byte's 1 marks both an expression taking an infinitive and
+// a phrasal verb whose object may stand before its particle: only the first
+// go; a phrasal verb whose particle follows its verb stays ("gave up the
+// habit").
+void DescartarExpresionesConInfinitivoTrasVerbo(TRegGlobalIng* estado, int32_t l);
+// Whether an expression's English text ends in an adverb particle ("give up",
+// "turn off").
+bool TerminaEnParticula(const char* textoIngles);
 // The same, never removing a candidate of second attribute 14.
 void DescartarExpresionesCandidatasSalvoAtributo14(TRegGlobalIng* estado, int32_t tipo, int32_t l,
                                                    int32_t keepGet, int32_t alsoSubcategory5);

@@ -263,9 +263,7 @@ Paso TEleccion::PodarPorPosicion() {
     int32_t cabeza = -1;
     const bool o = e_->NivelDeSujetoActual == 1 || Complemento(fin, cabeza);
     DescartarExpresionesCandidatas(e_, 2, l, 0, o ? 1 : 0);
-    // The infinitive expressions stay while a to-infinitive follows ("want to go", "get to
-    // know"): the infinitive step below is theirs.
-    DescartarExpresionesCandidatas(e_, 1, l, 0, 0);
+    DescartarExpresionesConInfinitivoTrasVerbo(e_, l);
   }
   if (limpiar_ != 0 && L() > 1) {
     const int32_t inicio = e_->PosicionExpresionesCandidatas;

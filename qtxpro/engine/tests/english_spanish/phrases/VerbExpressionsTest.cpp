@@ -419,6 +419,36 @@ TEST(CandidateVerbExpressions, RemovalsKeepTheExceptionsAndRecomputeTheLength) {
   EXPECT_EQ(e->ValorExpresionesCandidatas, 0);
 }
 
+// Right after the verb only the infinitive expressions of class 1 go: the
+// class also marks phrasal verbs, which dropped there gave "He gave up the
+// habit" → "Él impartió arriba del hábito".
+TEST(CandidateVerbExpressions, APhrasalVerbRightAfterItsVerbIsNoInfinitiveExpression) {
+  OracionDePrueba o;
+  TRegGlobalIng* e = o.Estado();
+  Llenar(e, {{.longitud = 2, .tipo = 1, .ingles = "give up"},
+             {.longitud = 2, .tipo = 1, .ingles = "get to"},
+             {.longitud = 2, .tipo = 1, .ingles = "set about"},
+             {.longitud = 2, .tipo = 1, .ingles = "point out"},
+             {.longitud = 2, .tipo = 3, .ingles = "look after"},
+             {.longitud = 3, .tipo = 1, .ingles = "give in to"}});
+  DescartarExpresionesConInfinitivoTrasVerbo(e, 3);
+  EXPECT_EQ(Longitudes(e), (std::vector<int32_t>{2, 2, 2, 2, 2}));
+  EXPECT_EQ(e->ValorExpresionesCandidatas, 2);
+  DescartarExpresionesConInfinitivoTrasVerbo(e, 2);
+  ASSERT_EQ(e->NumeroDeExpresiones, 3);
+  EXPECT_STREQ(TextoDe(e->ExpresionesCandidatas[1].TextoIngles), "give up");
+  EXPECT_STREQ(TextoDe(e->ExpresionesCandidatas[2].TextoIngles), "point out");
+  EXPECT_STREQ(TextoDe(e->ExpresionesCandidatas[3].TextoIngles), "look after");
+  const struct {
+    const char* texto;
+    bool particula;
+  } casos[] = {{"give up", true},   {"turn off", true},   {"give back", true}, {"get to", false},
+               {"give", false},     {"give upon", false}, {"", false},         {nullptr, false}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(TerminaEnParticula(c.texto), c.particula) << (c.texto ? c.texto : "null");
+  }
+}
+
 TEST(CandidateVerbExpressions, ReducingTakesTheFirstOfTheNextShorterLength) {
   OracionDePrueba o;
   TRegGlobalIng* e = o.Estado();
