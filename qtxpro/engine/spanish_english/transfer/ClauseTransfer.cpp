@@ -303,6 +303,45 @@ void InfinitivaTrasVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* 
   }
 }
 
+// The "a" of the place reached after a verb whose English is "arrive": English
+// arrives "in" a place name and "at" any other place or end ("llegó a Madrid"
+// → "arrived in Madrid", "llegaron a un acuerdo" → "arrived at an
+// agreement"); "to", the preposition's own reading, is not said after
+// "arrive". A time phrase ("a las diez") and an infinitive ("llegó a ser")
+// are no place reached.
+void PreposicionTrasArrive(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
+  const TNodoEsp* v = r.Verbo;
+  if (!LecturaTieneFormaInglesa(e, v->PrimeraPalabra, v->LecturaElegida, "arrive")) return;
+  const auto mendar = [e](TNodoEsp* frase) {
+    TNodoEsp* prep = frase->Tipo == nodo::kFrasePreposicional ? frase->PrimerHijo : nullptr;
+    if (prep == nullptr || prep->Tipo != nodo::kPreposicion) return;
+    TNodoEsp* g = prep->Siguiente;
+    if (g == nullptr || g->Tipo != nodo::kGrupoNominal) return;
+    // The elided noun of "las diez" has no reading of its own.
+    const TNodoEsp* nombre = PrimeroDeTipo(g->PrimerHijo, nodo::kSustantivo);
+    if (nombre == nullptr || LecturaDePalabra(e, nombre->PrimeraPalabra, nombre->LecturaElegida) == nullptr ||
+        EsFraseTemporal(e, g) != 0) {
+      return;
+    }
+    if (NodoTieneFormaEspanola(e, prep, "a")) {
+      PonerFormaInglesaDeLectura(e, prep->PrimeraPalabra, prep->LecturaElegida,
+                                 FrasePreposicionalConNombreDeLugar(e, frase) ? "in" : "at");
+    } else if (NodoTieneFormaEspanola(e, prep, "al")) {
+      PonerFormaInglesaDeLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, "at the");
+    }
+  };
+  bool trasVerbo = false;
+  for (TNodoEsp* h = clausula->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h == v) trasVerbo = true;
+    if (!trasVerbo) continue;
+    if (h->Tipo != nodo::kGrupoDeComplementos) {
+      mendar(h);
+      continue;
+    }
+    for (TNodoEsp* g = h->PrimerHijo; g != nullptr; g = g->Siguiente) mendar(g);
+  }
+}
+
 // An infinitive clause after its verb, introduced by a preposition the verb
 // does not take: "a" reads "to", "para" and "por" "in order to", "de"
 // "from" + gerund, "en" a gerund; the infinitive loses its own "to".
@@ -702,6 +741,7 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   if (r.Verbo == nullptr) return;
   InfinitivaTrasVerbo(ctx, e, c, r);
   PreposicionDeInfinitiva(e, c, r);
+  PreposicionTrasArrive(e, c, r);
   ClausulaQue(e, c, r.Verbo, r.ConA);
   ArticuloDeSujetoAbstracto(e, r);
   ArticuloDelSujeto(e, r);

@@ -1185,5 +1185,39 @@ TEST(OrdenDeClausula, SuOfUstedIsYour) {
   }
 }
 
+// "arrive" does not take "to": the "a" of the place reached reads "in" before
+// a place name and "at" before any other place ("llegaron a un acuerdo",
+// "they arrived at an agreement"), "al" reads "at the"; "a" after another
+// verb, before a time phrase or before an elided noun ("a las diez") keeps
+// "to".
+TEST(OrdenDeClausula, TheAOfThePlaceReachedAfterArrive) {
+  struct Caso {
+    const char* verbo;
+    const char* prep;
+    uint8_t sub;
+    bool tiempo;
+    bool elidido;
+    const char* ingles;
+  };
+  for (const Caso& k : {Caso{"arrive", "a", 4, false, false, "in"}, Caso{"arrive", "a", 1, false, false, "at"},
+                        Caso{"arrive", "al", 1, false, false, "at the"}, Caso{"go", "a", 1, false, false, "to"},
+                        Caso{"arrive", "a", 1, true, false, "to"}, Caso{"arrive", "a", 1, false, true, "to"}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("lleg\xf3", {V("llegar", 3, 3, 1, k.verbo)});
+    o.Palabra(k.prep, {{.Letra = 'G', .Espanol = k.prep, .Ingles = k.prep == std::string("al") ? "to the" : "to"}});
+    LecturaDePrueba nombre{.Letra = 'H', .Subcategoria = k.sub};
+    if (k.tiempo) nombre.Ajustar = [](TLecturaEsp& l) { l.MarcaDeTiempo = 1; };
+    o.Palabra("sitio", {nombre});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* sitio = Hoja(e, nodo::kSustantivo, 2);
+    if (k.elidido) sitio->LecturaElegida = 255;
+    TNodoEsp* frase =
+        Con(e, nodo::kFrasePreposicional, {Hoja(e, nodo::kPreposicion, 1), Con(e, nodo::kGrupoNominal, {sitio})});
+    TNodoEsp* c = Con(e, nodo::kClausula, {CrearNodoVerbo(e, 0, 0, 0), frase});
+    TransferirYLiberar(nullptr, e, c);
+    EXPECT_EQ(Ingles(e, 1), k.ingles) << k.verbo << " " << k.prep << " " << int{k.sub} << k.tiempo << k.elidido;
+  }
+}
+
 }  // namespace
 }  // namespace parlino
