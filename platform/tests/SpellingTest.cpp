@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "testing/InstrumentedBuild.h"
+
 namespace parlino::platform {
 namespace {
 
@@ -171,6 +173,10 @@ void ExpectSameAnswers(const std::filesystem::path& aff, const std::filesystem::
   std::size_t checked = 0;
   std::size_t suggested = 0;
   for (std::size_t n = 0; std::getline(lines, line); ++n) {
+    // Under the sanitizers every allocation of the spelling library is
+    // recorded, and a pass over whole dictionaries takes many minutes: a
+    // sample of the words is read there.
+    if (n % testing_support::kInstrumentedSlowdown != 0) continue;
     const std::string word = line.substr(0, line.find('/', 1));
     if (word.size() < 3) continue;
     std::string misspelt = word;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "testing/InstrumentedBuild.h"
+
 namespace parlino {
 namespace {
 
@@ -188,7 +190,9 @@ TEST(PhraseSplitter, ALongRunOfSignsIsSplitInLinearTime) {
       const auto inicio = std::chrono::steady_clock::now();
       auto d = Dividir(texto);
       EXPECT_FALSE(TextoConLineasPartidas(nullptr, 1, texto));
-      EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5)) << c.unidad << veces;
+      EXPECT_LT(std::chrono::steady_clock::now() - inicio,
+                std::chrono::seconds(5) * testing_support::kInstrumentedSlowdown)
+          << c.unidad << veces;
       const auto fin = static_cast<int32_t>(texto.size());
       const int32_t finDeLaPrimera = c.palabra ? fin - 12 : 7;
       EXPECT_EQ(d.frases, (Frases{{1, finDeLaPrimera}, {fin - 9, fin - 1}})) << c.unidad << veces;
