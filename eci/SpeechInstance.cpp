@@ -11,14 +11,8 @@
 
 #include "common/Cp1252.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PARLINO_LEAK_CHECK 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PARLINO_LEAK_CHECK 1
-#endif
-#endif
-#ifdef PARLINO_LEAK_CHECK
+#include "common/Saneador.h"
+#ifdef PARLINO_CON_ASAN
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -41,7 +35,7 @@ std::mutex& EngineLock() {
 // is left out of the check.
 class EngineOwnAllocations {
  public:
-#ifdef PARLINO_LEAK_CHECK
+#ifdef PARLINO_CON_ASAN
   EngineOwnAllocations() { __lsan_disable(); }
   ~EngineOwnAllocations() { __lsan_enable(); }
 #else

@@ -6,16 +6,12 @@
 // reads through a large input reads one part in this many there.
 #pragma once
 
+#include "common/Saneador.h"
+
 namespace parlino::testing_support {
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef PARLINO_CON_ASAN
 inline constexpr int kInstrumentedSlowdown = 20;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr int kInstrumentedSlowdown = 20;
-#else
-inline constexpr int kInstrumentedSlowdown = 1;
-#endif
 #else
 inline constexpr int kInstrumentedSlowdown = 1;
 #endif
