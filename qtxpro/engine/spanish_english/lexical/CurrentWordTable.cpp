@@ -10,6 +10,7 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/spanish_english/lexical/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_english/lexical/TokenRules.h"
 
@@ -349,6 +350,26 @@ void SegmentarOracion(TRegGlobalEsp* estado) {
   MarcarCitas(estado);
   const std::vector<int32_t> inicios = ApartarTramos(estado);
   ConstruirTablaActual(estado, inicios);
+}
+
+int32_t PalabraDeTramo(TRegGlobalEsp* estado, int32_t p) {
+  if (estado->TablaOriginal == nullptr || p < 0 || p >= estado->TablaOriginal->Count) return -1;
+  const void* lecturas = estado->TablaOriginal->ObtenerEn(static_cast<uint16_t>(p));
+  const int32_t actual =
+      estado->TablaActual == nullptr ? -1 : estado->TablaActual->BuscarIndice(lecturas);
+  if (actual >= 0) return actual;
+  const int32_t w = BuscarPalabraQueCubrePosicion(estado, p);
+  const int32_t palabras = estado->TablaActual == nullptr ? 0 : estado->TablaActual->Count;
+  return w >= 0 && w < palabras ? w : -1;
+}
+
+bool TramoAntesDePalabra(TRegGlobalEsp* estado, int32_t w) {
+  if (estado == nullptr || w < 0) return false;
+  const int32_t tramos = std::min<int32_t>(estado->NumeroDeTramos, kMaxTramosEsp);
+  for (int32_t t = 0; t < tramos; ++t) {
+    if (PalabraDeTramo(estado, estado->Tramos[t]) == w) return true;
+  }
+  return false;
 }
 
 }  // namespace parlino

@@ -27,5 +27,11 @@ void QuitarExpresionesQueAlcanzan(TRegGlobalEsp* estado, int32_t posicion);
 // Some reading of a word before `posicion` of the original table spans to it
 // or beyond.
 bool HayExpresionQueAlcanza(const TRegGlobalEsp* estado, int32_t posicion);
+// The current word that now holds original word p: its own position when
+// its readings are still a word of the current table, else the word whose
+// multi-word reading swallowed it; -1 for none.
+int32_t PalabraDeTramo(TRegGlobalEsp* estado, int32_t p);
+// A bracketed segment stood right before current word w of the main sentence.
+bool TramoAntesDePalabra(TRegGlobalEsp* estado, int32_t w);
 
 }  // namespace parlino

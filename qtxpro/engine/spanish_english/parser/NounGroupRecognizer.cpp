@@ -8,6 +8,7 @@
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_english/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_english/lexical/CurrentWordTable.h"
 #include "qtxpro/engine/spanish_english/lexical/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_english/parser/Agreement.h"
@@ -612,6 +613,25 @@ class Reconocimiento {
     return true;
   }
 
+  // An article whose noun stood in a bracketed segment ("el ((perro))
+  // come"): the segment went behind the sentence, so the article heads a
+  // noun it no longer sees. It stands for that noun as "el de" does; the
+  // head writes nothing, since the segment comes back before the next
+  // word. Without it the article stood alone and the clause took a subject
+  // pronoun of its own ("The ((dog)) he eats meat").
+  bool NucleoApartado() {
+    const int32_t articulo = pos_ - 1;
+    if (g_.PosicionDeArticulo != articulo || deshecha_ >= 0 || !TramoAntesDePalabra(e_, pos_)) {
+      return false;
+    }
+    const TNodoEsp* ultimo = UltimoHijo();
+    if (ultimo == nullptr || ultimo->Tipo != nodo::kArticulo) return false;
+    const TNucleoPorTexto* t = NucleoDeLectura(e_, articulo, ultimo->LecturaElegida, kArticulos);
+    if (t == nullptr) return false;
+    NucleoImplicito(articulo, t->Persona, t->Genero, 5, true);
+    return true;
+  }
+
   bool Nucleo() {
     if (Nombre(pos_)) {
       g_.TipoDeArticulo = 0;
@@ -625,7 +645,7 @@ class Reconocimiento {
       }
       return g_.Exito;
     }
-    return NucleoTrasArticulo();
+    return NucleoTrasArticulo() || NucleoApartado();
   }
 
   TNodoEsp* UltimoHijo() const {

@@ -4,6 +4,7 @@
 
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/spanish_english/lexical/CurrentWordTable.h"
 #include "qtxpro/engine/spanish_english/lexical/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_english/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_english/parser/ParserDriver.h"
@@ -21,20 +22,6 @@ bool EstaDentroDe(const TNodoEsp* nodo, const TNodoEsp* arbol) {
     if (nodo == arbol) return true;
   }
   return false;
-}
-
-// The current word that now holds original word p: its own position when
-// its readings are still a word of the current table, else the word whose
-// multi-word reading swallowed it; -1 for none.
-int32_t PalabraDeTramo(TRegGlobalEsp* estado, int32_t p) {
-  if (estado->TablaOriginal == nullptr || p < 0 || p >= estado->TablaOriginal->Count) return -1;
-  const void* lecturas = estado->TablaOriginal->ObtenerEn(static_cast<uint16_t>(p));
-  const int32_t actual =
-      estado->TablaActual == nullptr ? -1 : estado->TablaActual->BuscarIndice(lecturas);
-  if (actual >= 0) return actual;
-  const int32_t w = BuscarPalabraQueCubrePosicion(estado, p);
-  const int32_t palabras = estado->TablaActual == nullptr ? 0 : estado->TablaActual->Count;
-  return w >= 0 && w < palabras ? w : -1;
 }
 
 }  // namespace

@@ -179,6 +179,51 @@ TEST_F(GrupoNominal, HeadsWithoutAWordOfTheirOwn) {
   }
 }
 
+// "el ((perro)) come": the segment went behind the sentence, so the article
+// meets the verb; it stands for the noun set apart, a head that writes
+// nothing. Without the segment the article stays alone, and a noun after
+// the segment ("la (pequeña) niña") is the head as ever.
+TEST_F(GrupoNominal, AnArticleWhoseNounWasSetApartInASegment) {
+  struct Caso {
+    const char* caso;
+    Palabras palabras;
+    int32_t tramo;  // the word a segment stood before; -1 none
+    std::vector<uint8_t> hijos;
+  };
+  const std::vector<Caso> casos = {
+      {"las ((perras)) comen", {{"las", Forma('I', 2, 2)}, {"comen", Forma('J', 0, 0)}}, 1,
+       {nodo::kArticulo, nodo::kSustantivo}},
+      {"las comen", {{"las", Forma('I', 2, 2)}, {"comen", Forma('J', 0, 0)}}, -1, {}},
+      {"la (pequeña) niña", {{"la", Forma('I', 1, 2)}, {"niña", Forma('H', 1, 2)}}, 1,
+       {nodo::kArticulo, nodo::kSustantivo}},
+  };
+  for (const Caso& c : casos) {
+    OracionEspanolaDePrueba o;
+    for (const auto& [texto, lectura] : c.palabras) o.Palabra(texto, {lectura});
+    o.Estado()->Servicios = &servicios_;
+    o.Estado()->NumeroDeTramos = c.tramo < 0 ? 0 : 1;
+    o.Estado()->Tramos[0] = c.tramo;
+    TNodoEsp* g = nullptr;
+    TConcordanciaDeGrupo a;
+    ASSERT_EQ(ReconocerGrupoNominal(nullptr, o.Estado(), 0, {}, g, a), !c.hijos.empty()) << c.caso;
+    if (g == nullptr) continue;
+    std::vector<uint8_t> hijos;
+    const TNodoEsp* nucleo = nullptr;
+    for (const TNodoEsp* h = g->PrimerHijo; h != nullptr; h = h->Siguiente) {
+      hijos.push_back(h->Tipo);
+      nucleo = h;
+    }
+    EXPECT_EQ(hijos, c.hijos) << c.caso;
+    const bool apartado = c.palabras[1].second.Letra != 'H';
+    EXPECT_EQ(nucleo->Oculto, apartado ? 1 : 0) << c.caso;
+    EXPECT_EQ(nucleo->PrimeraPalabra, apartado ? 0 : 1) << c.caso;
+    EXPECT_EQ(g->UltimaPalabra, apartado ? 1 : 2) << c.caso;
+    EXPECT_EQ(a.Persona, apartado ? 6 : 3) << c.caso;
+    EXPECT_EQ(a.Genero, 2) << c.caso;
+    LiberarListaDeNodos(o.Estado(), g);
+  }
+}
+
 TEST_F(GrupoNominal, AnArticleThatAgreesWithNothingAfterItIsTheSentencesError) {
   const LecturaDePrueba a{.Letra = 'G', .Subcategoria = 1};
   struct Caso {
