@@ -280,6 +280,7 @@ class Constructor {
     f.ContextoB = a_.NodoDeContextoB;
     f.Indicadores19a21[0] = forzado_;
     f.Indicadores19a21[1] = reparacion_;
+    f.SujetoDeClausula = 1;
     TNodoEsp* sujeto = nullptr;
     if (!ReconocerFraseNominalEspanola(ctx_, e_, pos_, sujeto, f) || sujeto == nullptr) {
       if (inicial_.get() == nullptr && PrimeroDeClausula() != nullptr) {

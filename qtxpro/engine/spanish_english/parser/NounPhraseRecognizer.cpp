@@ -181,7 +181,7 @@ bool PuedeSerInfinitivo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p) 
 // The memo call of a phrase, its arguments held in the arrays given (sized
 // to them, so that building a call allocates nothing).
 TLlamadaMemo LlamadaDeFrase(const TArgumentosDeFraseNominal& a, uint8_t consumioCoordinador,
-                            std::array<uint8_t, 15>& bytes, std::array<const TNodoEsp*, 2>& nodos) {
+                            std::array<uint8_t, 16>& bytes, std::array<const TNodoEsp*, 2>& nodos) {
   bytes = {a.Coordinar,
            consumioCoordinador,
            a.Indicador17,
@@ -196,7 +196,8 @@ TLlamadaMemo LlamadaDeFrase(const TArgumentosDeFraseNominal& a, uint8_t consumio
            a.Indicadores19a21[0],
            a.Indicadores19a21[1],
            a.Indicadores19a21[2],
-           a.Indicador23};
+           a.Indicador23,
+           a.SujetoDeClausula};
   nodos = {a.ContextoB, a.ContextoPrevio};
   TLlamadaMemo l;
   l.Bytes = bytes;
@@ -273,7 +274,7 @@ class TFraseNominal {
   // The relative mode a full-context group gets: none without a governing
   // verb, 1 with one, 4 when the caller also set its flag 17.
   uint8_t ModoRelativoDeGrupo() const {
-    if (a_.ContextoC == nullptr) return 0;
+    if (a_.ContextoC == nullptr) return a_.SujetoDeClausula;
     return a_.Indicador17 != 0 ? 4 : 1;
   }
 
@@ -713,7 +714,7 @@ class TFraseNominal {
   uint8_t consumioCoordinador_ = 0;
   int32_t aPersonal_ = -1;
   uint8_t aLectura_ = 255;
-  std::array<uint8_t, 15> bytes_{};
+  std::array<uint8_t, 16> bytes_{};
   std::array<const TNodoEsp*, 2> nodos_{};
 };
 
@@ -728,7 +729,7 @@ bool ReconocerFraseNominalEspanola(TArchivosDiccionario* contexto, TRegGlobalEsp
   // subject at the same word for every clause type): it is asked before a
   // recognition is set up. Nothing is consumed yet, so the call is the one
   // the recognition would ask.
-  std::array<uint8_t, 15> bytes;
+  std::array<uint8_t, 16> bytes;
   std::array<const TNodoEsp*, 2> nodos;
   if (BuscarEnMemo1(estado, TablaDeFrases(estado), posicion, LlamadaDeFrase(argumentos, 0, bytes, nodos),
                     argumentos.ContextoA, resultado)) {

@@ -67,6 +67,10 @@ struct TArgumentosDeFraseNominal {
   uint8_t Indicadores19a21[3]{};
   int32_t Nivel = 0;
   uint8_t Indicador23 = 0;
+  // The subject before a clause's verb: without a governing verb its group
+  // may still be a relative that stands for a noun ("lo que dices", "los
+  // que vinieron"), which the relative mode 1 lets the group read.
+  uint8_t SujetoDeClausula = 0;
 };
 
 // The noun phrase (kind 1) at the position; true with it in `resultado`

@@ -127,6 +127,26 @@ TEST_F(RelativasConQue, TheRelativeClauseHangsInTheSubjectPhrase) {
   }
 }
 
+// A relative that stands for a noun is a clause's subject with no governing
+// verb to ask for it ("lo que dices" has its head only in the relative):
+// the copula's clause opens with it and holds the attribute. Without it
+// the subject was found only as the pronoun phrase of a clause without an
+// attribute, which left "importante" outside and gave the verb a subject
+// pronoun of its own ("What you say he is important").
+TEST_F(RelativasConQue, ARelativeThatStandsForANounIsAClausesSubject) {
+  for (const char* oracion : {"Lo que dices es importante.", "Lo que quiero es dormir."}) {
+    TNodoEsp* arbol = Arbol(oracion);
+    SCOPED_TRACE(Volcado(arbol));
+    ASSERT_EQ(HijosDe(arbol), (Hijos{{nodo::kClausula, 0}}));
+    TNodoEsp* sujeto = arbol->PrimerHijo->PrimerHijo;
+    ASSERT_EQ(sujeto->Tipo, nodo::kFraseNominal);
+    EXPECT_EQ(sujeto->UltimaPalabra, 3);
+    ASSERT_NE(Primero(sujeto, nodo::kClausulaRelativa), nullptr);
+    EXPECT_EQ(BuscarVerboDeClausula(arbol->PrimerHijo)->PrimeraPalabra, 3);
+    LiberarListaDeNodos(e_, e_->ArbolDeAnalisis);
+  }
+}
+
 // "el que venga": article, hidden head and "que" leaf, then a clause of the
 // clause recognizer: relative kind 1, the head a concept (2). The kind is
 // the group's mark that the noun-group transfer reads.
@@ -628,3 +648,4 @@ TEST(RelativaConQueElegida, WithoutSubjectOrObjectReadingsATypeOneToFourCandidat
 }
 
 }  // namespace parlino
+
