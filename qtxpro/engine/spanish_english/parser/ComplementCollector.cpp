@@ -123,15 +123,15 @@ class Coleccion {
   }
 
  private:
-  TLlamadaMemo Llamada(std::array<uint8_t, 9>& bytes, uint8_t pasada) {
+  TLlamadaMemo Llamada(std::array<uint8_t, 10>& bytes, uint8_t pasada) {
     // For types 20 to 24 no step is told the type: it reaches only the
     // re-examination of the verb, which runs only in the first pass and
     // never in a collection that takes nothing. Elsewhere the five types
     // collect alike and keep one entry.
     const uint8_t t = c_.TipoDeClausula;
     const uint8_t tipo = EsTipoDeClausula20a24(t) && pasada != 1 ? 20 : t;
-    bytes = {tipo, objetos_, c_.IndicadorA, c_.IndicadorB, modo_, paso1_, paso2_, pasada, 0};
-    nodos_ = {c_.SujetoA, c_.SujetoB};
+    bytes = {tipo, objetos_, c_.IndicadorA, c_.IndicadorB, modo_, paso1_, paso2_, pasada, 0, c_.IndicadorDeReconocedor};
+    nodos_ = {c_.SujetoA, c_.SujetoB, c_.Antecedente, c_.ContextoB};
     TLlamadaMemo l;
     l.Bytes = bytes;
     l.Personales = nodos_;
@@ -383,9 +383,9 @@ class Coleccion {
   TNodoEsp* contenedor_ = nullptr;
   bool encontrado_ = false;
   int32_t rechazada_ = -1;
-  std::array<uint8_t, 9> bytes_{};
-  std::array<uint8_t, 9> bytesSinPasada_{};
-  std::array<const TNodoEsp*, 2> nodos_{};
+  std::array<uint8_t, 10> bytes_{};
+  std::array<uint8_t, 10> bytesSinPasada_{};
+  std::array<const TNodoEsp*, 4> nodos_{};
 };
 
 }  // namespace

@@ -30,6 +30,12 @@ struct TContextoDeClausula {
   uint8_t ModoRelativo = 0;
   uint8_t IndicadorRelativo = 0;
   int32_t PalabraRelativa = -1;
+  // The clause's antecedent, recognizer flag and context node B, which the
+  // subordinate clauses after its verb take over (an infinitive's subject
+  // context is the antecedent when nothing else gives it one).
+  TNodoEsp* Antecedente = nullptr;
+  uint8_t IndicadorDeReconocedor = 0;
+  TNodoEsp* ContextoB = nullptr;
   // The pattern type of the verb that governs this clause (0 none).
   uint8_t TipoRector = 0;
   const TParDeContexto* Par = nullptr;

@@ -258,10 +258,11 @@ bool ReconocerGrupoDeComplementos(const TContextoDeClausula& c, int32_t p, TNodo
   // must not answer the second, which asks for a coordinated clause
   // instead, nor a strict call the tolerant one that follows it (flags F
   // and G let a rule go on past a stray phrase).
-  const std::array<uint8_t, 9> bytes{t,           c.TipoRector,  c.Pasada,
-                                     c.IndicadorA, c.IndicadorB,  c.ModoRelativo,
-                                     c.Reintento,  c.IndicadorF,  c.IndicadorG};
-  const std::array<const TNodoEsp*, 3> nodos{c.Sujeto, c.SujetoA, c.SujetoB};
+  const std::array<uint8_t, 10> bytes{t,           c.TipoRector,  c.Pasada,
+                                      c.IndicadorA, c.IndicadorB,  c.ModoRelativo,
+                                      c.Reintento,  c.IndicadorF,  c.IndicadorG,
+                                      c.IndicadorDeReconocedor};
+  const std::array<const TNodoEsp*, 5> nodos{c.Sujeto, c.SujetoA, c.SujetoB, c.Antecedente, c.ContextoB};
   const std::array<int32_t, 1> enteros{c.PalabraRelativa};
   TLlamadaMemo llamada;
   llamada.Bytes = bytes;

@@ -678,6 +678,9 @@ class Constructor {
     cc.ModoRelativo = a_.ModoRelativo;
     cc.IndicadorRelativo = a_.IndicadorRelativo;
     cc.PalabraRelativa = a_.PalabraRelativa;
+    cc.Antecedente = a_.Antecedente;
+    cc.IndicadorDeReconocedor = a_.IndicadorDeReconocedor;
+    cc.ContextoB = a_.NodoDeContextoB;
     cc.Par = a_.Par;
     cc.Nivel = a_.Nivel;
     // Types 1 and 2 that found no clause in the first sweep look, in the

@@ -212,6 +212,9 @@ class NoFinita {
     cc.ModoRelativo = a_.ModoRelativo;
     cc.IndicadorRelativo = a_.IndicadorRelativo;
     cc.PalabraRelativa = a_.PalabraRelativa;
+    cc.Antecedente = a_.Antecedente;
+    cc.IndicadorDeReconocedor = a_.IndicadorDeReconocedor;
+    cc.ContextoB = a_.ContextoB;
     cc.TipoRector = a_.TipoRector;
     cc.Nivel = a_.Nivel + 1;
     TNodoEsp* complemento = nullptr;
@@ -416,6 +419,9 @@ TArgumentosDeInfinitiva ArgumentosSinReflexivo(const TContextoDeClausula& c, uin
   a.Sujeto = c.Sujeto;
   a.IndicadorRelativo = c.IndicadorRelativo;
   a.PalabraRelativa = c.PalabraRelativa;
+  a.Antecedente = c.Antecedente;
+  a.IndicadorDeReconocedor = c.IndicadorDeReconocedor;
+  a.ContextoB = c.ContextoB;
   a.Pasada = barrida;
   a.TipoRector = c.TipoDeClausula;
   a.Nivel = c.Nivel + 1;

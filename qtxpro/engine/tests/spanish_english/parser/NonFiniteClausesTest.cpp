@@ -210,6 +210,35 @@ TEST(ClausulaDeParticipio, AgreementWithItsSubject) {
   }
 }
 
+// A subordinate clause after a clause's verb takes over the clause's
+// antecedent, recognizer flag and context node B: with no pronoun code the
+// infinitive's subject context is the antecedent, and in a relative clause
+// of types 5, 8 and 9 its object. Left behind, an infinitive inside a
+// relative clause knew nothing of the word the relative stands for.
+TEST(ClausulaDeInfinitivo, TheClausesAntecedentReachesTheSubordinateAfterItsVerb) {
+  OracionEspanolaDePrueba o;
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* antecedente = CrearNodo(e, nodo::kGrupoNominal, 0);
+  TNodoEsp* contextoB = CrearNodo(e, nodo::kFraseNominal, 0);
+  TContextoDeClausula c;
+  c.Estado = e;
+  c.TipoDeClausula = 25;
+  c.ModoRelativo = 1;
+  c.Antecedente = antecedente;
+  c.IndicadorDeReconocedor = 1;
+  c.ContextoB = contextoB;
+  for (const uint8_t tipo : {uint8_t{2}, uint8_t{14}, uint8_t{16}, uint8_t{20}}) {
+    const TArgumentosDeInfinitiva a = ArgumentosDeSubordinada(c, tipo, 1);
+    EXPECT_EQ(a.Antecedente, antecedente) << int{tipo};
+    EXPECT_EQ(a.IndicadorDeReconocedor, 1) << int{tipo};
+    EXPECT_EQ(a.ContextoB, contextoB) << int{tipo};
+    EXPECT_EQ(a.ModoRelativo, 1) << int{tipo};
+    EXPECT_EQ(a.TipoRector, 25) << int{tipo};
+  }
+  LiberarListaDeNodos(e, antecedente);
+  LiberarListaDeNodos(e, contextoB);
+}
+
 // The entry test of any infinitive is false only where every request of
 // every subordinate type and sweep fails at its own entry, and it leaves the
 // selected reading as each of them does: "que" and a preposition before an
