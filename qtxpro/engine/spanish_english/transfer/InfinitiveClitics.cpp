@@ -5,6 +5,7 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_english/lexical/EnglishVerbGroups.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
+#include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_english/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_english/parser/ParserPredicates.h"
 #include "qtxpro/engine/spanish_english/parser/PersonalPronouns.h"
@@ -221,7 +222,12 @@ uint8_t RefinarPronombrePorComparacion(const TRegGlobalEsp* e, uint8_t codigo, c
 }
 
 bool EsVerboPronominal(const TRegGlobalEsp* e, const TNodoEsp* v) {
-  return v != nullptr && EsPronominalLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+  if (v == nullptr) return false;
+  const TLecturaEsp* l = LecturaDePalabra(e, v->PrimeraPalabra, v->LecturaElegida);
+  // A verb expression whose headword is pronominal ("darse cuenta de") owns
+  // the "se" its verb was read with, whatever the plain verb's record says.
+  return l != nullptr && (l->EsPronominal != 0 || (l->LongitudDeExpresion > 0 && l->FormaEspanola.Data != nullptr &&
+                                                   EsEncabezadoPronominal(l->FormaEspanola.Data)));
 }
 
 void OcultarDuplicadoConA(TRegGlobalEsp* e, TNodoEsp* verbo, TNodoEsp* n) {
@@ -252,6 +258,16 @@ void TransferirInfinitivaConCliticoReflexivo(TRegGlobalEsp* e, TNodoEsp* clausul
   TNodoEsp* v = h.v;
   const uint8_t g2 = g->CliticoSegundo;
   uint8_t k = 0;
+  if (!h.Pronominal() && EsVerboPronominal(e, g) && g->CliticoPrimero == 0 && g2 == 0) {
+    // "me alegro de verte": the governing verb's clitic was its own "se",
+    // so none climbed from the infinitive, whose clitics stay its own.
+    if (s == nullptr) {
+      uint8_t personal = 0;
+      h.SujetoPropioCon(ElegirPronombreDeTerceraPersona(e, g, g, personal));
+      if (personal != 0) g->SujetoUno = 1;
+    }
+    return;
+  }
   if (h.Pronominal()) {
     if (EsVerboConCliticoReflexivo(e, g->PrimeraPalabra, g->LecturaElegida)) {
       v->CliticoPrimero = g2;

@@ -82,6 +82,15 @@ bool ForzarGerundio(TRegGlobalEsp* estado, TNodoEsp* n) {
       ObtenerTiempoVerbalDeLectura(estado, v->PrimeraPalabra, v->LecturaElegida) != kInfinitivo) {
     return false;
   }
+  // The hidden preposition a governing verb asks for ("me alegro de verte")
+  // says nothing: that verb's English decides the form ("be glad to see").
+  const TNodoEsp* clausula = n->Padre;
+  const TNodoEsp* grupo = clausula != nullptr ? clausula->Padre : nullptr;
+  if (n->Oculto != 0 && clausula->Tipo == nodo::kClausulaInfinitiva && grupo != nullptr &&
+      grupo->Tipo == nodo::kGrupoDeComplementos && grupo->Padre != nullptr &&
+      grupo->Padre->TipoDePatron >= 25 && grupo->Padre->TipoDePatron <= 37) {
+    return false;
+  }
   const int32_t w = n->PrimeraPalabra;
   if (LecturaTieneFormaEspanola(estado, w, n->LecturaElegida, "para") ||
       LecturaTieneFormaEspanola(estado, w, n->LecturaElegida, "por") ||

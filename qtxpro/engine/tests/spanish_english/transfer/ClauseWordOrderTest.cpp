@@ -13,6 +13,7 @@
 #include "qtxpro/engine/spanish_english/parser/TreeEditing.h"
 #include "qtxpro/engine/spanish_english/transfer/ClauseTransfer.h"
 #include "qtxpro/engine/spanish_english/transfer/ClauseWordOrder.h"
+#include "qtxpro/engine/spanish_english/transfer/TransferWalk.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
@@ -179,6 +180,34 @@ TEST(OrdenDeClausula, AnInfinitiveAfterANounBecomesAGerund) {
                    : Con(e, nodo::kClausula, {CrearNodoVerbo(e, 0, 0, 0), Con(e, nodo::kGrupoDeComplementos, {inf})});
     TransferirYLiberar(nullptr, e, inf, dueno);
     EXPECT_EQ(ObtenerTiempoVerbalDeLectura(e, 1, 0), bajoNombre ? 21 : 0) << bajoNombre;
+  }
+}
+
+// A preposition before an infinitive makes it a gerund ("sin verte",
+// "without seeing you"), but not the hidden one its governing verb asks for
+// ("me alegro de verte", "I am glad to see you"): there the verb's English
+// decides; outside a governing pattern a hidden one still does.
+TEST(OrdenDeClausula, OnlyASaidPrepositionMakesTheInfinitiveAGerund) {
+  struct Caso {
+    uint8_t oculta;
+    uint8_t patron;
+    uint8_t tiempo;
+  };
+  for (const Caso& k : {Caso{1, 28, 0}, Caso{0, 28, 21}, Caso{1, 1, 21}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("alegro", {V("alegrarse", 1, 1, 8, "be glad")});
+    o.Palabra("de", {{.Letra = 'G', .Espanol = "de", .Ingles = "of"}});
+    o.Palabra("ver", {V("ver", 0, 0, 1, "see")});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* de = Hoja(e, nodo::kPreposicion, 1);
+    de->Oculto = k.oculta;
+    TNodoEsp* inf = Con(e, nodo::kClausulaInfinitiva, {de, CrearNodoVerbo(e, 2, 0, 0)});
+    TNodoEsp* c = Con(e, nodo::kClausula, {CrearNodoVerbo(e, 0, 0, 0), Con(e, nodo::kGrupoDeComplementos, {inf})});
+    c->TipoDePatron = k.patron;
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirArbol(nullptr, e, raiz, inf);
+    EXPECT_EQ(ObtenerTiempoVerbalDeLectura(e, 2, 0), k.tiempo) << int(k.oculta) << " " << int(k.patron);
+    LiberarListaDeNodos(e, raiz);
   }
 }
 

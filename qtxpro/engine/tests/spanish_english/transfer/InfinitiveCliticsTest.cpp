@@ -216,6 +216,27 @@ TEST_F(InfinitiveClitics, TheDoublingAPhraseIsHiddenOnlyForTheVerbsPerson) {
   }
 }
 
+// "me alegro de verte": the governing verb is pronominal and its clitic was
+// its own "se"; nothing climbed, so the infinitive keeps its own object
+// clitic unresolved (never "seeing myself") and G states its subject.
+TEST_F(InfinitiveClitics, APronominalGoverningVerbLeavesTheInfinitivesClitics) {
+  o_.Palabra("alegro", {{.Letra = 'J', .Subcategoria = 8, .Espanol = "alegrarse", .Ingles = "be glad", .Tiempo = 1,
+                         .Persona = 1, .Ajustar = [](TLecturaEsp& l) { l.EsPronominal = 1; }}});
+  o_.Palabra("verte", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "ver", .Ingles = "see",
+                        .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 2; }}});
+  TNodoEsp* g = Verbo(0);
+  g->PersonaVerbo = 1;
+  TNodoEsp* v = Verbo(1);
+  v->CliticoPrimero = 2;
+  TNodoEsp* inf = Nodo(nodo::kClausulaInfinitiva, {v}, 2);
+  raiz_ = Nodo(nodo::kClausula, {g, Nodo(nodo::kGrupoDeComplementos, {inf})}, 28);
+  TransferirInfinitivaConCliticoReflexivo(o_.Estado(), raiz_, nullptr, nullptr, inf, g);
+  EXPECT_EQ(v->CliticoPrimero, 2);
+  EXPECT_FALSE(CliticoResuelto(v));
+  EXPECT_EQ(g->SujetoPropio, 1);
+  EXPECT_EQ(g->PronombreSujeto, 1);
+}
+
 using ReflexiveClausePath = HandBuiltClauses;
 
 // "María se compró el libro": a reflexive verb with a subject and an object
@@ -238,6 +259,34 @@ TEST_F(ReflexiveClausePath, AFeminineSubjectGivesHerself) {
   r.CliticoAlRegistrar = 3;
   TransferirClausulaReflexiva(nullptr, o_.Estado(), nullptr, raiz_, r);
   EXPECT_EQ(Despues(pp), "herself");
+  EXPECT_EQ(v->CliticoPrimero, 0);
+}
+
+// "María se dio cuenta del problema": the "se" belongs to the pronominal
+// expression "darse cuenta de", whatever the plain verb's record says, so
+// nothing reflexive follows the object.
+TEST_F(ReflexiveClausePath, APronominalExpressionOwnsItsSe) {
+  o_.Palabra("María", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "María", .Genero = 2}});
+  o_.Palabra("se dio", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "darse cuenta de", .Ingles = "realize",
+                         .Tiempo = 3, .Persona = 3, .Ajustar = [](TLecturaEsp& l) {
+                           l.Clitico1 = 3;
+                           l.SeNoPronominal = 1;
+                           l.LongitudDeExpresion = 2;
+                         }}});
+  o_.Palabra("el", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
+  o_.Palabra("problema", {{.Letra = 'H', .Subcategoria = 2, .Ingles = "problem"}});
+  TNodoEsp* s = Persona(0, 2);
+  TNodoEsp* v = Verbo(1);
+  TNodoEsp* pp = Objeto(2);
+  raiz_ = Nodo(nodo::kClausula, {s, v, pp}, 11);
+  TRolesDeClausula r;
+  for (TNodoEsp* n : {s, v, pp}) r.Registrar(n);
+  r.Sujeto = s;
+  r.Verbo = v;
+  r.Pronombre1 = pp;
+  r.CliticoAlRegistrar = 3;
+  TransferirClausulaReflexiva(nullptr, o_.Estado(), nullptr, raiz_, r);
+  EXPECT_EQ(Despues(pp), "");
   EXPECT_EQ(v->CliticoPrimero, 0);
 }
 
