@@ -309,6 +309,48 @@ class Coleccion {
     return true;
   }
 
+  // "hace una hora": the time word "hace" (ago) takes the length of time
+  // after it, which English says before it ("an hour ago"). Left alone,
+  // the length stood free and was read as the subject ("A hour arrived
+  // ago"). The length is a noun group of a time noun, or an adverb the
+  // dictionary makes of several words ("hace mucho tiempo", long ago).
+  TNodoEsp* MedidaDeTiempo(int32_t p) {
+    TArgumentosDeGrupoNominal g;
+    g.Nivel = c_.Nivel;
+    TConcordanciaDeGrupo concordancia;
+    TNodoEsp* n = nullptr;
+    if (ReconocerGrupoNominal(ctx_, e_, p, g, n, concordancia) && n != nullptr && n->Siguiente == nullptr &&
+        ObtenerRasgoDeNucleo(e_, n) == 3) {
+      return n;
+    }
+    LiberarListaDeNodos(e_, n);
+    TArgumentosDeListaDePredicativos lista;
+    lista.Verbo = c_.Verbo;
+    lista.Nivel = c_.Nivel;
+    const TNodoEsp* h = nullptr;
+    if (ReconocerListaDePredicativos(ctx_, e_, p, lista, n) && n != nullptr && n->Siguiente == nullptr &&
+        (h = n->PrimerHijo) != nullptr && h->Siguiente == nullptr && h->Tipo == nodo::kAdverbio &&
+        ObtenerLongitudDeExpresion(e_, h->PrimeraPalabra, h->LecturaElegida) > 0) {
+      return n;
+    }
+    LiberarListaDeNodos(e_, n);
+    return nullptr;
+  }
+
+  void MedidaTrasHace(TNodoEsp* frase) {
+    TNodoEsp* hace = frase->PrimerHijo;
+    if (hace == nullptr || hace->Siguiente != nullptr || hace->Tipo != nodo::kSustantivo ||
+        !LecturaTieneFormaEspanola(e_, hace->PrimeraPalabra, hace->LecturaElegida, "hace")) {
+      return;
+    }
+    TNodoEsp* medida = MedidaDeTiempo(frase->UltimaPalabra);
+    if (medida == nullptr) return;
+    medida->Padre = frase;
+    medida->Siguiente = hace;
+    frase->PrimerHijo = medida;
+    frase->UltimaPalabra = medida->UltimaPalabra;
+  }
+
   // One iteration: the first step that takes something.
   bool Paso(TNodoEsp*& conA) {
     TNodoEsp* n = nullptr;
@@ -330,6 +372,7 @@ class Coleccion {
           !PosicionTieneVerboConcordante(ctx_, e_, pos_, c_.SujetoA, c_.SujetoB,
                                          c_.IndicadorA | c_.IndicadorB)) {
         n->Tipo = kFraseDeTiempo;
+        MedidaTrasHace(n);
         Agregar(n);
         return true;
       }

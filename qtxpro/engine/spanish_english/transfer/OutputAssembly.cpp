@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -86,6 +87,10 @@ TNodoEsp* PrimeraHojaDicha(TNodoEsp* n) {
   return nullptr;
 }
 
+// English words beginning with an "h" that is not said, with what they
+// make ("hours", "honestly", "honourable", "heiress").
+constexpr std::string_view kHMuda[] = {"hour", "honest", "honor", "honour", "heir"};
+
 bool CabeEn16(int32_t v) { return v >= -1 && v <= std::numeric_limits<int16_t>::max(); }
 
 }  // namespace
@@ -99,7 +104,10 @@ bool AjustarArticuloYToRepetido(TRegGlobalEsp*, TTira& actual, TTira& siguiente)
   std::string p = Texto(actual);
   std::string q = Texto(siguiente);
   const char c = q.empty() ? '\0' : q[0];
-  const bool vocal = c == 'a' || c == 'e' || c == 'i' || c == 'o';
+  // A word whose "h" is not said takes "an" as a vowel does ("an hour").
+  const bool hMuda = std::any_of(std::begin(kHMuda), std::end(kHMuda),
+                                 [&](std::string_view h) { return q.starts_with(h); });
+  const bool vocal = c == 'a' || c == 'e' || c == 'i' || c == 'o' || hMuda;
   if (IgualSinMayusculas(p, "an")) {
     if (!vocal) p.resize(1);
   } else if (IgualSinMayusculas(p, "a")) {

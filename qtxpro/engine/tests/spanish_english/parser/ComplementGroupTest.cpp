@@ -12,6 +12,7 @@
 #include "qtxpro/engine/spanish_english/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_english/parser/ComplementCollector.h"
 #include "qtxpro/engine/spanish_english/parser/ComplementGroupRecognizer.h"
 #include "qtxpro/engine/spanish_english/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
@@ -409,6 +410,40 @@ TEST_F(GrupoDeComplementosEnOraciones, TypeEighteensAgentJoinsAParticipleComplem
     }
     LiberarListaDeNodos(e_, grupo_);
     grupo_ = nullptr;
+  }
+}
+
+// "hace" read as a time word takes the length of time after it, said
+// before it in English; a noun that is no length of time stays out.
+TEST_F(GrupoDeComplementosEnOraciones, HaceTakesTheLengthOfTimeAfterIt) {
+  struct Caso {
+    const char* oracion;
+    int32_t fin;  // the time phrase's end; 2 when it is "hace" alone
+  };
+  for (const Caso& k : {Caso{"Lleg\xf3 hace una semana.", 4}, Caso{"Lleg\xf3 hace dos d\xed" "as.", 4},
+                        Caso{"Lleg\xf3 hace mucho tiempo.", 3}, Caso{"Lleg\xf3 hace el perro.", 2}}) {
+    Oracion(k.oracion);
+    TContextoDeClausula c = Contexto(0, 14, "llegar");
+    uint8_t objetos = 0;
+    TNodoEsp* contenedor = nullptr;
+    TNodoEsp* conA = nullptr;
+    ASSERT_TRUE(ReconocerComplementosDeClausula(c, 1, objetos, 0, 0, 0, contenedor, conA)) << k.oracion;
+    const TNodoEsp* tiempo = contenedor->PrimerHijo;
+    ASSERT_EQ(tiempo->Tipo, kFraseDeTiempo) << k.oracion;
+    EXPECT_EQ(tiempo->PrimeraPalabra, 1) << k.oracion;
+    EXPECT_EQ(tiempo->UltimaPalabra, k.fin) << k.oracion;
+    // English order: the length, then "hace" (ago).
+    const TNodoEsp* medida = tiempo->PrimerHijo;
+    if (k.fin > 2) {
+      EXPECT_EQ(medida->PrimeraPalabra, 2) << k.oracion;
+      ASSERT_NE(medida->Siguiente, nullptr) << k.oracion;
+      EXPECT_EQ(medida->Siguiente->PrimeraPalabra, 1) << k.oracion;
+      EXPECT_EQ(medida->Siguiente->Siguiente, nullptr) << k.oracion;
+    } else {
+      EXPECT_EQ(medida->PrimeraPalabra, 1) << k.oracion;
+      EXPECT_EQ(medida->Siguiente, nullptr) << k.oracion;
+    }
+    LiberarListaDeNodos(e_, contenedor);
   }
 }
 

@@ -27,6 +27,9 @@ TEST(Junctions, ArticleAgreesAndARepeatedToIsWrittenOnce) {
       {"buy an", "car", "buy a", "car", false},
       {"was a", "old man", "was an", "old man", false},
       {"a", "umbrella", "a", "umbrella", false},  // only a, e, i, o count
+      {"a", "hour ago", "an", "hour ago", false},  // and an "h" not said
+      {"was a", "honest man", "was an", "honest man", false},
+      {"an", "house", "a", "house", false},
       {"a", "Apple", "a", "Apple", false},        // and only in lower case
       {"an", "", "a", "", false},
       {"want to", "to go", "want to", "go", true},
