@@ -177,8 +177,11 @@ TPuntoDelGrupo ReglasDeParticipios(TGrupoAdjetivo& g) {
     g.r = 1;
     return TPuntoDelGrupo::kCierre;
   }
-  // A verb taking a that-clause before a noun phrase.
-  if (l.Es(p, 'K') && EsVerboConOracionQue(e, p, e->AcepcionEncontrada)) {
+  // A verb taking a that-clause before a noun phrase. Not after a comma: the group reached it
+  // past the predicate adjective, and there it is the verb of a reporting clause whose subject
+  // follows it ("It is cold, said the man": "dijo", not "dicho").
+  if (l.Es(p, 'K') && EsVerboConOracionQue(e, p, e->AcepcionEncontrada) &&
+      !(p > 0 && l.Asignada(p - 1) == ',')) {
     const int32_t sentido = e->AcepcionEncontrada;
     int32_t fin = -1;
     if (l.Frase(p + 1, fin, 0, 0)) {

@@ -770,12 +770,27 @@ void Analizador::SentidosOrdinarios(int32_t i, TColeccion* lista) {
     // The word's own senses come first; an expression it opens joins them only as an adverb,
     // conjunction, preposition, noun or interjection ("a little", "rather than", "ice cream"):
     // pronoun and determiner expressions ("the one", "the same") would take over the article
-    // that the article-and-"one" rules read word by word.
+    // that the article-and-"one" rules read word by word. A personal pronoun keeps the pronoun
+    // it opens with "all" or "both" ("they all": "todos ellos").
     const int32_t previas = lista->Count;
+    bool personal = false;
+    for (int32_t j = antes; j < previas; ++j) {
+      const TRegAcepcion& r = Sentido(lista, j);
+      personal = personal || (r.Categoria == PartOfSpeech::Pronoun && r.Subcategoria == 1);
+    }
     ProbarExpresion(i, w, lista, false, nullptr);
     for (int32_t j = lista->Count - 1; j >= previas; --j) {
       const uint8_t categoria = Sentido(lista, j).Categoria;
       if (categoria != PartOfSpeech::Adjective && categoria != PartOfSpeech::Pronoun) continue;
+      // Its own subject form only: "them all" stays out.
+      const TRegAcepcion& r = Sentido(lista, j);
+      const std::string ingles = Texto(r.TextoIngles);
+      const bool abiertaPorLaPalabra = ingles.size() > w.size() && ingles[w.size()] == ' ' &&
+                                       Igual(ingles.substr(0, w.size()), w.c_str());
+      if (categoria == PartOfSpeech::Pronoun && personal && abiertaPorLaPalabra &&
+          r.Subcategoria == 1) {
+        continue;
+      }
       delete static_cast<TAcepcion*>(lista->ObtenerEn(static_cast<uint16_t>(j)));
       lista->BorrarEn(static_cast<uint16_t>(j));
     }

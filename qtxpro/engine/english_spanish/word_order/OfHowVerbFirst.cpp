@@ -121,4 +121,28 @@ void AdelantarVerboDeClausula(TRegGlobalIng* e, int32_t clausula) {
   MoverPalabraDestino(e, verbo, inicio);
 }
 
+void PosponerSujetoDeExclamacion(TRegGlobalIng* e) {
+  if (e->TerminaEnExclamacion == 0 || LetraDe(e, 0) != 'C' || !InglesDe(e, 0, "how") ||
+      !IgualesSinMayusculas(TraduccionDe(e, 0), "qu\xE9") || LetraDe(e, 1) != 'A') {
+    return;
+  }
+  // An adjective right before a noun is the subject's own ("your mother", "young people").
+  int32_t k = 2;
+  while ((LetraDe(e, k) == 'A' && LetraDe(e, k + 1) != 'H') ||
+         ((LetraDe(e, k) == ',' || EsConjuncionCoordinante(e, k)) && LetraDe(e, k + 1) == 'A' &&
+          LetraDe(e, k + 2) != 'H')) {
+    ++k;
+  }
+  // The subject: a pronoun, or a noun phrase (article, adjectives, noun) ending in its noun.
+  int32_t fin = k;
+  if (LetraDe(e, k) != 'F') {
+    while (LetraDe(e, fin) == 'I' || LetraDe(e, fin) == 'A' || LetraDe(e, fin) == 'H') ++fin;
+    if (fin == k || LetraDe(e, --fin) != 'H') return;
+  }
+  if (LetraDe(e, fin + 1) != 'K') return;
+  int32_t verbo = fin + 1;
+  while (LetraDe(e, verbo + 1) == 'K') ++verbo;
+  for (int32_t m = k; m <= fin; ++m) MoverPalabraDestino(e, k, verbo);
+}
+
 }  // namespace parlino

@@ -5,9 +5,11 @@
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/core/WordUtilities.h"
+#include "qtxpro/engine/english_spanish/word_order/AdverbSeries.h"
 #include "qtxpro/engine/english_spanish/word_order/DateTimeWordTests.h"
 #include "qtxpro/engine/english_spanish/word_order/InterpretationRule.h"
 #include "qtxpro/engine/english_spanish/word_order/NumberPhrases.h"
+#include "qtxpro/engine/english_spanish/word_order/OfHowVerbFirst.h"
 #include "qtxpro/engine/english_spanish/word_order/OrderPreparation.h"
 #include "qtxpro/engine/english_spanish/word_order/SegmentPlacement.h"
 #include "qtxpro/engine/english_spanish/word_order/SenseTests.h"
@@ -236,6 +238,7 @@ void OrdenarPalabrasDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, in
   uint8_t primeraClausula = 1;
   if (traducir == 1) {
     if (e->OrdenInvertido != 0) AdelantarVerboEnInversion(e);
+    PosponerSujetoDeExclamacion(e);
     TraducirAdverbiosTrasVerbo(contexto, e);
     PropagarGeneroDeVerbo(e);
   }
@@ -279,6 +282,7 @@ void OrdenarPalabrasDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, in
       MoverPalabraDestino(e, s, s - 1);
     }
   }
+  if (traducir == 1) OrdenarSeriesDeAdverbiosEnMente(e);
   ColocarSegmentosDestino(contexto, e);
   ColocarSignosDeEncierro(e);
 

@@ -344,6 +344,44 @@ TEST(AdjectiveAdverbGroup, AThatClauseVerbTriedAsAParticipleIsPutBackOnce) {
   EXPECT_EQ(TerminarGrupo(g), TPuntoDelGrupo::kSalida);
 }
 
+// "He is said the man ...": right after the copula a that-clause verb before a noun phrase is a
+// participle. Reached past a comma after the predicate adjective ("It is cold, said the man") it
+// is the verb of a reporting clause, and its past stays.
+TEST(AdjectiveAdverbGroup, AThatClauseVerbAfterACommaIsNoParticipleBeforeANounPhrase) {
+  for (const bool coma : {false, true}) {
+    OracionDePrueba o;
+    TrasElVerbo(o);
+    if (coma) {
+      o.Palabra("cold", {Adjetivo("fr\xEDo")});
+      o.Palabra(",", {kComa});
+    }
+    const int32_t said = o.Palabra(
+        "said", {{.Letra = 'K',
+                  .Traduccion = "decir",
+                  .Subcategoria = 8,
+                  .Tiempo = tiempo::kPreterito,
+                  .Ingles = "say",
+                  .Ajustar = [](TRegAcepcion& r) { r.NumeroIngles = 3; }},
+                 {.Letra = 'L', .Traduccion = "decir", .Subcategoria = 8, .Tiempo = 20, .Ingles = "say"}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1, .Ingles = "the"}});
+    o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Subcategoria = 1, .Genero = 1,
+                       .Numero = 1, .Ingles = "man"}});
+    o.Palabra(".", {kPunto});
+    TRegGlobalIng* e = Preparar(o);
+    if (coma) {
+      o.Confirmar(2, 'A', 0);
+      o.Confirmar(3, ',', 0);
+    }
+    e->PalabraActual = said;
+    int32_t salida = 0;
+    TGrupoAdjetivo g(nullptr, e, 1, salida);
+    g.s = said;
+    EjecutarGrupo(g, TPuntoDelGrupo::kParticipios);
+    EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, said, 0),
+              coma ? tiempo::kPreterito : 20) << (coma ? "after a comma" : "after the copula");
+  }
+}
+
 TEST(AdjectiveAdverbGroup, ShortenedAdjectivesGetTheirFullForm) {
   struct Caso {
     const char* corto;

@@ -79,6 +79,13 @@ TEST_P(LexicalAnalysis, AWordGetsTheExpressionsItOpens) {
   v = Analizar("The one man is here");
   ASSERT_EQ(v.Palabras.size(), 5u) << volcado_;
   EXPECT_FALSE(abarca(v.Palabras[0], 'F', "the one")) << volcado_;
+  // A subject pronoun keeps its "all" form ("todos ellos"); the object "them all" does not.
+  v = Analizar("They all came");
+  ASSERT_EQ(v.Palabras.size(), 3u) << volcado_;
+  EXPECT_TRUE(abarca(v.Palabras[0], 'F', "they all")) << volcado_;
+  v = Analizar("I saw them all");
+  ASSERT_EQ(v.Palabras.size(), 4u) << volcado_;
+  EXPECT_FALSE(abarca(v.Palabras[2], 'F', "them all")) << volcado_;
 }
 
 TEST_P(LexicalAnalysis, BracketedTextStaysUntranslated) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/english_spanish/word_order/AdverbSeries.h"
 #include "qtxpro/engine/english_spanish/word_order/ComparisonClauses.h"
 #include "qtxpro/engine/english_spanish/word_order/CopulaPredicateAgreement.h"
 #include "qtxpro/engine/english_spanish/word_order/OfHowVerbFirst.h"
@@ -290,6 +291,102 @@ TEST_F(ReglasDeOrden, HowWithAdjectives) {
   Clausula({{"how", 'C', "c\xc3\xb3mo", 8}, {"big", 'A', "grande", 1}, {"it", 'F', "ello", 1}});
   OrdenarHowAdjetivo(dic_.Contexto(), e(), 1);
   EXPECT_EQ(Orden(), "012");
+}
+
+// "How kind and patient you are!": after "qu\xc3\xa9" and its adjectives the verb
+// comes before the subject (a pronoun or a noun phrase); not without the
+// exclamation, nor after a "how" read "c\xc3\xb3mo", nor when an adverb stands
+// where the subject would.
+TEST_F(ReglasDeOrden, TheSubjectOfAnExclamationWithHowFollowsItsVerb) {
+  struct Caso {
+    const char* nombre;
+    uint8_t exclamacion;
+    const char* how;
+    char sujeto;
+    const char* orden;
+  };
+  const Caso casos[] = {
+      {"exclamation", 1, "qu\xc3\xa9", 'F', "01235647"},
+      {"statement", 0, "qu\xc3\xa9", 'F', "01234567"},
+      {"how read as c\xc3\xb3mo", 1, "c\xc3\xb3mo", 'F', "01234567"},
+      {"adverb", 1, "qu\xc3\xa9", 'C', "01234567"},
+  };
+  for (const Caso& c : casos) {
+    Nueva();
+    Clausula({{"how", 'C', c.how},
+              {"kind", 'A', "amable", 1},
+              {"and", 'B', "y", 1},
+              {"patient", 'A', "paciente", 1},
+              {"you", c.sujeto, "t\xc3\xba", 1},
+              {"must", 'K', "deber", 1},
+              {"be", 'K', "ser", 1},
+              {"!", 'N', "!"}});
+    e()->TerminaEnExclamacion = c.exclamacion;
+    PosponerSujetoDeExclamacion(e());
+    EXPECT_EQ(Orden(), c.orden) << c.nombre;
+  }
+  // A noun phrase subject goes whole, the adjective before its noun with it: "es tu madre".
+  Nueva();
+  Clausula({{"how", 'C', "qu\xc3\xa9"},
+            {"kind", 'A', "amable", 1},
+            {"your", 'A', "tu"},
+            {"mother", 'H', "madre", 0, 2},
+            {"is", 'K', "ser", 1},
+            {"!", 'N', "!"}});
+  e()->TerminaEnExclamacion = 1;
+  PosponerSujetoDeExclamacion(e());
+  EXPECT_EQ(Orden(), "014235");
+}
+
+// Adverbs joined by "and", one in -mente at least: the earlier ones drop -mente when the last
+// keeps it, and the run goes after the verb it stands before, unless it follows a verb of its
+// own ("worked hard and quickly finished") or has no conjunction.
+TEST_F(ReglasDeOrden, AdverbsJoinedByAConjunctionShareTheirMenteAndFollowTheVerb) {
+  struct Caso {
+    const char* nombre;
+    Pal antes;
+    Pal primero;
+    Pal union_;
+    Pal ultimo;
+    const char* orden;
+    const char* textos;  // the translations of source words 1 to 3
+  };
+  const Pal el{"he", 'F', "\xc3\xa9l", 1};
+  const Pal y{"and", 'B', "y", 1};
+  const Pal rapida{"quickly", 'C', "r\xc3\xa1pidamente"};
+  const Pal callada{"quietly", 'C', "silenciosamente"};
+  const Caso casos[] = {
+      {"before the verb", el, rapida, y, callada, "041235", "r\xc3\xa1pida y silenciosamente"},
+      {"after a verb", {"worked", 'K', "trabajar", 1}, rapida, y, callada, "012345",
+       "r\xc3\xa1pida y silenciosamente"},
+      {"last without -mente", el, rapida, y, {"well", 'C', "bien"}, "041235",
+       "r\xc3\xa1pidamente y bien"},
+      {"first without -mente", el, {"slowly", 'C', "despacio"}, y, callada, "041235",
+       "despacio y silenciosamente"},
+      {"no conjunction", el, rapida, {",", ',', ","}, callada, "012345",
+       "r\xc3\xa1pidamente , silenciosamente"},
+      {"no -mente", el, {"slowly", 'C', "despacio"}, y, {"well", 'C', "bien"}, "012345",
+       "despacio y bien"},
+  };
+  for (const Caso& c : casos) {
+    Nueva();
+    Clausula({c.antes, c.primero, c.union_, c.ultimo, {"left", 'K', "salir", 1}, {".", 'N', "."}});
+    OrdenarSeriesDeAdverbiosEnMente(e());
+    EXPECT_EQ(Orden(), c.orden) << c.nombre;
+    std::string textos;
+    for (int32_t w = 1; w <= 3; ++w) {
+      const TRegAcepcion* r = RegistroDeAcepcion(e(), w, e()->AcepcionElegida[w]);
+      textos += (w > 1 ? " " : "") + (r == nullptr ? std::string() : TextoDe(r->Traduccion));
+    }
+    EXPECT_EQ(textos, prueba::L(c.textos)) << c.nombre;
+  }
+  // A run of three with commas: "despacio, cuidadosa y silenciosamente".
+  Nueva();
+  Clausula({el, {"slowly", 'C', "despacio"}, {",", ',', ","}, rapida, y, callada,
+            {"left", 'K', "salir", 1}, {".", 'N', "."}});
+  OrdenarSeriesDeAdverbiosEnMente(e());
+  EXPECT_EQ(Orden(), "06123457");
+  EXPECT_EQ(T(4), "r\xc3\xa1pida");
 }
 
 TEST_F(ReglasDeOrden, ClauseVerbComesFirst) {
