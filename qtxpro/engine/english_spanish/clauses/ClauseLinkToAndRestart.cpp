@@ -70,9 +70,15 @@ class TReglas : TLectorDeClausula {
     if (Es(p, 'G')) {
       Pendiente('G', e->AcepcionEncontrada);
       int32_t fin = -1;
+      // "about ten books": "aproximadamente". A verb that takes an object
+      // ("have", "sell") reads the quantity as that object whatever the noun,
+      // as the construction stage's "about" rule does; an intransitive one
+      // ("talk about ten books") keeps the preposition.
+      const int32_t v = Verbo();
+      const bool conObjeto =
+          v >= 0 && Asignada(v) == 'K' && ObtenerSubcategoriaAcepcion(e, v, Elegida(v)) < 5;
       if (Es(p, 'C') && Texto(p, "about") && Es(p + 1, 'A', 8) && Frase(p + 1, fin, 1, 0) &&
-          Subclase(fin, 'H', 3)) {
-        // "about ten books": "aproximadamente".
+          (Subclase(fin, 'H', 3) || conObjeto)) {
         Es(p, 'C');
         Confirmar('C', e->AcepcionEncontrada);
         return 8;

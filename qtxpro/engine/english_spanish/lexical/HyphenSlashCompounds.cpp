@@ -286,6 +286,22 @@ bool TerminaEn(const std::string& t, const char* fin) {
   return t.size() > n && Igual(t.substr(t.size() - n).c_str(), fin);
 }
 
+// A verb of liking or disliking reads its object in the general sense, which
+// Spanish gives the definite article: peace-loving "que ama la paz",
+// freedom-loving "que ama la libertad"; English-speaking keeps "que habla ingles".
+bool EsVerboDeAprecio(const TRegAcepcion& r) {
+  for (const char* v : {"love", "like", "hate", "enjoy", "adore", "cherish", "value", "respect"}) {
+    if (r.TextoIngles.CompareTextAnyApostrophe(v) == 0) return true;
+  }
+  return false;
+}
+
+// The noun W with the article of its general sense; a name keeps none.
+std::string ConArticuloGeneral(const Traduccion& w) {
+  if (w.subcategoria == 4 || w.subcategoria == 5) return w.texto;
+  return (w.genero == 2 ? "la " : "el ") + w.texto;
+}
+
 }  // namespace
 
 bool UnirCompuestoConPrefijo(TArchivosDiccionario* contexto, TRegGlobalIng* e, const TCompuesto& c) {
@@ -345,7 +361,8 @@ bool UnirCompuestoConPrefijo(TArchivosDiccionario* contexto, TRegGlobalIng* e, c
       r.TextoPrevio.AssignPChar(participio ? "que se" : "que");
       r.Tiempo = tiempo::kPresente;
       r.Persona = 3;
-      r.TextoAdicional.AssignString((participio ? antesDeWPasiva : antesDeWActiva) + w.texto);
+      const std::string objeto = !participio && EsVerboDeAprecio(r) ? ConArticuloGeneral(w) : w.texto;
+      r.TextoAdicional.AssignString((participio ? antesDeWPasiva : antesDeWActiva) + objeto);
       r.Subcategoria = kAdjetivoCompuesto;
       r.TipoDeCompuesto = kCompuestoNombreAdjetivo;
       Agregar(c.Lista, r, c, "-");

@@ -2,6 +2,7 @@
 #include "qtxpro/engine/english_spanish/lexical/CategoryTestSteps.h"
 #include "qtxpro/engine/english_spanish/lexical/LiteralSenses.h"
 
+#include <cctype>
 #include <cstring>
 #include <initializer_list>
 
@@ -136,6 +137,19 @@ bool AgregarAcepcionNombrePropio(TRegGlobalIng*, const char* palabra, TColeccion
   return true;
 }
 
+namespace {
+
+// Nothing but punctuation (an opening quote or bracket) before the word.
+bool AlInicioDeOracion(const char* textoAnterior) {
+  if (textoAnterior == nullptr) return true;
+  for (const char* c = textoAnterior; *c != '\0'; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void ComprobarNombrePropio(TRegGlobalIng* estado, TColeccion* lista, const char* palabra,
                            const char* textoAnterior, const char* textoSiguiente,
                            uint8_t tituloAbierto) {
@@ -143,6 +157,7 @@ void ComprobarNombrePropio(TRegGlobalIng* estado, TColeccion* lista, const char*
   bool hayPropio5 = false;
   uint8_t generoPropio5 = 0;
   bool excluida = false;
+  bool determinante = false;
   for (int32_t j = 0; j < lista->Count; ++j) {
     const TRegAcepcion& r = Registro(lista, j);
     if (r.Categoria == PartOfSpeech::Noun && r.Subcategoria == 5 && !hayPropio5) {
@@ -153,6 +168,10 @@ void ComprobarNombrePropio(TRegGlobalIng* estado, TColeccion* lista, const char*
         (r.Categoria == PartOfSpeech::Adjective && (r.Subcategoria == 2 || r.Subcategoria == 4)) ||
         (r.Categoria == PartOfSpeech::Pronoun && r.Subcategoria == 1)) {
       excluida = true;
+    }
+    // A quantity or undetermined determiner ("all", "both", "every", "some").
+    if (r.Categoria == PartOfSpeech::Adjective && (r.Subcategoria == 3 || r.Subcategoria == 5)) {
+      determinante = true;
     }
   }
   const auto mayusculas = [](const char* t) { return t != nullptr && ObtenerTipoDeMayusculas(t) == 2; };
@@ -172,6 +191,10 @@ void ComprobarNombrePropio(TRegGlobalIng* estado, TColeccion* lista, const char*
       return;
     }
     if (excluida) return;
+    // The first word of a sentence owes its capital to the sentence: a
+    // determiner there is no name for the proper name after it to join
+    // ("All John's books", "Both Tom and Mary").
+    if (determinante && AlInicioDeOracion(textoAnterior)) return;
     if (tituloAbierto != 0 && (estado == nullptr || estado->PalabrasSonPropias == 0)) return;
     if (TieneSustantivoConMayuscula(lista) && !anteriorConMayuscula) return;
     if (EsTituloOEntidad(palabra)) return;

@@ -100,18 +100,39 @@ TEST(ClauseLinkToRules, UponBeforeAGerundIsAl) {
   }
 }
 
-TEST(ClauseLinkToRules, AboutBeforeANumberAndACountNounIsAnAdverb) {
-  OracionDePrueba o;
-  o.Palabra("about", {{.Letra = 'G', .Traduccion = "sobre"},
-                      {.Letra = 'C', .Traduccion = "aproximadamente", .Subcategoria = 2}});
-  o.Palabra("ten", {{.Letra = 'A', .Traduccion = "diez", .Subcategoria = 8, .Numero = 2}});
-  o.Palabra("books", {{.Letra = 'H', .Traduccion = "libro", .Subcategoria = 1, .Numero = 2,
-                       .Ajustar = [](TRegAcepcion& r) { r.TipoPlural = 3; }}});
-  o.Palabra(".", {{.Letra = 'N'}});
-  TRegGlobalIng* e = o.Estado();
-  EXPECT_EQ(AplicarReglasDeTo(nullptr, e), 8);
-  EXPECT_EQ(e->LetrasAsignadas[0], 'C');
-  EXPECT_EQ(e->AcepcionElegida[0], 1);
+// "about" before a number: an adverb ("aproximadamente") before a count noun
+// of class 3 or after a verb that takes an object ("He has about ten cars");
+// after an intransitive verb ("They talked about ten books") the preposition.
+TEST(ClauseLinkToRules, AboutBeforeANumberIsAnAdverbUnlessTheVerbTakesNoObject) {
+  struct Caso {
+    int32_t verbo;  // subcategory of the clause verb; 0 for none
+    uint8_t clase;  // plural type of the noun
+    bool adverbio;
+  };
+  for (const Caso c : {Caso{0, 3, true}, Caso{1, 0, true}, Caso{5, 3, true}, Caso{11, 0, false},
+                       Caso{0, 0, false}}) {
+    OracionDePrueba o;
+    if (c.verbo != 0) {
+      o.Palabra("has", {{.Letra = 'K', .Traduccion = "tener", .Subcategoria = static_cast<uint8_t>(c.verbo),
+                         .Tiempo = 1}});
+    }
+    o.Palabra("about", {{.Letra = 'G', .Traduccion = "sobre"},
+                        {.Letra = 'C', .Traduccion = "aproximadamente", .Subcategoria = 2}});
+    o.Palabra("ten", {{.Letra = 'A', .Traduccion = "diez", .Subcategoria = 8, .Numero = 2}});
+    o.Palabra("cars", {{.Letra = 'H', .Traduccion = "coche", .Subcategoria = 1, .Numero = 2,
+                        .Ajustar = [&c](TRegAcepcion& r) { r.TipoPlural = c.clase; }}});
+    o.Palabra(".", {{.Letra = 'N'}});
+    const int32_t about = c.verbo != 0 ? 1 : 0;
+    if (c.verbo != 0) ConfirmarPrimeras(o, "K");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = c.verbo != 0 ? 0 : -1;
+    const int32_t r = AplicarReglasDeTo(nullptr, e);
+    EXPECT_EQ(r == 8, c.adverbio) << c.verbo << " " << int{c.clase};
+    EXPECT_EQ(e->LetrasAsignadas[about] == 'C', c.adverbio) << c.verbo << " " << int{c.clase};
+    if (c.adverbio) {
+      EXPECT_EQ(e->AcepcionElegida[about], 1);
+    }
+  }
 }
 
 // "decided not to go": the word that is no preposition starts the

@@ -327,9 +327,10 @@ TEST_P(LexicalAnalysisBundled, HyphenAndSlashCompoundsBecomeOneWord) {
                 {"student/teacher", "estudiante", "", "/profesor", 0},
                 {"user-friendly", "amistoso", "", "al usuario", 7},
                 {"London-born", "nacido", "", "en London", 6},
-                // A verb form after the dash reads as a relative clause.
+                // A verb form after the dash reads as a relative clause; a verb
+                // of liking gives its object the article of the general sense.
                 {"home-cooked", "cocinar", "que se", "en casa", 7},
-                {"peace-loving", "querer", "que", "paz", 7}};
+                {"peace-loving", "querer", "que", "la paz", 7}};
   for (const auto& c : kCasos) {
     const TVolcadoLexico v = Analizar(c.texto);
     ASSERT_EQ(v.Palabras.size(), 1u) << volcado_;

@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/DictionarySenses.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/WordFormation.h"
@@ -132,6 +134,29 @@ TEST(LiteralSenses, TitlesAndKinshipWordsGetNoProperName) {
   int32_t indice = 0;
   EXPECT_FALSE(AgregarAcepcionNombrePropio(nullptr, "god", &john, 1, indice));
   EXPECT_EQ(indice, -1);
+}
+
+// A determiner that opens the sentence owes its capital to it: "All John's
+// books" and "Both Tom and Mary" join no name; inside the sentence, or for
+// a word that is no determiner, the capital still makes one.
+TEST(LiteralSenses, ADeterminerOpeningTheSentenceGetsNoProperName) {
+  const struct {
+    const char* anterior;
+    uint8_t subcategoria;  // of the word's adjective sense
+    bool propio;
+  } kCasos[] = {{nullptr, 3, false}, {"\"", 5, false}, {"saw", 3, true}, {nullptr, 1, true}};
+  for (const auto& c : kCasos) {
+    TColeccion lista(5, 2);
+    TRegAcepcion r;
+    r.Categoria = PartOfSpeech::Adjective;
+    r.Subcategoria = c.subcategoria;
+    r.TextoIngles.AssignPChar("all");
+    AgregarAcepcion(&lista, r);
+    ComprobarNombrePropio(nullptr, &lista, "All", c.anterior, "John", 0);
+    EXPECT_EQ(lista.Count, c.propio ? 2 : 1) << (c.anterior ? c.anterior : "(first)") << " "
+                                             << int{c.subcategoria};
+    for (int j = 0; j < lista.Count; ++j) delete static_cast<TAcepcion*>(lista.ObtenerEn(static_cast<uint16_t>(j)));
+  }
 }
 
 TEST(UsageLevels, TheWorseCompetingCategoryIsHidden) {
