@@ -268,32 +268,30 @@ void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>&
     c.setPosition(std::min(at + 1, sourceDoc.characterCount() - 1));
     return c.charFormat();
   };
+  // The formats the phrase ends with are worked out first, by document
+  // position over the written stretch, and then written only where they
+  // differ from what the pane holds: the phrases of a plain document change
+  // nothing, and the pane's undo history keeps nothing for them (it held
+  // about a hundred bytes a word).
+  const int docEnd = std::max(docTs, std::min(docAt[static_cast<std::size_t>(span)], docLast));
+  std::vector<QTextCharFormat> wanted(static_cast<std::size_t>(docEnd - docTs));
+  // What a cursor at k's character reads: the character before it, or the
+  // character itself at the start of a block that has one.
   auto targetFormatAt = [&](int k) {
+    const int p = std::min(docAt[static_cast<std::size_t>(k)] + 1, docLast);
+    const QTextBlock block = targetDoc.findBlock(p);
+    const int read = p == block.position() && block.length() > 1 ? p : p - 1;
+    if (read >= docTs && read < docEnd) return wanted[static_cast<std::size_t>(read - docTs)];
     QTextCursor c(&targetDoc);
-    c.setPosition(std::min(docAt[static_cast<std::size_t>(k)] + 1, docLast));
+    c.setPosition(p);
     return c.charFormat();
   };
   // Applies over the table offsets [first, last] of the written stretch.
   auto apply = [&](int first, int last, const QTextCharFormat& format) {
-    QTextCursor c(&targetDoc);
-    c.setPosition(docAt[static_cast<std::size_t>(first)]);
-    c.setPosition(std::min(docAt[static_cast<std::size_t>(last + 1)], docLast), QTextCursor::KeepAnchor);
-    c.setCharFormat(format);
+    const int from = std::max(docAt[static_cast<std::size_t>(first)], docTs);
+    const int to = std::min(docAt[static_cast<std::size_t>(last + 1)], docEnd);
+    for (int p = from; p < to; ++p) wanted[static_cast<std::size_t>(p - docTs)] = format;
   };
-  // The phrase's character and paragraph formats change as one edit: the
-  // pane lays the paragraph out once for them all rather than once per word,
-  // and the cursors below move without measuring their line each time. The
-  // undo history takes them as one step.
-  struct OneEdit {
-    QTextCursor c;
-    bool open = true;
-    void End() {
-      if (open) c.endEditBlock();
-      open = false;
-    }
-    ~OneEdit() { End(); }
-  } edit{QTextCursor(&targetDoc)};
-  edit.c.beginEditBlock();
   apply(0, span - 1, QTextCharFormat());
   // Each aligned word takes its source word's format together with the
   // character after it; the covered marks reach one further. Nothing before
@@ -324,8 +322,63 @@ void TfrPrincipal::CopiarFormatoPorAlineacion(const std::vector<TWordAlignment>&
     if (to < 0 || to >= span || from < 0 || from >= span) continue;
     apply(to, to, targetFormatAt(from));
   }
+  // What the pane holds now, by the same positions: a paragraph break
+  // carries the character format of the block it opens.
+  std::vector<QTextCharFormat> held(wanted.size());
+  for (QTextBlock block = targetDoc.findBlock(docTs); block.isValid() && block.position() < docEnd;
+       block = block.next()) {
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      const int from = std::max(f.position(), docTs);
+      const int to = std::min(f.position() + f.length(), docEnd);
+      for (int p = from; p < to; ++p) held[static_cast<std::size_t>(p - docTs)] = f.charFormat();
+    }
+    const int separator = block.position() + block.length() - 1;
+    if (separator >= docTs && separator < docEnd && block.next().isValid()) {
+      held[static_cast<std::size_t>(separator - docTs)] = block.next().charFormat();
+    }
+  }
+  // A format set on the pane keeps each character's own object index.
+  auto changes = [&](std::size_t i) {
+    QTextCharFormat f = wanted[i];
+    f.setObjectIndex(held[i].objectIndex());
+    return !(f == held[i]);
+  };
+  // The phrase's character and paragraph formats change as one edit: the
+  // pane lays the paragraph out once for them all rather than once per word,
+  // and the cursors below move without measuring their line each time. The
+  // undo history takes them as one step.
+  struct OneEdit {
+    QTextCursor c;
+    bool open = true;
+    void End() {
+      if (open) c.endEditBlock();
+      open = false;
+    }
+    ~OneEdit() { End(); }
+  } edit{QTextCursor(&targetDoc)};
+  edit.c.beginEditBlock();
+  for (std::size_t i = 0; i < wanted.size();) {
+    if (!changes(i)) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < wanted.size() && changes(j) && wanted[j] == wanted[i]) ++j;
+    QTextCursor c(&targetDoc);
+    c.setPosition(docTs + static_cast<int>(i));
+    c.setPosition(docTs + static_cast<int>(j), QTextCursor::KeepAnchor);
+    c.setCharFormat(wanted[i]);
+    i = j;
+  }
   QTextCursor paragraph = target->textCursor();
-  paragraph.setBlockFormat(source->textCursor().blockFormat());
+  const QTextBlockFormat blockFormat = source->textCursor().blockFormat();
+  bool sameBlocks = blockFormat.objectIndex() == -1;
+  for (QTextBlock b = targetDoc.findBlock(paragraph.selectionStart()); sameBlocks && b.isValid(); b = b.next()) {
+    sameBlocks = b.blockFormat() == blockFormat;
+    if (b.contains(paragraph.selectionEnd())) break;
+  }
+  if (!sameBlocks) paragraph.setBlockFormat(blockFormat);
   edit.End();
   QTextCursor sc = source->textCursor();
   sc.setPosition(PosicionEnDocumento(sourceDoc, std::max(1, se - 1)));

@@ -478,8 +478,9 @@ class TranslationRunTest : public QObject {
     }
   }
 
-  // Undo takes a written phrase back in two steps, its formats and then its
-  // text.
+  // Undo takes a written phrase back in two steps, the formats it was given
+  // and then its text; a phrase whose formats the pane already had goes in
+  // one, with no step that changes nothing.
   void undoTakesAPhraseBackFormatsFirstThenItsText() {
     Bench b;
     Type(b.E()->SourceEdit, "Big dog. Cat.\nEnd.");
@@ -498,7 +499,7 @@ class TranslationRunTest : public QObject {
       at.setPosition(p + 1);
       return at.charFormat().fontItalic();
     };
-    const QString steps[] = {"BIG DOG. CAT.\nEND.", "BIG DOG. CAT.\n", "BIG DOG. CAT.\n", "BIG DOG. "};
+    const QString steps[] = {"BIG DOG. CAT.\n", "BIG DOG. "};
     for (const QString& left : steps) {
       pane->undo();
       QCOMPARE(b.Translation(), left);
