@@ -716,6 +716,10 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
     if (TNodoEsp* propio = BuscarVerboDeClausulaTipo13(e, c)) {
       propio->PersonaVerbo = principal->PersonaVerbo;
       propio->GeneroDeForma = principal->GeneroDeForma;
+      // The subject's gender and type as well: its reflexive is said by
+      // them ("María quiere peinarse": "herself", never "itself").
+      propio->Genero = principal->Genero;
+      propio->TipoSemantico = principal->TipoSemantico;
     }
   }
   if (c->Transferido != 0 || (c->Tipo != nodo::kClausula && c->Tipo != nodo::kClausulaInfinitiva &&

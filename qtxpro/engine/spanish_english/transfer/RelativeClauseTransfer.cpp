@@ -667,6 +667,18 @@ class Relativa {
     }
   }
 
+  // The verb's "se" is that of a verb that is not pronominal, and the
+  // antecedent it would stand for is of a known type that admits no person.
+  bool SeDeCosa() const {
+    const TNodoEsp* antecedente = v_->SujetoAntecedente;
+    if (antecedente == nullptr || !TieneSeNoPronominalLectura(e_, v_->PrimeraPalabra, v_->LecturaElegida) ||
+        v_->CliticoPrimero != 3) {
+      return false;
+    }
+    const uint8_t tipo = antecedente->TipoSemantico;
+    return tipo != 0 && !TipoSemanticoAdmitePersona(tipo);
+  }
+
   bool ReflexivoSinMarca() {
     const uint8_t p2 = v_->CliticoSegundo;
     const int32_t w = v_->PrimeraPalabra;
@@ -714,6 +726,13 @@ class Relativa {
       v_->CliticoPrimero = 0;
       r_->CliticoPrimero = 0;
       if (!EsPronominalLectura(e_, r_->PrimeraPalabra, r_->LecturaElegida)) CliticoHecho(r_);
+    } else if (SeDeCosa()) {
+      // "el libro que se vende": a thing does not act on itself, so the
+      // "se" of a verb that is not pronominal is the passive one ("that is
+      // sold"), as it is for the same clause with the verb's mark.
+      v_->CliticoPrimero = 0;
+      v_->SujetoPropio = 0;
+      Resuelto(v_);
     } else {
       if (!EsPronominalLectura(e_, v_->PrimeraPalabra, v_->LecturaElegida)) CliticoHecho(v_);
       v_->CliticoPrimero = 0;

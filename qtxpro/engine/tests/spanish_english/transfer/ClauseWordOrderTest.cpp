@@ -211,6 +211,29 @@ TEST(OrdenDeClausula, OnlyASaidPrepositionMakesTheInfinitiveAGerund) {
   }
 }
 
+// An infinitive under its governing verb shares that verb's subject: its
+// person, gender and type, by which its reflexive is said ("María quiere
+// peinarse": "herself", not "itself").
+TEST(OrdenDeClausula, AnInfinitiveTakesItsGoverningVerbsSubject) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("quiere", {V("querer", 1, 3, 5, "want")});
+  o.Palabra("peinarse", {V("peinar", 0, 0, 1, "comb")});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* rector = CrearNodoVerbo(e, 0, 0, 0);
+  rector->PersonaVerbo = 3;
+  rector->Genero = 2;
+  rector->TipoSemantico = 3;
+  TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 0);
+  TNodoEsp* inf = Con(e, nodo::kClausulaInfinitiva, {v});
+  TNodoEsp* c = Con(e, nodo::kClausula, {rector, Con(e, nodo::kGrupoDeComplementos, {inf})});
+  TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+  TransferirClausula(nullptr, e, c, inf);
+  EXPECT_EQ(v->PersonaVerbo, 3);
+  EXPECT_EQ(v->Genero, 2);
+  EXPECT_EQ(v->TipoSemantico, 3);
+  LiberarListaDeNodos(e, raiz);
+}
+
 // The clause walks its constituents in order: an infinitive clause is only
 // recorded, unless a walked constituent before it (a noun phrase) takes its
 // following siblings along; the complement group is treated, not walked.

@@ -327,14 +327,19 @@ TEST_F(RelativeClauseTransfer, AnImpersonalSeVerbKeepsItsCliticAsTheObject) {
 // clitic is cleared and marked done, so that the verb group says the
 // reflexive ("que se peina": "that combs himself"), but the "se" of a "-se"
 // headword is the verb's own and is not said ("que se fue": irse, "that
-// left", not "that left himself").
+// left", not "that left himself"); nor is the "se" of a verb whose
+// antecedent is a thing, which cannot act on itself: that is the passive
+// ("el libro que se vende": "that is sold", not "that sells itself").
 TEST_F(RelativeClauseTransfer, OnlyAReflexiveCliticIsSaidWithoutAnObject) {
   struct Caso {
     const char* espanol;
     bool pronominal;
+    uint8_t tipo;  // the antecedent's semantic type
     uint8_t resuelto;
+    uint8_t pasiva;
   };
-  for (const Caso& c : {Caso{"peinar", false, 1}, Caso{"irse", true, 0}}) {
+  for (const Caso& c : {Caso{"peinar", false, 3, 1, 0}, Caso{"irse", true, 3, 0, 0}, Caso{"vender", false, 1, 0, 1},
+                        Caso{"vender", false, 0, 1, 0}}) {
     SCOPED_TRACE(c.espanol);
     prueba::OracionEspanolaDePrueba o;
     o.Palabra("fue", {{.Letra = 'J', .Subcategoria = 9, .Espanol = c.espanol, .Ingles = "go", .Tiempo = 3,
@@ -347,6 +352,9 @@ TEST_F(RelativeClauseTransfer, OnlyAReflexiveCliticIsSaidWithoutAnObject) {
     v->PersonaVerbo = 3;
     v->MarcaDeVerbo = 0;
     v->CliticoPrimero = c.pronominal ? 0 : 3;
+    v->SujetoAntecedente = CrearNodo(o.Estado(), nodo::kFraseNominal, 0);
+    v->SujetoAntecedente->TipoSemantico = c.tipo;
+    v->SujetoAntecedente->Persona = 3;
     TNodoEsp* relativa = CrearNodo(o.Estado(), nodo::kClausulaRelativa, 0);
     TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
     AgregarHijo(clausula, v);
@@ -357,6 +365,7 @@ TEST_F(RelativeClauseTransfer, OnlyAReflexiveCliticIsSaidWithoutAnObject) {
     TransferirClausulaRelativa(nullptr, o.Estado(), grupo, relativa);
     EXPECT_EQ(v->CliticoPrimero, 0);
     EXPECT_EQ(o.Lectura(0, 0).MarcaDeRegla, c.resuelto);
+    EXPECT_EQ(o.Lectura(0, 0).MarcaPasiva2, c.pasiva);
     LiberarListaDeNodos(o.Estado(), grupo);
   }
 }
