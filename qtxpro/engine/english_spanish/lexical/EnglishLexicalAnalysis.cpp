@@ -787,8 +787,12 @@ void Analizador::SentidosOrdinarios(int32_t i, TColeccion* lista) {
       const std::string ingles = Texto(r.TextoIngles);
       const bool abiertaPorLaPalabra = ingles.size() > w.size() && ingles[w.size()] == ' ' &&
                                        Igual(ingles.substr(0, w.size()), w.c_str());
+      // "you all" stays out too: the person rule gives it the second person plural
+      // ("vinisteis"), its Spanish "todos ustedes" the third.
+      uint8_t persona = 0;
       if (categoria == PartOfSpeech::Pronoun && personal && abiertaPorLaPalabra &&
-          r.Subcategoria == 1) {
+          r.Subcategoria == 1 && PersonaDePronombreSujeto(ingles.c_str(), persona, 0) &&
+          persona != 5) {
         continue;
       }
       delete static_cast<TAcepcion*>(lista->ObtenerEn(static_cast<uint16_t>(j)));
