@@ -393,6 +393,13 @@ class Reconocimiento {
       if (const Fin f = CuantificadorConDe(); f != Fin::Nucleo) return f;
       if (const Fin f = ArticuloConDe(); f != Fin::Nucleo) return f;
       Articulo();
+      // Nothing of the group can follow an article whose noun went into a
+      // segment: a coordinator there joins another phrase ("el ((perro)) y
+      // el (gato)").
+      if (g_.PosicionDeArticulo == pos_ - 1 && TramoAntesDePalabra(e_, pos_) && !Nombre(pos_) &&
+          !Puede(pos_, 'A') && NucleoApartado()) {
+        return Fin::Exito;
+      }
     } else if (!algoTomado_ && g_.Argumentos.ContextoDeClausula == nullptr &&
                PuedeSerAdjetivoDeterminativo(ctx_, e_, pos_) && Puede(pos_, 'H')) {
       return Fin::Fracaso;
@@ -628,7 +635,7 @@ class Reconocimiento {
     if (ultimo == nullptr || ultimo->Tipo != nodo::kArticulo) return false;
     const TNucleoPorTexto* t = NucleoDeLectura(e_, articulo, ultimo->LecturaElegida, kArticulos);
     if (t == nullptr) return false;
-    NucleoImplicito(articulo, t->Persona, t->Genero, 5, true);
+    NucleoImplicito(articulo, t->Persona, t->Genero, 0, true);
     return true;
   }
 

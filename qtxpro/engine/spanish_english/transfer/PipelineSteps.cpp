@@ -24,6 +24,21 @@ bool EstaDentroDe(const TNodoEsp* nodo, const TNodoEsp* arbol) {
   return false;
 }
 
+// The hidden head an article got for the noun a segment set apart: a
+// noun without a word of its own at the article's word, right after it.
+TNodoEsp* NucleoDeTramo(TNodoEsp* n, int32_t articulo) {
+  const TNodoEsp* previo = nullptr;
+  for (; n != nullptr; previo = n, n = n->Siguiente) {
+    if (n->Tipo == nodo::kSustantivo && n->Insertado != 0 && n->Oculto != 0 && n->LecturaElegida == 255 &&
+        n->PrimeraPalabra == articulo && previo != nullptr && previo->Tipo == nodo::kArticulo &&
+        previo->PrimeraPalabra == articulo) {
+      return n;
+    }
+    if (TNodoEsp* x = NucleoDeTramo(n->PrimerHijo, articulo)) return x;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void AnalizarOracionEspanola(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, bool) {
@@ -91,10 +106,16 @@ void RestaurarSegmentos(TRegGlobalEsp* estado) {
   for (int32_t t = 0; t < tramos && mover != nullptr; ++t) {
     const int32_t w = PalabraDeTramo(estado, estado->Tramos[t]);
     if (w < 0) continue;
-    TNodoEsp* hallado = BuscarNodoDeUnaPalabra(raiz, w);
-    while (hallado != nullptr && hallado->Padre != nullptr &&
-           hallado->Padre->Tipo != nodo::kRaiz && hallado->Padre->PrimeraPalabra == w) {
-      hallado = hallado->Padre;
+    // A segment that holds an article's noun goes back beside its article,
+    // wherever the English order took the phrase; any other before the word
+    // it stood at.
+    TNodoEsp* hallado = NucleoDeTramo(raiz->PrimerHijo, w - 1);
+    if (hallado == nullptr) {
+      hallado = BuscarNodoDeUnaPalabra(raiz, w);
+      while (hallado != nullptr && hallado->Padre != nullptr &&
+             hallado->Padre->Tipo != nodo::kRaiz && hallado->Padre->PrimeraPalabra == w) {
+        hallado = hallado->Padre;
+      }
     }
     TNodoEsp* siguiente = mover->Siguiente;
     // A node inside the segment itself is no place to put the segment.

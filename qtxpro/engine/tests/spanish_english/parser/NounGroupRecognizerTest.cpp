@@ -189,13 +189,19 @@ TEST_F(GrupoNominal, AnArticleWhoseNounWasSetApartInASegment) {
     Palabras palabras;
     int32_t tramo;  // the word a segment stood before; -1 none
     std::vector<uint8_t> hijos;
+    bool apartado;  // the head is the hidden one at the article
+    uint8_t persona, genero;
   };
+  const LecturaDePrueba comen = Forma('J', 0, 0);
+  const LecturaDePrueba y{.Letra = 'B', .Subcategoria = 1};
+  const std::vector<uint8_t> articuloYNucleo{nodo::kArticulo, nodo::kSustantivo};
   const std::vector<Caso> casos = {
-      {"las ((perras)) comen", {{"las", Forma('I', 2, 2)}, {"comen", Forma('J', 0, 0)}}, 1,
-       {nodo::kArticulo, nodo::kSustantivo}},
-      {"las comen", {{"las", Forma('I', 2, 2)}, {"comen", Forma('J', 0, 0)}}, -1, {}},
-      {"la (pequeña) niña", {{"la", Forma('I', 1, 2)}, {"niña", Forma('H', 1, 2)}}, 1,
-       {nodo::kArticulo, nodo::kSustantivo}},
+      {"las ((perras)) comen", {{"las", Forma('I', 2, 2)}, {"comen", comen}}, 1, articuloYNucleo, true, 6, 2},
+      {"las comen", {{"las", Forma('I', 2, 2)}, {"comen", comen}}, -1, {}, false, 0, 0},
+      {"la (pequeña) niña", {{"la", Forma('I', 1, 2)}, {"niña", Forma('H', 1, 2)}}, 1, articuloYNucleo, false, 3, 2},
+      // The coordinator joins another phrase, not a second article of this group.
+      {"el ((perro)) y el (gato)", {{"el", kEl}, {"y", y}, {"el", kEl}, {"comen", comen}}, 1, articuloYNucleo, true,
+       3, 1},
   };
   for (const Caso& c : casos) {
     OracionEspanolaDePrueba o;
@@ -214,12 +220,11 @@ TEST_F(GrupoNominal, AnArticleWhoseNounWasSetApartInASegment) {
       nucleo = h;
     }
     EXPECT_EQ(hijos, c.hijos) << c.caso;
-    const bool apartado = c.palabras[1].second.Letra != 'H';
-    EXPECT_EQ(nucleo->Oculto, apartado ? 1 : 0) << c.caso;
-    EXPECT_EQ(nucleo->PrimeraPalabra, apartado ? 0 : 1) << c.caso;
-    EXPECT_EQ(g->UltimaPalabra, apartado ? 1 : 2) << c.caso;
-    EXPECT_EQ(a.Persona, apartado ? 6 : 3) << c.caso;
-    EXPECT_EQ(a.Genero, 2) << c.caso;
+    EXPECT_EQ(nucleo->Oculto, c.apartado ? 1 : 0) << c.caso;
+    EXPECT_EQ(nucleo->PrimeraPalabra, c.apartado ? 0 : 1) << c.caso;
+    EXPECT_EQ(g->UltimaPalabra, c.apartado ? 1 : 2) << c.caso;
+    EXPECT_EQ(a.Persona, c.persona) << c.caso;
+    EXPECT_EQ(a.Genero, c.genero) << c.caso;
     LiberarListaDeNodos(o.Estado(), g);
   }
 }

@@ -139,6 +139,22 @@ TEST_F(Segmentos, ASegmentGoesBackBeforeTheWordItStoodAt) {
   EXPECT_EQ(Tipos(segmento->PrimerHijo), (std::vector<int>{23}));
   LiberarListaDeNodos(estado_, estado_->ArbolDeTransferencia);
 
+  // A segment that holds an article's noun goes beside the article's hidden
+  // head, not before the word after it, which the English order may have
+  // put elsewhere ("De la (casa) sale humo": the phrase went behind the
+  // verb, and the segment with it). Here no node holds the word after it.
+  estado_->Tramos[0] = 1;
+  estado_->ArbolDeTransferencia = Arbol();
+  TNodoEsp* nucleo = estado_->ArbolDeTransferencia->PrimerHijo->PrimerHijo->PrimerHijo->Siguiente;
+  nucleo->PrimeraPalabra = nucleo->UltimaPalabra = 0;
+  nucleo->Insertado = 1;
+  nucleo->Oculto = 1;
+  nucleo->LecturaElegida = 255;
+  RestaurarSegmentos(estado_);
+  EXPECT_EQ(Tipos(estado_->ArbolDeTransferencia->PrimerHijo->PrimerHijo->PrimerHijo), (std::vector<int>{24, 16, 23}));
+  EXPECT_EQ(Tipos(estado_->ArbolDeTransferencia->PrimerHijo->PrimerHijo), (std::vector<int>{1, 25}));
+  LiberarListaDeNodos(estado_, estado_->ArbolDeTransferencia);
+
   // A position past the sentence moves nothing.
   estado_->Tramos[0] = 40;
   estado_->ArbolDeTransferencia = Arbol();
