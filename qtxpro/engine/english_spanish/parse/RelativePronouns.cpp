@@ -158,6 +158,24 @@ void ColocarAPersonal(TRegGlobalIng* e, const TNivelDeClausula& nivel, int32_t p
   }
 }
 
+// "a man that likes dogs": a relative that is the subject of a verb whose
+// English subject is the Spanish dative ("gustar") is that dative, so its
+// "que" takes "a" and the antecedent's article: "al que le gustan". False
+// when the clause does not open with such a relative.
+bool RelativoDativo(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t nivel, bool invertido,
+                    int32_t p) {
+  if (p < 1 || e->NivelesDeClausula[nivel].InicioDeClausula != p || Letra(e, p - 1) != 'B') return false;
+  if (!Es(e, p - 1, "who") && !Es(e, p - 1, "that") && !Es(e, p - 1, "which")) return false;
+  uint8_t m = 3;
+  uint8_t g = 0;
+  ValoresDelAntecedente(c, e, nivel, invertido, m, g);
+  TSalidaDePalabra& salida = e->Salidas[p - 1];
+  salida.ClaseDeInsercion = 1;
+  salida.TextoInsertado.AssignPChar("a");
+  AgregarArticuloDefinido(m, g, salida.TextoInsertado);
+  return true;
+}
+
 }  // namespace
 
 bool TraducirPronombreRelativo(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
@@ -212,7 +230,7 @@ bool TraducirPronombreRelativo(TArchivosDiccionario* contexto, TRegGlobalIng* es
       } else {
         ObtenerTextoTraduccionAcepcion(e, regente, sentidoRegente, n.TextoDeNivel);
       }
-    } else {
+    } else if (!RelativoDativo(contexto, e, encontrado, invertido, p)) {
       ColocarAPersonal(e, n, p, especial);
     }
   }

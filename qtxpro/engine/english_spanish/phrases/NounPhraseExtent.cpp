@@ -765,13 +765,15 @@ int32_t TExplorador::NombreConGerundio(int32_t p) {
 }
 
 // "the cake I made is good": the scan stops at a word that is no noun, but a
-// personal pronoun that starts a subject of its own, whose verb can take an
+// personal pronoun or an article ("I know the man the woman loves") that
+// starts a subject of its own, whose verb can take an
 // object and has none, still ends the phrase at its last noun, as the subject
 // test would have had the scan examined that noun. Right after that verb comes
 // the phrase's own verb, or, for a phrase after the main verb, the end of the
 // clause ("I ate the cake I made").
 int32_t TExplorador::SujetoTrasElUltimoNombre(int32_t p) {
-  if (p - 1 < e_->PalabraActual || !Nombre(p - 1) || !Puede(p, 'F', 1) || !Todos(p)) return 0;
+  if (p - 1 < e_->PalabraActual || !Nombre(p - 1) || !Todos(p)) return 0;
+  if (!Puede(p, 'F', 1) && !Puede(p, 'I', 0)) return 0;
   int32_t verbo = -1;
   uint8_t predicado = 0;
   if (!ReconocerSujeto(ctx_, e_, 5, 0, 0, verbo, predicado, p, 0, 0, 0) || verbo <= p) return 0;

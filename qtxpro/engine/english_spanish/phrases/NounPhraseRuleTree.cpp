@@ -33,6 +33,7 @@
 #include "qtxpro/engine/english_spanish/phrases/NounPhraseEnd.h"
 #include "qtxpro/engine/english_spanish/phrases/NounPhraseExtent.h"
 #include "qtxpro/engine/english_spanish/phrases/PendingAuxiliary.h"
+#include "qtxpro/engine/english_spanish/phrases/PendingObjectVerbs.h"
 #include "qtxpro/engine/english_spanish/phrases/PredicateAfterSubject.h"
 #include "qtxpro/engine/english_spanish/phrases/SubjectClose.h"
 #include "qtxpro/engine/english_spanish/phrases/SubjectNumberReflexive.h"
@@ -639,6 +640,10 @@ int32_t TArbol::TrasLaFrase() {
     // sentence would restart it once more and lose what the clause has
     // noted since (the verb awaiting a personal "a").
     e_->ClaseDeContinuacion = 0;
+    // The restart empties the list of verbs awaiting their object's personal
+    // "a"; this phrase is such an object ("I know the man the woman loves"),
+    // so the verb before it is settled first, as at a relative pronoun.
+    ResolverUnionesDeClausulas(ctx_, e_, 1);
     ReiniciarAnalisis(ctx_, e_, 0);
     if (PuedeSerCategoria(ctx_, e_, e_->PalabraActual, ',', 0)) {
       if (Confirmar(ctx_, e_, ',', e_->AcepcionEncontrada)) AbrirNivelDeClausula(ctx_, e_);

@@ -136,6 +136,20 @@ class TPredicado {
     return anotada >= 0 && SerieTrasVerbo(anotada, &verbo) &&
            EsTextoInglesAcepcion(e_, verbo, acepcionDeSerie_, "be");
   }
+  // "the man the woman loves": the noun-phrase tree noted the start of this
+  // subject as the word after the phrase before it, where English leaves out
+  // the relative; it is written once the subject's verb stands, as after a
+  // pronoun subject ("the cake I made"). Only a note that is the first word
+  // of this very subject counts.
+  void RelativoOmitidoAnteElSujeto(int32_t verbo) {
+    const int32_t tras = e_->SiguienteAlSujeto;
+    if (tras <= 0 || tras >= verbo) return;
+    for (int32_t w = tras; w < verbo; ++w) {
+      const char letra = e_->LetrasAsignadas[w];
+      if (letra != 'I' && letra != 'A' && letra != 'H') return;
+    }
+    EscribirRelativoOmitido(ctx_, e_);
+  }
   bool CierraNiveles() {
     const int32_t v = e_->VerboDeClausula;
     return e_->ProgresoDeClausula == 1 ||
@@ -515,6 +529,7 @@ int32_t TPredicado::Analizar() {
   }
   TraducirEitherNeither(e_, c, patron_.data(), acepciones_.data());
   if (!Confirmar()) return 5;
+  RelativoOmitidoAnteElSujeto(c);
   return TrasConfirmar();
 }
 

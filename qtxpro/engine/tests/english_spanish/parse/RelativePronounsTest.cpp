@@ -98,5 +98,31 @@ TEST(RelativePronouns, ObjectUseGetsAPersonalA) {
   EXPECT_STREQ(e->Salidas[2].TextoInsertado.Data, "a");
 }
 
+// "a man that likes dogs": the relative subject of a "gustar" verb is its
+// dative, so the "a" and the antecedent's article go before the relative,
+// not after it ("que a le gustan").
+TEST(RelativePronouns, TheSubjectOfADativeVerbTakesAAndTheArticle) {
+  for (const auto& [genero, texto] : {std::pair<uint8_t, const char*>{1, "al"}, {2, "a la"}}) {
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("man", {{.Letra = 'H', .Genero = genero, .Numero = 1}});
+    o.Palabra("that", {{.Letra = 'B', .Traduccion = "que", .Ingles = "that"}});
+    o.Palabra("likes", {{.Letra = 'K', .Tiempo = 1}});
+    const char* letras = "IHBK";
+    for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, letras[i], 0);
+    TRegGlobalIng* e = o.Estado();
+    e->ProfundidadDeClausula = 2;
+    e->NivelesDeClausula[1].InicioDeClausula = 0;
+    e->NivelesDeClausula[1].FinDeClausula = 1;
+    e->NivelesDeClausula[2].InicioDeClausula = 3;
+    e->NivelesDeClausula[2].FinDeClausula = kFinDeClausulaAbierta;
+    int32_t nivel = 0;
+    TraducirPronombreRelativo(nullptr, e, 3, 0, 1, 1, -2, 0, nivel, 0);
+    EXPECT_STREQ(e->Salidas[2].TextoInsertado.Data, texto) << int{genero};
+    EXPECT_TRUE(e->Salidas[3].TextoInsertado.Data == nullptr || e->Salidas[3].TextoInsertado.Data[0] == '\0')
+        << "no \"a\" after the relative";
+  }
+}
+
 }  // namespace
 }  // namespace parlino

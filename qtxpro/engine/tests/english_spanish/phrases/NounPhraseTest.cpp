@@ -1422,7 +1422,8 @@ TEST(NounPhraseExtent, ASubjectOfItsOwnEndsThePhraseButACompoundStaysWhole) {
 
 // "the cake I made is good": a pronoun subject, which is no noun, ends the
 // phrase at its last noun when its verb can take an object, has none, and the
-// phrase's own verb follows (or, after the main verb, the clause ends).
+// phrase's own verb follows (or, after the main verb, the clause ends); so does
+// a subject that starts with an article ("I know the man the woman loves").
 TEST(NounPhraseExtent, APronounSubjectWhoseVerbLacksItsObjectEndsThePhrase) {
   const AcepcionDePrueba is{.Letra = 'K', .Subcategoria = 6, .Tiempo = 1, .Persona = 3,
                             .Numero = 1, .Ingles = "be"};
@@ -1432,18 +1433,27 @@ TEST(NounPhraseExtent, APronounSubjectWhoseVerbLacksItsObjectEndsThePhrase) {
     std::vector<std::pair<std::string, AcepcionDePrueba>> despues;
     int32_t verboPrincipal;
     bool cerrada;
+    bool articulo = false;  // "the woman" for "I"
   } casos[] = {
       {"cake I made is good", 1, {{"is", is}, {"good", {.Letra = 'A', .Subcategoria = 10}}}, -1, true},
       {"cake I made bread", 1, {{"bread", {.Letra = 'H'}}}, -1, false},
       {"cake I slept is good", 11, {{"is", is}, {"good", {.Letra = 'A', .Subcategoria = 10}}}, -1, false},
       {"ate | cake I made", 1, {}, 0, true},
       {"cake I made (sentence start)", 1, {}, -1, false},
+      {"knew | man the woman loved", 1, {}, 0, true, true},
+      {"knew | man the woman slept", 11, {}, 0, false, true},
+      {"man the woman loved is good", 1, {{"is", is}, {"good", {.Letra = 'A', .Subcategoria = 10}}}, -1, true, true},
   };
   for (const auto& c : casos) {
     OracionDePrueba o;
     if (c.verboPrincipal >= 0) o.Palabra("ate", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 3}});
     o.Palabra("cake", {{.Letra = 'H'}});
-    o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1, .Ingles = "I"}});
+    if (c.articulo) {
+      o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+      o.Palabra("woman", {{.Letra = 'H', .Subcategoria = 5}});
+    } else {
+      o.Palabra("I", {{.Letra = 'F', .Subcategoria = 1, .Ingles = "I"}});
+    }
     o.Palabra("made", {{.Letra = 'K', .Subcategoria = c.subcategoria, .Tiempo = 3}});
     for (const auto& [token, acepcion] : c.despues) o.Palabra(token, {acepcion});
     TRegGlobalIng* e = o.Estado();
