@@ -362,7 +362,10 @@ Paso TEleccion::ExpresionesDeAtributo14() {
   }
 
   if (!segundaPasada_) {
-    if (!ElegirExpresionCandidataConAtributo(e_, l, TipoDeSujeto(Nivel()), 14, 0, 0, c)) {
+    // The choice's two groups leave copulas out; one that ends in a preposition takes the verb
+    // that follows ("are about to eat": "estar a punto de comer"), which read as "ser" + "sobre".
+    if (!ElegirExpresionCandidataConAtributo(e_, l, TipoDeSujeto(Nivel()), 14, 0, 0, c) &&
+        !(l_.Es(p, 'K') && BuscarCopulaAcabadaEnPreposicion(e_, l, c))) {
       return Paso::Complemento;
     }
     if (l_.Es(p, 'K')) {
@@ -727,6 +730,12 @@ Paso TEleccion::EleccionDeSujeto(int32_t t, bool gerundio) {
   bool probado = ElegirExpresionCandidata(e_, l, t, 0, 0, c) && aplicarSiCabe(c);
   if (!probado && (n || marca) && comoSujeto_ != 0 && TipoDeSujeto(0) == 2 &&
       ElegirExpresionCandidata(e_, l, 2, 0, 0, c)) {
+    probado = aplicarSiCabe(c);
+  }
+  // With no complement after it, an expression whose Spanish carries its own object ("kick the
+  // bucket": "estirar la pata") is whole whatever the Spanish verb's kind: asking it to be
+  // intransitive left such expressions read word by word ("chuta el cubo").
+  if (!probado && cabeza_ < 0 && BuscarExpresionConComplementoPropio(e_, l, c)) {
     probado = aplicarSiCabe(c);
   }
   if (!probado && e_->NivelDeSujetoActual == 0 && pasoInfinitivo_ != 0) {
