@@ -256,7 +256,9 @@ Paso TEleccion::PodarPorPosicion() {
       if (SerieYPresente(fin - 1, 2, 6, tras) && l_.GrupoVerbal(tras)) {
         DescartarExpresionesCandidatasSalvoAtributo14(e_, 1, l, 1, 0);
       } else if (comoSujeto_ == 0) {
-        DescartarExpresionesCandidatas(e_, 1, l, 0, 0);
+        // Class 1 also marks a phrasal verb whose object stands before its particle ("turned
+        // the light off"): that one stays, as right after its verb.
+        DescartarExpresionesConInfinitivoTrasVerbo(e_, l);
       }
     }
   } else {

@@ -194,6 +194,30 @@ TEST(ExpressionByComplement, ACopulaEndingInAPrepositionTakesTheVerbAfterIt) {
   }
 }
 
+TEST(ExpressionByComplement, APhrasalVerbSplitByItsObjectIsKept) {
+  // "He turned the light off": class 1 also marks a phrasal verb whose object stands before its
+  // particle, so at the particle "turn off" stays; an infinitive expression there goes.
+  const struct {
+    const char* ingles;
+    int32_t elegida;
+  } casos[] = {{"turn off", 1}, {"turn to", 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ingles);
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 1, .Persona = 3}});
+    o.Palabra("turned", {Verbo("turn", "girar"), Expresion(c.ingles, "apagar", 707)});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "la", .Subcategoria = 1}});
+    o.Palabra("light", {{.Letra = 'H', .Traduccion = "luz", .Subcategoria = 1, .Genero = 2,
+                         .Numero = 1}});
+    o.Palabra("off", {{.Letra = 'C', .Traduccion = "fuera", .Ingles = "off"}});
+    EnElVerbo(o, 4, 4, "FKIH");
+    TRegGlobalIng* e = o.Estado();
+    Candidatas(e, {{.tipo = 1, .ingles = c.ingles, .espanol = "apagar", .entrada = 707}});
+    ElegirExpresionSegunComplemento(nullptr, e, 0, 0, 0, 0, 0, -1);
+    EXPECT_EQ(e->AcepcionElegida[1], c.elegida);
+  }
+}
+
 TEST(ExpressionObjectSubjectFit, AnObjectOfTwoClassesIsReReadOnceForEach) {
   // An object with an abstract and a person sense, and candidates for both classes: each
   // re-reading is made once, so the remedies run out instead of swinging for ever.
