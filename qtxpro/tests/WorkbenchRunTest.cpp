@@ -149,12 +149,14 @@ class WorkbenchRunTest : public QObject {
 namespace parlino {
 QObject* NewWorkbenchAnalysisTest();
 QObject* NewWorkbenchGrammarTest();
+QObject* NewWorkbenchUserExpressionTest();
 }
 
 int main(int argc, char** argv) {
   return parlino::qttest::RunQtTests(argc, argv,
                                      {[]() -> QObject* { return new parlino::WorkbenchRunTest; },
-                                      parlino::NewWorkbenchAnalysisTest, parlino::NewWorkbenchGrammarTest});
+                                      parlino::NewWorkbenchAnalysisTest, parlino::NewWorkbenchGrammarTest,
+                                      parlino::NewWorkbenchUserExpressionTest});
 }
 
 #include "WorkbenchRunTest.moc"

@@ -935,17 +935,18 @@ bool Continuacion::ObjetoDelVerbo(int32_t p) {
   return transitivo && Puede(p, 'H');
 }
 
-// A pronoun right after the main clause's own verb (not "be", whose predicate
-// the steps below read) when no verb starts there: it begins the verb's
-// complement, which the construction rules of the verb read (an object
-// pronoun, a pronoun object with a to-infinitive, "what to do"), as after a
-// pronoun subject. The steps below sent it straight to the next word's rules,
-// which left "dio me", "quiere me para dar" after a noun subject; other words
-// there go on with the steps below.
+// A pronoun or an article right after the main clause's own verb (not "be",
+// whose predicate the steps below read) when no verb starts there: it begins
+// the verb's complement, which the construction rules of the verb read (an
+// object pronoun, a pronoun object with a to-infinitive, "what to do", the
+// verb's expressions: "kicked the bucket"), as after a pronoun subject. The
+// steps below sent it straight to the next word's rules, which left "dio me",
+// "quiere me para dar" and word-by-word idioms after a noun subject; other
+// words there go on with the steps below.
 bool Continuacion::TrasElVerboDeLaClausula(int32_t p) {
   const int32_t v = e->VerboDeClausula;
   return v >= 0 && v == p - 1 && LetraDe(v) == 'K' && e->NivelDeSujetoActual == 0 &&
-         e->TipoDeClausula == 0 && !TextoElegido(v, "be") && Puede(p, 'F');
+         e->TipoDeClausula == 0 && !TextoElegido(v, "be") && (Puede(p, 'F') || Puede(p, 'I'));
 }
 
 // A verb pattern at the cursor.

@@ -8,6 +8,7 @@
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/TextUtilities.h"
+#include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/english_spanish/parse/VerbRules.h"
 #include "qtxpro/engine/english_spanish/phrases/VerbExpressions.h"
 
@@ -162,6 +163,20 @@ bool BuscarExpresionConPreposicion(TRegGlobalIng* e, int32_t l, uint8_t objectFl
 bool BuscarExpresionAcabadaEnPreposicion(TRegGlobalIng* e, int32_t l, int32_t& numero) {
   return Primera(e, l, numero,
                  [&](const TExpresionCandidata& x) { return TerminaEnPreposicion(x.TextoEspanol); });
+}
+
+bool BuscarExpresionConComplementoPropio(TRegGlobalIng* e, int32_t l, int32_t& numero) {
+  return Primera(e, l, numero, [](const TExpresionCandidata& x) {
+    return ContarPalabras(x.TextoEspanol.Data, 0) > 1 && !TerminaEnPreposicion(x.TextoEspanol) &&
+           !TerminaEnQue(x.TextoEspanol);
+  });
+}
+
+bool BuscarCopulaAcabadaEnPreposicion(TRegGlobalIng* e, int32_t l, int32_t& numero) {
+  return Primera(e, l, numero, [](const TExpresionCandidata& x) {
+    return x.Atributo2 == 14 && x.SubcategoriaTraduccion == 6 &&
+           TerminaEnPreposicion(x.TextoEspanol);
+  });
 }
 
 bool BuscarExpresionSinPreposicion(TRegGlobalIng* e, int32_t l, int32_t tipo, int32_t& numero) {

@@ -38,6 +38,14 @@ bool BuscarExpresionConMarca(TRegGlobalIng* estado, int32_t l, int32_t k, int32_
 bool BuscarExpresionConPreposicion(TRegGlobalIng* estado, int32_t l, uint8_t objectFlag,
                                    int32_t& numero);
 bool BuscarExpresionAcabadaEnPreposicion(TRegGlobalIng* estado, int32_t l, int32_t& numero);
+// The first candidate of length L whose Spanish text holds its own complement
+// ("estirar la pata", "hacer la compra"): several words, the last neither a
+// preposition nor "que", so nothing after it is awaited.
+bool BuscarExpresionConComplementoPropio(TRegGlobalIng* estado, int32_t l, int32_t& numero);
+// The first candidate of length L and second attribute 14 whose Spanish is a
+// copula ending in a preposition ("be about to": "estar a punto de"): it takes
+// the infinitive after its preposition, not an attribute.
+bool BuscarCopulaAcabadaEnPreposicion(TRegGlobalIng* estado, int32_t l, int32_t& numero);
 // No final preposition; subcategory 1, 2 or 5 for type 1, 8 to 11, 5 or 3 for
 // type 2; any other type finds nothing.
 bool BuscarExpresionSinPreposicion(TRegGlobalIng* estado, int32_t l, int32_t tipo,

@@ -256,7 +256,9 @@ Paso TEleccion::PodarPorPosicion() {
       if (SerieYPresente(fin - 1, 2, 6, tras) && l_.GrupoVerbal(tras)) {
         DescartarExpresionesCandidatasSalvoAtributo14(e_, 1, l, 1, 0);
       } else if (comoSujeto_ == 0) {
-        DescartarExpresionesCandidatas(e_, 1, l, 0, 0);
+        // Class 1 also marks a phrasal verb whose object stands before its particle ("turned
+        // the light off"): that one stays, as right after its verb.
+        DescartarExpresionesConInfinitivoTrasVerbo(e_, l);
       }
     }
   } else {
@@ -362,7 +364,10 @@ Paso TEleccion::ExpresionesDeAtributo14() {
   }
 
   if (!segundaPasada_) {
-    if (!ElegirExpresionCandidataConAtributo(e_, l, TipoDeSujeto(Nivel()), 14, 0, 0, c)) {
+    // The choice's two groups leave copulas out; one that ends in a preposition takes the verb
+    // that follows ("are about to eat": "estar a punto de comer"), which read as "ser" + "sobre".
+    if (!ElegirExpresionCandidataConAtributo(e_, l, TipoDeSujeto(Nivel()), 14, 0, 0, c) &&
+        !(l_.Es(p, 'K') && BuscarCopulaAcabadaEnPreposicion(e_, l, c))) {
       return Paso::Complemento;
     }
     if (l_.Es(p, 'K')) {
@@ -727,6 +732,12 @@ Paso TEleccion::EleccionDeSujeto(int32_t t, bool gerundio) {
   bool probado = ElegirExpresionCandidata(e_, l, t, 0, 0, c) && aplicarSiCabe(c);
   if (!probado && (n || marca) && comoSujeto_ != 0 && TipoDeSujeto(0) == 2 &&
       ElegirExpresionCandidata(e_, l, 2, 0, 0, c)) {
+    probado = aplicarSiCabe(c);
+  }
+  // With no complement after it, an expression whose Spanish carries its own object ("kick the
+  // bucket": "estirar la pata") is whole whatever the Spanish verb's kind: asking it to be
+  // intransitive left such expressions read word by word ("chuta el cubo").
+  if (!probado && cabeza_ < 0 && BuscarExpresionConComplementoPropio(e_, l, c)) {
     probado = aplicarSiCabe(c);
   }
   if (!probado && e_->NivelDeSujetoActual == 0 && pasoInfinitivo_ != 0) {

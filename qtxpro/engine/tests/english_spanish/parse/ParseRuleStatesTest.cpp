@@ -737,15 +737,17 @@ TEST(ClauseContinuation, APluralBeMakesItsSubjectPlural) {
   }
 }
 
-// Right after the clause's own verb, a pronoun that starts no verb pattern ("gave me") goes to
-// the verb's construction rules (0); another word goes on with the clause's own steps.
-TEST(ClauseContinuation, OnlyAPronounAfterTheClauseVerbGoesToItsConstructionRules) {
+// Right after the clause's own verb, a pronoun or an article that starts no verb pattern ("gave
+// me", "kicked the bucket") goes to the verb's construction rules (0), where its expressions are
+// sought; another word goes on with the clause's own steps.
+TEST(ClauseContinuation, APronounOrArticleAfterTheClauseVerbGoesToItsConstructionRules) {
   const struct {
     const char* palabra;
     AcepcionDePrueba acepcion;
     int32_t resultado;
   } casos[] = {
       {"me", {.Letra = 'F', .Traduccion = "me", .Subcategoria = 2}, 0},
+      {"the", {.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}, 0},
       {"today", {.Letra = 'C', .Traduccion = "hoy", .Subcategoria = 1}, 3},
   };
   for (const auto& c : casos) {

@@ -26,6 +26,7 @@ struct Candidata {
   uint8_t tipo = 0;
   uint8_t subcategoria = 1;
   uint8_t restriccion = 0;
+  uint8_t atributo2 = 0;
   const char* ingles = "";
   const char* espanol = "";
   int32_t entrada = 0;
@@ -39,6 +40,7 @@ void Candidatas(TRegGlobalIng* e, std::initializer_list<Candidata> lista) {
     x.TipoDeConstruccion = c.tipo;
     x.SubcategoriaTraduccion = c.subcategoria;
     x.RestriccionDeComplemento = c.restriccion;
+    x.Atributo2 = c.atributo2;
     x.TextoIngles.AssignPChar(c.ingles);
     x.TextoEspanol.AssignPChar(c.espanol);
     x.PosicionDeEntrada = c.entrada;
@@ -127,6 +129,93 @@ TEST(ExpressionByComplement, AComparativeAfterTheExpressionTakesTheCandidateItPr
                  {.subcategoria = 11, .ingles = "come off", .espanol = "salir", .entrada = 704}});
   ElegirExpresionSegunComplemento(nullptr, e, 0, 0, 0, 1, 0, -1);
   EXPECT_EQ(e->AcepcionElegida[1], 2);
+}
+
+TEST(ExpressionByComplement, AnExpressionWithItsObjectInsideNeedsNoIntransitiveTranslation) {
+  // "He kicked the bucket": nothing follows the expression and its Spanish holds its own object,
+  // so a transitive (or unclassified) translation is whole; one that awaits an object is not.
+  const struct {
+    const char* espanol;
+    uint8_t subcategoria;
+    int32_t elegida;
+  } casos[] = {{"estirar la pata", 1, 1}, {"estirar la pata", 0, 1}, {"patear", 1, 0},
+               {"tirar de", 1, 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.espanol) + " " + std::to_string(c.subcategoria));
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 1, .Persona = 3}});
+    AcepcionDePrueba expresion = Expresion("kick the bucket", c.espanol, 705);
+    expresion.PalabrasExtra = 2;
+    o.Palabra("kicked", {Verbo("kick", "chutar"), expresion});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}});
+    o.Palabra("bucket", {{.Letra = 'H', .Traduccion = "cubo", .Subcategoria = 1, .Numero = 1}});
+    EnElVerbo(o, 2, 2, "FK");
+    TRegGlobalIng* e = o.Estado();
+    e->ValorExpresionesCandidatas = 3;
+    e->LongitudDeExpresionVerbal = 3;
+    Candidatas(e, {{.longitud = 3, .subcategoria = c.subcategoria, .ingles = "kick the bucket",
+                    .espanol = c.espanol, .entrada = 705}});
+    ElegirExpresionSegunComplemento(nullptr, e, 0, 0, 0, 0, 0, -1);
+    EXPECT_EQ(e->AcepcionElegida[1], c.elegida);
+  }
+}
+
+TEST(ExpressionByComplement, ACopulaEndingInAPrepositionTakesTheVerbAfterIt) {
+  // "We are about to eat": the copula "estar a punto de" takes the infinitive after its
+  // preposition; a copula that ends in its own verb ("llegar a ser") is left to the later steps.
+  const struct {
+    const char* espanol;
+    int32_t elegida;
+  } casos[] = {{"estar a punto de", 1}, {"llegar a ser", 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.espanol);
+    OracionDePrueba o;
+    o.Palabra("we", {{.Letra = 'F', .Traduccion = "nosotros", .Subcategoria = 1, .Persona = 4}});
+    AcepcionDePrueba ser = Verbo("be", "ser", 1);
+    ser.Subcategoria = 6;
+    ser.Persona = 4;
+    AcepcionDePrueba expresion = Expresion("be about to", c.espanol, 706);
+    expresion.Subcategoria = 6;
+    expresion.Tiempo = 1;
+    expresion.Persona = 4;
+    expresion.PalabrasExtra = 2;
+    o.Palabra("are", {ser, expresion});
+    o.Palabra("about", {{.Letra = 'G', .Traduccion = "sobre", .Ingles = "about"}});
+    o.Palabra("to", {{.Letra = 'G', .Traduccion = "a", .Ingles = "to"}});
+    o.Palabra("eat", {{.Letra = 'K', .Traduccion = "comer", .Subcategoria = 5, .Ingles = "eat"}});
+    EnElVerbo(o, 2, 2, "FK");
+    TRegGlobalIng* e = o.Estado();
+    e->ValorExpresionesCandidatas = 3;
+    e->LongitudDeExpresionVerbal = 3;
+    Candidatas(e, {{.longitud = 3, .subcategoria = 6, .atributo2 = 14, .ingles = "be about to",
+                    .espanol = c.espanol, .entrada = 706}});
+    ElegirExpresionSegunComplemento(nullptr, e, 0, 0, 0, 0, 0, -1);
+    EXPECT_EQ(e->AcepcionElegida[1], c.elegida);
+  }
+}
+
+TEST(ExpressionByComplement, APhrasalVerbSplitByItsObjectIsKept) {
+  // "He turned the light off": class 1 also marks a phrasal verb whose object stands before its
+  // particle, so at the particle "turn off" stays; an infinitive expression there goes.
+  const struct {
+    const char* ingles;
+    int32_t elegida;
+  } casos[] = {{"turn off", 1}, {"turn to", 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ingles);
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 1, .Persona = 3}});
+    o.Palabra("turned", {Verbo("turn", "girar"), Expresion(c.ingles, "apagar", 707)});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "la", .Subcategoria = 1}});
+    o.Palabra("light", {{.Letra = 'H', .Traduccion = "luz", .Subcategoria = 1, .Genero = 2,
+                         .Numero = 1}});
+    o.Palabra("off", {{.Letra = 'C', .Traduccion = "fuera", .Ingles = "off"}});
+    EnElVerbo(o, 4, 4, "FKIH");
+    TRegGlobalIng* e = o.Estado();
+    Candidatas(e, {{.tipo = 1, .ingles = c.ingles, .espanol = "apagar", .entrada = 707}});
+    ElegirExpresionSegunComplemento(nullptr, e, 0, 0, 0, 0, 0, -1);
+    EXPECT_EQ(e->AcepcionElegida[1], c.elegida);
+  }
 }
 
 TEST(ExpressionObjectSubjectFit, AnObjectOfTwoClassesIsReReadOnceForEach) {
