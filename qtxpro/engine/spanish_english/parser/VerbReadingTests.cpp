@@ -354,8 +354,13 @@ bool PreferirLecturaVerbal(const TRegGlobalEsp* ec, int32_t p, int32_t candidata
   if ((h == 20 || h == 21) && terceraDefectiva(*c) && !terceraDefectiva(*a)) return true;
   // The clitic names whom one tells ("me dijo que" is "told me"); an
   // impersonal or passive "se" names nobody ("se dice que" stays "it is
-  // said that", not "it is told").
-  if (Entre(h, 20, 24) && c->Clitico1 != 0 && !TieneSeNoPronominalLectura(e, p, candidata)) {
+  // said that", not "it is told"). Outside the "que" patterns only a lone
+  // clitic that can be the person told counts: "me dijo el secreto" is
+  // "told me", while "lo dijo" and "me lo dijo" keep "said it (to me)".
+  const bool cliticoDePersona =
+      c->Clitico2 == 0 && (Entre(c->Clitico1, 1, 5) || c->Clitico1 == 10 || c->Clitico1 == 11);
+  if ((Entre(h, 20, 24) ? c->Clitico1 != 0 : cliticoDePersona) &&
+      !TieneSeNoPronominalLectura(e, p, candidata)) {
     const uint8_t nc = ObtenerNumeroDeTraduccionDeLectura(e, p, candidata);
     const uint8_t na = ObtenerNumeroDeTraduccionDeLectura(e, p, actual);
     if (nc == 2 || na == 2) return nc == 2 && na != 2;

@@ -303,6 +303,22 @@ void InfinitivaTrasVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* 
   }
 }
 
+// Each prepositional phrase after the clause's verb, also those gathered in
+// a group of complements.
+template <typename F>
+void ParaCadaFraseTrasVerbo(TNodoEsp* clausula, const TNodoEsp* v, F&& hacer) {
+  bool trasVerbo = false;
+  for (TNodoEsp* h = clausula->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h == v) trasVerbo = true;
+    if (!trasVerbo) continue;
+    if (h->Tipo != nodo::kGrupoDeComplementos) {
+      hacer(h);
+      continue;
+    }
+    for (TNodoEsp* g = h->PrimerHijo; g != nullptr; g = g->Siguiente) hacer(g);
+  }
+}
+
 // The "a" of the place reached after a verb whose English is "arrive": English
 // arrives "in" a place name and "at" any other place or end ("llegó a Madrid"
 // → "arrived in Madrid", "llegaron a un acuerdo" → "arrived at an
@@ -312,7 +328,7 @@ void InfinitivaTrasVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* 
 void PreposicionTrasArrive(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
   const TNodoEsp* v = r.Verbo;
   if (!LecturaTieneFormaInglesa(e, v->PrimeraPalabra, v->LecturaElegida, "arrive")) return;
-  const auto mendar = [e](TNodoEsp* frase) {
+  ParaCadaFraseTrasVerbo(clausula, v, [e](TNodoEsp* frase) {
     TNodoEsp* prep = frase->Tipo == nodo::kFrasePreposicional ? frase->PrimerHijo : nullptr;
     if (prep == nullptr || prep->Tipo != nodo::kPreposicion) return;
     TNodoEsp* g = prep->Siguiente;
@@ -329,17 +345,20 @@ void PreposicionTrasArrive(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeC
     } else if (NodoTieneFormaEspanola(e, prep, "al")) {
       PonerFormaInglesaDeLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, "at the");
     }
-  };
-  bool trasVerbo = false;
-  for (TNodoEsp* h = clausula->PrimerHijo; h != nullptr; h = h->Siguiente) {
-    if (h == v) trasVerbo = true;
-    if (!trasVerbo) continue;
-    if (h->Tipo != nodo::kGrupoDeComplementos) {
-      mendar(h);
-      continue;
-    }
-    for (TNodoEsp* g = h->PrimerHijo; g != nullptr; g = g->Siguiente) mendar(g);
-  }
+  });
+}
+
+// One says, knows or thinks "about" a topic: after a verb of the class that
+// takes a "that" clause (translation number 3: say, know, think), "sobre"
+// reads "about", not "on", its first reading.
+void PreposicionTrasVerboDeDecir(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
+  const TNodoEsp* v = r.Verbo;
+  if (ObtenerNumeroDeTraduccionDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) != 3) return;
+  ParaCadaFraseTrasVerbo(clausula, v, [e](TNodoEsp* frase) {
+    TNodoEsp* prep = frase->Tipo == nodo::kFrasePreposicional ? frase->PrimerHijo : nullptr;
+    if (prep == nullptr || prep->Tipo != nodo::kPreposicion || !NodoTieneFormaEspanola(e, prep, "sobre")) return;
+    PonerFormaInglesaDeLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, "about");
+  });
 }
 
 // An infinitive clause after its verb, introduced by a preposition the verb
@@ -746,6 +765,7 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   InfinitivaTrasVerbo(ctx, e, c, r);
   PreposicionDeInfinitiva(e, c, r);
   PreposicionTrasArrive(e, c, r);
+  PreposicionTrasVerboDeDecir(e, c, r);
   ClausulaQue(e, c, r.Verbo, r.ConA);
   ArticuloDeSujetoAbstracto(e, r);
   ArticuloDelSujeto(e, r);

@@ -205,7 +205,8 @@ bool IncluyeConcepto(uint8_t t) { return t == 2 || t == 4 || t == 5 || t == 7; }
 bool IncluyePersona(uint8_t t) { return t == 3 || t == 5 || t == 6 || t == 7; }
 
 // "los de la casa" -> "the ones belonging to the house", "todos los de
-// Juan" -> "all of the ones belonging to Juan".
+// Juan" -> "all of the ones belonging to Juan", "los de Madrid" -> "the ones
+// from Madrid".
 bool NombreElidido(TRegGlobalEsp* e, TNodoEsp* g) {
   TNodoEsp* elidido = BuscarSustantivoElididoAntesDeDe(e, g);
   if (elidido == nullptr || elidido->Padre != g) return false;
@@ -224,7 +225,10 @@ bool NombreElidido(TRegGlobalEsp* e, TNodoEsp* g) {
   bool encontrado = false;
   if (TNodoEsp* antes = BuscarHermanoAnterior(g, elidido, encontrado)) PonerTextoDespuesEnUltimaHoja(e, antes, nombre, 0);
   TNodoEsp* de = g->Siguiente != nullptr && g->Siguiente->Tipo == nodo::kFrasePreposicional ? g->Siguiente->PrimerHijo : nullptr;
-  if (de != nullptr && de->Tipo == nodo::kPreposicion && Lee(e, de, {"de"})) PonerIngles(e, de, "belonging to");
+  // People "of" a place come from it: "los de Madrid" are "the ones from
+  // Madrid", not ones "belonging to" it.
+  if (de != nullptr && de->Tipo == nodo::kPreposicion && Lee(e, de, {"de"}))
+    PonerIngles(e, de, FrasePreposicionalConNombreDeLugar(e, g->Siguiente) ? "from" : "belonging to");
   return true;
 }
 

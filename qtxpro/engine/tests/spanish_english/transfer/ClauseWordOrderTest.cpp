@@ -1271,5 +1271,25 @@ TEST(OrdenDeClausula, TheAOfThePlaceReachedAfterArrive) {
   }
 }
 
+// After a verb that takes a "that" clause (say, know, think: translation
+// number 3) "sobre" names the topic, "about"; after another verb it keeps
+// its place reading "on".
+TEST(OrdenDeClausula, SobreAfterAVerbOfSayingOrKnowingIsAbout) {
+  for (const auto& [numero, ingles] : {std::pair<uint8_t, const char*>{3, "about"}, {0, "on"}}) {
+    OracionEspanolaDePrueba o;
+    LecturaDePrueba verbo = V("saber", 1, 2, 1, "know");
+    verbo.Ajustar = [numero](TLecturaEsp& l) { l.NumeroDeTraduccion = numero; };
+    o.Palabra("sabes", {verbo});
+    o.Palabra("sobre", {{.Letra = 'G', .Espanol = "sobre", .Ingles = "on"}});
+    o.Palabra("historia", {{.Letra = 'H', .Subcategoria = 1}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* frase = Con(e, nodo::kFrasePreposicional,
+                          {Hoja(e, nodo::kPreposicion, 1), Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kSustantivo, 2)})});
+    TNodoEsp* c = Con(e, nodo::kClausula, {CrearNodoVerbo(e, 0, 0, 0), frase});
+    TransferirYLiberar(nullptr, e, c);
+    EXPECT_EQ(Ingles(e, 1), ingles) << int{numero};
+  }
+}
+
 }  // namespace
 }  // namespace parlino

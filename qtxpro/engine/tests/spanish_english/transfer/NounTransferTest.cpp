@@ -341,22 +341,29 @@ TEST_F(TransferenciaNominal, AnInfinitiveClauseAfterAPreposition) {
   }
 }
 
-// "los de Madrid": the supplied noun becomes "ones" after the article and
-// the "de" reads "belonging to".
+// "los de la casa": the supplied noun becomes "ones" after the article and
+// the "de" reads "belonging to"; before a place name it reads "from" ("los
+// de Madrid", "the ones from Madrid").
 TEST_F(TransferenciaNominal, ANounLeftOutBeforeDeBecomesOnes) {
-  TNodoEsp* los = Hoja(nodo::kArticulo, "los", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"});
-  TNodoEsp* nombre = Hoja(nodo::kSustantivo, "los", {.Letra = 'H'});
-  nombre->Insertado = 1;
-  nombre->Oculto = 1;
-  nombre->Persona = 6;
-  TNodoEsp* de = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"});
-  raiz_ = Nodo(nodo::kFraseNominal,
-               {Nodo(nodo::kGrupoNominal, {los, nombre}),
-                Nodo(nodo::kFrasePreposicional,
-                     {de, Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "Madrid", {.Letra = 'H', .Subcategoria = 4})})})});
-  TransferirFraseNominalEsp(nullptr, o_.Estado(), nullptr, raiz_, 0);
-  EXPECT_STREQ(los->TextoDespues.Data, "ones");
-  EXPECT_EQ(Ingles(de), "belonging to");
+  for (const auto& [palabra, sub, ingles] : {std::tuple<const char*, uint8_t, const char*>{"casa", 1, "belonging to"},
+                                             {"Madrid", 4, "from"}}) {
+    SCOPED_TRACE(palabra);
+    TNodoEsp* los = Hoja(nodo::kArticulo, "los", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"});
+    TNodoEsp* nombre = Hoja(nodo::kSustantivo, "los", {.Letra = 'H'});
+    nombre->Insertado = 1;
+    nombre->Oculto = 1;
+    nombre->Persona = 6;
+    TNodoEsp* de = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"});
+    raiz_ = Nodo(nodo::kFraseNominal,
+                 {Nodo(nodo::kGrupoNominal, {los, nombre}),
+                  Nodo(nodo::kFrasePreposicional,
+                       {de, Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, palabra, {.Letra = 'H', .Subcategoria = sub})})})});
+    TransferirFraseNominalEsp(nullptr, o_.Estado(), nullptr, raiz_, 0);
+    EXPECT_STREQ(los->TextoDespues.Data, "ones");
+    EXPECT_EQ(Ingles(de), ingles);
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+    raiz_ = nullptr;
+  }
 }
 
 // A "de" phrase whose coordinated groups are determined differently is not
