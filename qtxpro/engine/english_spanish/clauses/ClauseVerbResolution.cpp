@@ -1,8 +1,10 @@
 #include "qtxpro/engine/english_spanish/clauses/ClauseVerbResolution.h"
 
+#include <cstring>
 #include <string>
 
 #include "common/MiTira.h"
+#include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
@@ -117,6 +119,7 @@ class Resolucion {
   void Subjuntivo(int32_t v);
   void ReflexivoTrasVerbo(int32_t v);
   void WereTrasSingular(int32_t v);
+  void PasadoTrasTerceraSingular(int32_t v);
   void AuxiliarPorVerboOmitido(int32_t v);
 
   PasosDeRegla r_;
@@ -203,6 +206,7 @@ bool Resolucion::VerboDeClausula() {
   GuardarVerboAnterior(e_);
 
   TRanurasDeSujeto& ranuras = e_->RanurasDeSujeto;
+  PasadoTrasTerceraSingular(v);
   if (ObtenerPalabrasExtraAcepcion(e_, v, Elegida(v)) == 0) {
     if (e_->AdverbioPendiente >= 0) AjustarSubcategoriaDePalabra(c_, e_, v, 6);
     if (P_ == 0 && e_->PersonaDelVerbo != 0) P_ = ObtenerPersonaAcepcion(e_, v, Elegida(v));
@@ -396,6 +400,36 @@ void Resolucion::WereTrasSingular(int32_t v) {
   if (P_ == 1 || P_ == 3) {
     PonerTiempo(v, 7);
     PonerNumeroAcepcion(e_, v, Elegida(v), 0);
+  }
+}
+
+// "she read", "he put", "it cut": a third person singular present would end in -s, so a bare
+// form that is also the past is the past. The base-form present sense is open to any person,
+// so nothing else rules it out; an auxiliary, a modal or "to" before the verb keeps the base
+// form ("does he cut" inverts the clause), and so does any other person ("they cut" stays as
+// read).
+void Resolucion::PasadoTrasTerceraSingular(int32_t v) {
+  if (P_ != 3 || e_->PersonaDelVerbo != 0 || e_->OrdenInvertido != 0 || !SinTiempoFijado(v)) return;
+  const int32_t s = Elegida(v);
+  const TAcepcion* elegida = AcepcionDePalabra(e_, v, s);
+  if (elegida == nullptr) return;
+  const TRegAcepcion& r = elegida->Registro();
+  if (r.Tiempo != tiempo::kPresente || r.Persona != 0 || r.CodigoDeConstruccion != 0 ||
+      r.PalabrasExtra != 0 || (v > 0 && ToAbsorbido(v - 1)) || EsInfinitivoTrasToEnlazado(e_, v)) {
+    return;
+  }
+  for (int32_t j = 0; j < ContarAcepciones(e_, v); ++j) {
+    const TAcepcion* a = AcepcionDePalabra(e_, v, j);
+    if (j == s || a == nullptr) continue;
+    const TRegAcepcion& p = a->Registro();
+    if (p.Categoria != r.Categoria || p.Tiempo != tiempo::kPreterito ||
+        p.PosicionInglesa != r.PosicionInglesa || p.PalabrasExtra != 0 ||
+        std::strcmp(TextoDe(p.Traduccion), TextoDe(r.Traduccion)) != 0) {
+      continue;
+    }
+    CambiarAcepcionElegida(c_, e_, v, j, 0);
+    PonerTiempo(v, tiempo::kPreterito);
+    return;
   }
 }
 

@@ -184,6 +184,49 @@ TEST(ClauseVerbResolution, WereAfterASingularSubject) {
   }
 }
 
+// "she read", "he cut": after a third person singular subject a bare form that is also the
+// past is the past; any other person, an inverted clause ("does he cut") or a tense the user
+// fixed keeps the present.
+TEST(ClauseVerbResolution, BareFormAfterAThirdPersonSingularIsThePast) {
+  struct Caso {
+    const char* nombre;
+    uint8_t persona;
+    uint8_t invertido;
+    uint8_t forzado;
+    int32_t elegida;
+    uint8_t tiempo;
+  };
+  const Caso casos[] = {{"she read", 3, 0, 255, 1, 3},
+                        {"they read", 6, 0, 255, 0, 1},
+                        {"I read", 1, 0, 255, 0, 1},
+                        {"does she read", 3, 2, 255, 0, 1},
+                        {"present chosen by the user", 3, 0, 1, 0, 1}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionDePrueba o;
+    o.Palabra("she", {Pronombre("ella")});
+    AcepcionDePrueba presente = Verbo("leer", 1, "read");
+    presente.Persona = 0;
+    AcepcionDePrueba pasado = Verbo("leer", 3, "read");
+    pasado.Persona = 0;
+    o.Palabra("read", {presente, pasado});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    e->PalabraActual = 2;
+    e->OrdenInvertido = c.invertido;
+    e->TiempoForzado[1] = c.forzado;
+    auto& r = e->RanurasDeSujeto;
+    r.PersonaDeSujeto[0] = r.PersonaDeSujetoAlterna[0] = c.persona;
+    r.RasgoVerbalDeSujeto[0] = r.RasgoVerbalDeSujetoAlterno[0] = c.persona;
+    ResolverVerboDeClausula(nullptr, e, 0);
+    EXPECT_EQ(e->AcepcionElegida[1], c.elegida);
+    EXPECT_EQ(o.Sentido(1, e->AcepcionElegida[1]).Tiempo, c.tiempo);
+    EXPECT_EQ(o.Sentido(1, e->AcepcionElegida[1]).Persona, c.persona);
+  }
+}
+
 // "when he came, he would come": the conditional after a past subordinate
 // verb becomes the past (2) and the subordinate preterite follows it; a lone
 // conditional follows the previous sentence's past.
