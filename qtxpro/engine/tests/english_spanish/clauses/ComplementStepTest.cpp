@@ -168,7 +168,8 @@ TEST(ComplementStep, ToAfterAPredicateAdjectiveTakesDe) {
     o.Palabra("is", {Verbo(tiempo::kPresente, "ser", 3, 6)});
     for (size_t k = 2; k < caso.palabras.size(); ++k) {
       const bool adverbio = k + 1 < caso.palabras.size();
-      o.Palabra(caso.palabras[k], {{.Letra = adverbio ? 'C' : 'A', .Traduccion = caso.palabras[k]}});
+      o.Palabra(caso.palabras[k],
+                {{.Letra = adverbio ? 'C' : 'A', .Traduccion = caso.palabras[k]}});
     }
     const int32_t to = o.Palabra("to", {Preposicion("a", "to"), Preposicion("para", "to")});
     o.Palabra("read", {Verbo(tiempo::kInfinitivo, "leer")});
