@@ -61,6 +61,7 @@ class TPaso {
   TEtapa I14();
   TEtapa IC();
   int32_t ClaseDeTo() const;
+  bool ComplementaAlAtributo() const;
   void TipoDesdeElVerbo();
   void ObjetoEInfinitivo();
 

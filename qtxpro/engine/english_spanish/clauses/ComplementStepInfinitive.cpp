@@ -149,16 +149,39 @@ TEtapa TPaso::I3() {
     }
   }
   if (w > 0 && ElegidaDice(w - 1, "how")) e->TipoDeInfinitivo = e->TipoDeInfinitivoCopia = 0;
+  const bool deAdjetivo = e->TipoDeInfinitivo == 0 && ComplementaAlAtributo();
+  if (deAdjetivo) e->TipoDeInfinitivo = e->TipoDeInfinitivoCopia = 3;
 
   // A third-person reading is no infinitive: the "to" is an ordinary preposition.
   if (largo == 0 || ObtenerPersonaAcepcion(e, w + largo, sentidoDelVerbo) == 3) return TEtapa::kQ;
   const uint8_t comoPreposicion = static_cast<uint8_t>(e->AcepcionPendiente);
-  if (to_ && EsTextoInglesAcepcion(e, w, comoPreposicion, "to"))
+  if (to_ && deAdjetivo && EsTextoInglesAcepcion(e, w, comoPreposicion, "to"))
+    PonerTraduccionAcepcion(e, w, comoPreposicion, "de");  // "to" has no sense "de" of its own
+  else if (to_ && EsTextoInglesAcepcion(e, w, comoPreposicion, "to"))
     TraducirTo(e, w, e->TipoDeInfinitivo, false, comoPreposicion);
   else if (to_ && Es(w, 'G') && Dice(w, "not to"))
     TraducirTo(e, w, e->TipoDeInfinitivo, true, Hallada());
   h_ = w + largo;
   return TEtapa::kI14;
+}
+
+// "This book is easy to read", "He is happy to help": with a subject of its own, the
+// infinitive right after the predicate adjective of the linking verb is the adjective's
+// complement and takes "de" ("fácil de leer"). After "it" the infinitive is the subject
+// ("Es fácil leer"); "too" and "enough" ask for a purpose ("demasiado viejo para").
+bool TPaso::ComplementaAlAtributo() const {
+  TRegGlobalIng* e = e_;
+  const int32_t w = W();
+  const int32_t cv = e->VerboDeClausula;
+  if (cv <= 0 || cv != e->VerboCopulativo || w < cv + 2 || Letra(w - 1) != 'A' ||
+      l_.PrimerTexto(cv - 1, "it") || !l_.PrimerTexto(w, "to") ||
+      l_.Forma(w - 1, 'A', tiempo::kParticipio) || l_.Forma(w - 1, 'A', tiempo::kGerundio))
+    return false;
+  for (int32_t p = cv + 1; p < w; ++p) {
+    if ((Letra(p) != 'A' && Letra(p) != 'C') || ElegidaDice(p, "too") || ElegidaDice(p, "enough"))
+      return false;
+  }
+  return true;
 }
 
 // The class the clause verb gives a following "to" (2 when it gives none).

@@ -128,12 +128,15 @@ void TraducirPronombrePersonal(TRegGlobalIng* e, int32_t w, uint8_t s, uint8_t g
   }
 }
 
-// "time" after a run of adjectives with one of subcategory 8 ("another
-// time", "the last time") is "vez".
+// "time" counted is "vez": after a run of adjectives with a cardinal, an
+// ordinal ("the first time", "the last time") or "another" ("otra vez").
 void AjustarTime(TRegGlobalIng* e, int32_t w, uint8_t s) {
   for (int32_t q = w - 1; q >= 0 && e->LetrasAsignadas[q] == 'A'; --q) {
-    if (ObtenerSubcategoriaAcepcion(e, q, e->AcepcionElegida[q]) == 8) {
+    const uint8_t j = e->AcepcionElegida[q];
+    const uint8_t sub = ObtenerSubcategoriaAcepcion(e, q, j);
+    if (sub == 8 || sub == 9 || EsTextoInglesAcepcion(e, q, j, "another")) {
       PonerTraduccionAcepcion(e, w, s, "vez");
+      PonerGeneroAcepcion(e, w, s, 2);
     }
   }
 }

@@ -20,6 +20,7 @@
 #include "qtxpro/engine/english_spanish/clauses/VerbSenseChoice.h"
 #include "qtxpro/engine/english_spanish/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
+#include "qtxpro/engine/english_spanish/lexical/CategoryTestSteps.h"
 #include "qtxpro/engine/english_spanish/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english_spanish/parse/Commit.h"
 #include "qtxpro/engine/english_spanish/parse/NounCommitRules.h"
@@ -806,7 +807,21 @@ int32_t RangoDeNombrePropio(TRegGlobalIng* e, int32_t p, int32_t acepcion) {
 }
 
 void ElegirAcepcionNominalConNumero(TRegGlobalIng* e, int32_t p, int32_t n, int32_t& acepcion) {
-  if (CoincidenValoresOAmbos(ObtenerNumeroConcordanciaAcepcion(e, p, acepcion), n)) return;
+  if (CoincidenValoresOAmbos(ObtenerNumeroConcordanciaAcepcion(e, p, acepcion), n)) {
+    // A collective that agrees in the plural but is singular in Spanish cannot be counted
+    // ("tres gente"): a plural sense of the same agreement is ("tres personas").
+    if (n != 2 || ObtenerNumeroAcepcion(e, p, acepcion) != 1 || !EsPalabraIndeterminada(e, p, 'H'))
+      return;
+    const int32_t total = ContarAcepciones(e, p);
+    for (int32_t j = 0; j < total; ++j) {
+      if (ObtenerCategoriaAcepcion(e, p, j) == kCategoriaSustantivo &&
+          ObtenerNumeroConcordanciaAcepcion(e, p, j) == 2 && ObtenerNumeroAcepcion(e, p, j) == 2) {
+        acepcion = j;
+        return;
+      }
+    }
+    return;
+  }
   if (!EsPalabraIndeterminada(e, p, 'H')) return;
   int32_t otra = -1;
   if (BuscarAcepcionSustantivoPorNumero(e, p, static_cast<uint8_t>(n), otra) && otra >= 0) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
@@ -146,6 +147,38 @@ TEST(ComplementStep, TheVerbChoosesThePrepositionOfTo) {
     EXPECT_EQ(std::string(e->LetrasAsignadas.Texto()).substr(0, 3), "KGK") << negado;
     EXPECT_EQ(TraduccionElegida(e, to), negado ? "de no" : "de");
     EXPECT_EQ(e->VerboDeClausula, 2);
+  }
+}
+
+// A "to" right after the predicate adjective of "be" is the adjective's "de" ("fácil de leer"),
+// even though "to" has no sense "de" of its own; after "it" the infinitive is the subject and
+// "to" says nothing ("Es fácil leer"); after "too" it is a purpose.
+TEST(ComplementStep, ToAfterAPredicateAdjectiveTakesDe) {
+  struct Caso {
+    std::vector<const char*> palabras;  // subject, "is", then the attribute
+    bool de;
+  };
+  const Caso casos[] = {{{"book", "is", "easy"}, true},
+                        {{"he", "is", "very", "happy"}, true},
+                        {{"it", "is", "easy"}, false},
+                        {{"he", "is", "too", "old"}, false}};
+  for (const Caso& caso : casos) {
+    OracionDePrueba o;
+    o.Palabra(caso.palabras[0], {{.Letra = 'H', .Traduccion = "libro"}});
+    o.Palabra("is", {Verbo(tiempo::kPresente, "ser", 3, 6)});
+    for (size_t k = 2; k < caso.palabras.size(); ++k) {
+      const bool adverbio = k + 1 < caso.palabras.size();
+      o.Palabra(caso.palabras[k],
+                {{.Letra = adverbio ? 'C' : 'A', .Traduccion = caso.palabras[k]}});
+    }
+    const int32_t to = o.Palabra("to", {Preposicion("a", "to"), Preposicion("para", "to")});
+    o.Palabra("read", {Verbo(tiempo::kInfinitivo, "leer")});
+    TRegGlobalIng* e = o.TrasSujetoYCopula('H');
+    for (int32_t k = 2; k < to; ++k) o.Confirmar(k, k + 1 < to ? 'C' : 'A', 0);
+    e->PalabraActual = to;
+    TraducirComplementoInfinitivo(nullptr, e, 0);
+    const std::string texto = caso.palabras.back();
+    EXPECT_EQ(TraduccionElegida(e, to) == "de", caso.de) << texto << " " << caso.palabras.size();
   }
 }
 

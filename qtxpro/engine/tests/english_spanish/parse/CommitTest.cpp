@@ -1,12 +1,14 @@
 #include "qtxpro/engine/english_spanish/parse/Commit.h"
 
 #include <cstring>
+#include <string>
 #include <gtest/gtest.h>
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/core/CycleGuard.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/english_spanish/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english_spanish/parse/ParseCheckpoints.h"
@@ -107,6 +109,30 @@ TEST(Commit, TheCommitAfterFiveThousandRaises) {
   e->PalabraActual = 0;
   const uint8_t sentidos[] = {0};
   EXPECT_THROW(ConfirmarPalabraYPatron(nullptr, e, "C", sentidos), ExcepcionDeCiclado);
+}
+
+// "time" counted is the feminine "vez" (cardinals, ordinals, "another"); after any
+// other adjective it stays "tiempo" ("algún tiempo").
+TEST(Commit, TimeCountedIsVez) {
+  struct Caso {
+    const char* adjetivo;
+    uint8_t subcategoria;
+    const char* esperado;
+  } const casos[] = {
+      {"another", 5, "vez"}, {"first", 9, "vez"}, {"some", 5, "tiempo"}, {"good", 1, "tiempo"}};
+  for (const Caso& caso : casos) {
+    OracionDePrueba o;
+    o.Palabra(caso.adjetivo,
+              {{.Letra = 'A', .Subcategoria = caso.subcategoria, .Ingles = caso.adjetivo}});
+    o.Palabra("time", {{.Letra = 'H', .Traduccion = "tiempo", .Genero = 1}});
+    TRegGlobalIng* e = o.Estado();
+    o.Confirmar(0, 'A', 0);
+    ASSERT_TRUE(Confirmar(e, 'H', 0));
+    EXPECT_EQ(Traduccion(e, 1, 0), caso.esperado) << caso.adjetivo;
+    if (std::string(caso.esperado) == "vez") {
+      EXPECT_EQ(ObtenerGeneroAcepcion(e, 1, 0), 2) << caso.adjetivo;
+    }
+  }
 }
 
 TEST(Commit, WordAdjustmentsAtCommit) {

@@ -1813,3 +1813,25 @@ TEST(NounPhraseEnd, APhraseMayTakeAComplementUnlessACommunicationVerbsClauseFoll
 
 }  // namespace
 }  // namespace parlino
+
+namespace parlino {
+namespace {
+
+// A collective that agrees in the plural but is singular in Spanish is not counted: after a
+// plural number "people" takes its plural sense ("tres personas", not "tres gente"); with no
+// number asked for, or a singular one, the first sense stays.
+TEST(NounSenseByNumber, ACountedCollectiveTakesItsPluralSense) {
+  for (const int32_t numero : {2, 1}) {
+    prueba::OracionDePrueba o;
+    o.Palabra("people", {{.Letra = 'H', .Traduccion = "gente", .Numero = 1,
+                          .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }},
+                         {.Letra = 'H', .Traduccion = "personas", .Numero = 2,
+                          .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 2; }}});
+    int32_t acepcion = 0;
+    ElegirAcepcionNominalConNumero(o.Estado(), 0, numero, acepcion);
+    EXPECT_EQ(acepcion, numero == 2 ? 1 : 0) << numero;
+  }
+}
+
+}  // namespace
+}  // namespace parlino
