@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "qtxpro/engine/spanish_english/parser/ReadingAccessors.h"
 #include "qtxpro/engine/spanish_english/transfer/ClauseWordOrder.h"
@@ -237,7 +238,25 @@ TEST_F(InfinitiveClitics, APronominalGoverningVerbLeavesTheInfinitivesClitics) {
   EXPECT_EQ(g->PronombreSujeto, 1);
 }
 
-using ReflexiveClausePath = HandBuiltClauses;
+// A subject, a verb with its reflexive clitic and an object, words 0, 1 and 2,
+// through the reflexive path; gives the verb and the object.
+class ReflexiveClausePath : public HandBuiltClauses {
+ protected:
+  std::pair<TNodoEsp*, TNodoEsp*> TransferirSujetoVerboYObjeto() {
+    TNodoEsp* s = Persona(0, 2);
+    TNodoEsp* v = Verbo(1);
+    TNodoEsp* pp = Objeto(2);
+    raiz_ = Nodo(nodo::kClausula, {s, v, pp}, 11);
+    TRolesDeClausula r;
+    for (TNodoEsp* n : {s, v, pp}) r.Registrar(n);
+    r.Sujeto = s;
+    r.Verbo = v;
+    r.Pronombre1 = pp;
+    r.CliticoAlRegistrar = 3;
+    TransferirClausulaReflexiva(nullptr, o_.Estado(), nullptr, raiz_, r);
+    return {v, pp};
+  }
+};
 
 // "María se compró el libro": a reflexive verb with a subject and an object
 // says the reflexive of the subject after it, "herself" for a woman.
@@ -247,17 +266,7 @@ TEST_F(ReflexiveClausePath, AFeminineSubjectGivesHerself) {
                             .Persona = 3, .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 3; }}});
   o_.Palabra("el", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
   o_.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "book"}});
-  TNodoEsp* s = Persona(0, 2);
-  TNodoEsp* v = Verbo(1);
-  TNodoEsp* pp = Objeto(2);
-  raiz_ = Nodo(nodo::kClausula, {s, v, pp}, 11);
-  TRolesDeClausula r;
-  for (TNodoEsp* n : {s, v, pp}) r.Registrar(n);
-  r.Sujeto = s;
-  r.Verbo = v;
-  r.Pronombre1 = pp;
-  r.CliticoAlRegistrar = 3;
-  TransferirClausulaReflexiva(nullptr, o_.Estado(), nullptr, raiz_, r);
+  const auto [v, pp] = TransferirSujetoVerboYObjeto();
   EXPECT_EQ(Despues(pp), "herself");
   EXPECT_EQ(v->CliticoPrimero, 0);
 }
@@ -275,17 +284,7 @@ TEST_F(ReflexiveClausePath, APronominalExpressionOwnsItsSe) {
                          }}});
   o_.Palabra("el", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
   o_.Palabra("problema", {{.Letra = 'H', .Subcategoria = 2, .Ingles = "problem"}});
-  TNodoEsp* s = Persona(0, 2);
-  TNodoEsp* v = Verbo(1);
-  TNodoEsp* pp = Objeto(2);
-  raiz_ = Nodo(nodo::kClausula, {s, v, pp}, 11);
-  TRolesDeClausula r;
-  for (TNodoEsp* n : {s, v, pp}) r.Registrar(n);
-  r.Sujeto = s;
-  r.Verbo = v;
-  r.Pronombre1 = pp;
-  r.CliticoAlRegistrar = 3;
-  TransferirClausulaReflexiva(nullptr, o_.Estado(), nullptr, raiz_, r);
+  const auto [v, pp] = TransferirSujetoVerboYObjeto();
   EXPECT_EQ(Despues(pp), "");
   EXPECT_EQ(v->CliticoPrimero, 0);
 }
