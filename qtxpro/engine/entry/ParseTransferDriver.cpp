@@ -9,6 +9,7 @@
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
+#include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/english_spanish/clauses/AdjectivesAsNouns.h"
@@ -1001,6 +1002,16 @@ Paso Analisis::Adverbio() {
     int32_t p = Cursor();
     // Not an adverb here.
     if ((Puede(p, 'G') && ComplementoDesde(p + 1)) || !Puede(p, 'C')) return {E::PalabraAbierta};
+    // The particle of a phrasal verb split from it by its object ("turn the
+    // light off") is said by the verb's sense, not as an adverb of its own.
+    if (const int32_t v = e->VerboDeClausula; v >= 0 && v < p - 1) {
+      TPalabrasCubiertas propias;
+      ObtenerPalabrasCubiertasDePalabra(e, p, propias);
+      if (propias[0] != kSinToken && CubrePalabraAcepcion(e, v, e->AcepcionElegida[v], propias[0])) {
+        if (!ConfirmarPalabraSinCategoria(c_, e)) return {E::SiguientePalabra};
+        continue;
+      }
+    }
     // Negation inside a verb group.
     if (e->VerboDeClausula >= 0 && e->IndicadorDeContexto1 != 0 &&
         e->IndicadorAdjetivoSustantivado == 0 &&

@@ -197,6 +197,23 @@ TEST(EngineEntry, CommaButBeforeAClauseIsTheConjunction) {
   }
 }
 
+// The particle of a phrasal verb that its object splits from the verb is
+// said by the verb's sense: it was also committed as an adverb of its own
+// ("apagó la luz fuera"). An adverb that no expression takes stays.
+TEST(EngineEntry, TheParticleOfASplitPhrasalVerbIsNotSaidTwice) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const std::pair<const char*, const char*> casos[] = {
+      {"He turned the light off", "\xC9l apag\xF3 la luz"},
+      {"He turned off the light", "\xC9l apag\xF3 la luz"},
+      {"He turned the light off quickly", "\xC9l apag\xF3 la luz r\xE1pidamente"},
+  };
+  // The translation comes back in the engine's single-byte encoding.
+  for (const auto& [texto, esperado] : casos) {
+    EXPECT_EQ(Traducir(texto, 1, '.', {}, dic.Contexto()).traduccion, esperado) << texto;
+  }
+}
+
 // A noun phrase that ends the sentence is closed on its own head: no subject
 // word past the last one is recorded (the engine trace would report it), and
 // the subject recorded before keeps the verb's person.
