@@ -304,18 +304,22 @@ void InfinitivaTrasVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* 
 }
 
 // Each prepositional phrase after the clause's verb, also those gathered in
-// a group of complements.
+// a group of complements, with its preposition.
 template <typename F>
 void ParaCadaFraseTrasVerbo(TNodoEsp* clausula, const TNodoEsp* v, F&& hacer) {
+  auto preposicional = [&](TNodoEsp* frase) {
+    TNodoEsp* prep = frase->Tipo == nodo::kFrasePreposicional ? frase->PrimerHijo : nullptr;
+    if (prep != nullptr && prep->Tipo == nodo::kPreposicion) hacer(frase, prep);
+  };
   bool trasVerbo = false;
   for (TNodoEsp* h = clausula->PrimerHijo; h != nullptr; h = h->Siguiente) {
     if (h == v) trasVerbo = true;
     if (!trasVerbo) continue;
     if (h->Tipo != nodo::kGrupoDeComplementos) {
-      hacer(h);
+      preposicional(h);
       continue;
     }
-    for (TNodoEsp* g = h->PrimerHijo; g != nullptr; g = g->Siguiente) hacer(g);
+    for (TNodoEsp* g = h->PrimerHijo; g != nullptr; g = g->Siguiente) preposicional(g);
   }
 }
 
@@ -328,9 +332,7 @@ void ParaCadaFraseTrasVerbo(TNodoEsp* clausula, const TNodoEsp* v, F&& hacer) {
 void PreposicionTrasArrive(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
   const TNodoEsp* v = r.Verbo;
   if (!LecturaTieneFormaInglesa(e, v->PrimeraPalabra, v->LecturaElegida, "arrive")) return;
-  ParaCadaFraseTrasVerbo(clausula, v, [e](TNodoEsp* frase) {
-    TNodoEsp* prep = frase->Tipo == nodo::kFrasePreposicional ? frase->PrimerHijo : nullptr;
-    if (prep == nullptr || prep->Tipo != nodo::kPreposicion) return;
+  ParaCadaFraseTrasVerbo(clausula, v, [e](TNodoEsp* frase, TNodoEsp* prep) {
     TNodoEsp* g = prep->Siguiente;
     if (g == nullptr || g->Tipo != nodo::kGrupoNominal) return;
     // The elided noun of "las diez" has no reading of its own.
@@ -354,9 +356,8 @@ void PreposicionTrasArrive(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeC
 void PreposicionTrasVerboDeDecir(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
   const TNodoEsp* v = r.Verbo;
   if (ObtenerNumeroDeTraduccionDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) != 3) return;
-  ParaCadaFraseTrasVerbo(clausula, v, [e](TNodoEsp* frase) {
-    TNodoEsp* prep = frase->Tipo == nodo::kFrasePreposicional ? frase->PrimerHijo : nullptr;
-    if (prep == nullptr || prep->Tipo != nodo::kPreposicion || !NodoTieneFormaEspanola(e, prep, "sobre")) return;
+  ParaCadaFraseTrasVerbo(clausula, v, [e](TNodoEsp*, TNodoEsp* prep) {
+    if (!NodoTieneFormaEspanola(e, prep, "sobre")) return;
     PonerFormaInglesaDeLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, "about");
   });
 }
