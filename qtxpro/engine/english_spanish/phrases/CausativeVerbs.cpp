@@ -446,6 +446,14 @@ int32_t TCausativo::Her(int32_t clase, int32_t pendiente) {
     return Tomar(clase);
   };
   int32_t fin = -1;
+  // "wants her son to study", "asked her friend to help": the phrase after "her" is the object
+  // that becomes the subject of the infinitive's clause, so "her" is its determiner. Read as the
+  // object, "her" left "son" with no place ("le quiere que a ella hijo estudie").
+  if (HayVerbo() && EsVerboConObjetoEInfinitivo(c, e, V()) && Frase(p + 1, fin, 1, 0) &&
+      !Subclase(fin, 'H', 3) && EsPreposicionTo(c, e, fin + 1, -1) && InfinitivoTras(fin + 1)) {
+    return 1;
+  }
+  fin = -1;
   if (Frase(p + 1, fin, 2, 1) && HayVerbo() && EsVerboConObjetoEInfinitivo(c, e, V())) return objeto();
   fin = -1;
   const bool frase = Frase(p + 1, fin, 1, 1);

@@ -477,6 +477,7 @@ int32_t TPaso::SinComplemento() {
   if (!entra) return kSigue;
 
   const uint8_t marco = MarcoActual(e_).Tipo;
+  const int32_t nivelDelMarco = e_->ProfundidadDeClausula;
   MarcoActual(e_).Tipo = kMarcoDeAdjetivo;
   bool aplicada = false;
   int32_t salida = 0;
@@ -541,7 +542,14 @@ int32_t TPaso::SinComplemento() {
     const int32_t r = MapearCodigo(v_.SinBothEnoughOwn, salida);
     if (r != 0) return r;
   }
-  MarcoActual(e_).Tipo = marco;
+  // The kind the clause had before the adjective test is its own: when a level opened meanwhile,
+  // it goes back to that clause, not to the new one ("is said to be rich" kept its "se dice que"
+  // kind on "said", where the reordering looks for it, instead of handing it to "be rich").
+  if (e_->ProfundidadDeClausula != nivelDelMarco && marco != 0) {
+    e_->NivelesDeClausula[nivelDelMarco].MarcoDeClausula.Tipo = marco;
+  } else {
+    MarcoActual(e_).Tipo = marco;
+  }
 
   const int32_t w = C();
   const bool copulativa = v >= 0 && v == e_->VerboCopulativo;

@@ -471,6 +471,48 @@ TEST(CausativeVerbs, HerBeforeANounAnAdjectiveOrACausativeInfinitive) {
   }
 }
 
+// "wants her son to study": the phrase after "her" is what the infinitive's clause takes as its
+// subject, so "her" is left to the noun-phrase rules as its determiner (1, nothing committed).
+// Without the infinitive ("wants her son") or before a bare object pronoun the old readings hold.
+TEST(CausativeVerbs, HerBeforeTheSubjectOfAnInfinitiveIsItsDeterminer) {
+  const AcepcionDePrueba hijo{.Letra = 'H', .Traduccion = "hijo", .Subcategoria = 1, .Numero = 1};
+  const AcepcionDePrueba to{.Letra = 'G', .Traduccion = "a"};
+  struct Caso {
+    const char* nombre;
+    bool conNombre;
+    bool conInfinitivo;
+    int32_t codigo;
+    char letraHer;
+  };
+  for (const Caso& k : {Caso{"wants her son to study", true, true, 1, '\0'},
+                        Caso{"wants her son", true, false, 0, ' '},
+                        Caso{"wants her to study", false, true, 0, ' '}}) {
+    SCOPED_TRACE(k.nombre);
+    OracionDePrueba o;
+    Sujeto(o);
+    o.Palabra("wants", {{.Letra = 'K',
+                         .Traduccion = "querer",
+                         .Subcategoria = 1,
+                         .Tiempo = 1,
+                         .Ingles = "want",
+                         .Ajustar = [](TRegAcepcion& r) { r.NumeroIngles = 2; }}});
+    o.Palabra("her", {Her(), Su()});
+    if (k.conNombre) o.Palabra("son", {hijo});
+    if (k.conInfinitivo) {
+      o.Palabra("to", {to});
+      o.Palabra("study", {Verbo("study", "estudiar", 1)});
+    }
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    e->NumeroDeSujeto = 0;
+    const int32_t codigo = AnalizarVerboCausativo(nullptr, e, 0);
+    if (k.codigo == 1) EXPECT_EQ(codigo, 1);
+    else EXPECT_NE(codigo, 1);
+    EXPECT_EQ(e->LetrasAsignadas[2] == '\0', k.letraHer == '\0');
+  }
+}
+
 // "made you people wait": a noun phrase headed by a person noun between the object and the
 // infinitive takes the free word order, and the verb is no causative there (nothing is
 // committed as object + bare infinitive).

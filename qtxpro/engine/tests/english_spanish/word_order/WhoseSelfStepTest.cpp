@@ -188,6 +188,26 @@ TEST_F(WhoseSelf, AReflexiveAdverbIsCommittedAndTheFrameBecomesReflexive) {
   EXPECT_EQ(e->NivelesDeClausula[e->ProfundidadDeClausula].MarcoDeClausula.Tipo, 7);
 }
 
+// "is said to be rich": an adjective after the verb with nothing after it closes the clause as
+// kind 10 and opens one for the adjective. A kind the clause already had is its own and stays
+// with it; the new clause does not inherit it. A clause that had none keeps the 10.
+TEST_F(WhoseSelf, AClausesOwnKindStaysWithItWhenTheAdjectiveOpensAClause) {
+  for (const uint8_t propio : {uint8_t{13}, uint8_t{0}}) {
+    SCOPED_TRACE(static_cast<int>(propio));
+    ClauseAfterVerb s("is");
+    s.o.Palabra("rich", {{.Letra = 'A', .Traduccion = "rico", .Subcategoria = 1}});
+    s.o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = s.Listo();
+    e->LimiteDeSujeto = 0;
+    const int32_t d = e->ProfundidadDeClausula;
+    e->NivelesDeClausula[d].MarcoDeClausula.Tipo = propio;
+    Clausula(e);
+    ASSERT_EQ(e->ProfundidadDeClausula, d + 1);
+    EXPECT_EQ(e->NivelesDeClausula[d].MarcoDeClausula.Tipo, propio == 0 ? 10 : propio);
+    EXPECT_EQ(e->NivelesDeClausula[d + 1].MarcoDeClausula.Tipo, 0);
+  }
+}
+
 TEST_F(WhoseSelf, ThereIsNoAdverbOfTheCommaRunInThePhraseTree) {
   for (const bool deFrase : {false, true}) {
     ClauseAfterVerb s("lives");
