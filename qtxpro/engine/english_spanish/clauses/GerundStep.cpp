@@ -352,7 +352,13 @@ int32_t TPaso::Inicio() {
     e->UltimaPosicionConExpresion = cv + 1;
   }
 
-  // A subjunctive asked for by the clause before.
+  // A subjunctive asked for by the clause before. A gerund right after a preposition heads no
+  // finite clause, so the request is dropped there: the word that opened the clause before a
+  // preposition ("in danger" + "of") asked it, and "in danger of failing" became "de falle".
+  if (e->SubjuntivoPendiente != 0 && p > 0) {
+    const int32_t previa = BuscarPalabraAnterior(e, p, 1);
+    if (previa >= 0 && Letra(previa) == 'G') e->SubjuntivoPendiente = 0;
+  }
   if (e->SubjuntivoPendiente != 0) {
     e->PosicionComplementoInfinitivo = -1;
     if (!Confirmar() || ResolverVerboDeClausula(c_, e, 1) == 1) return 3;

@@ -52,6 +52,8 @@ constexpr int32_t kLimiteDeSerie = 6;
 constexpr uint8_t kMarcoReflexivo = 7;
 constexpr uint8_t kMarcoDeAdjetivo = 10;
 constexpr uint8_t kMarcoCausativo = 24;
+// "is said to": the passive report, whose rule reads the clause from the participle it starts at.
+constexpr uint8_t kMarcoDeSeDiceQue = 13;
 constexpr uint8_t kGrupoDeReglas = 7;
 constexpr uint8_t kSinElegir = 250;
 
@@ -542,10 +544,10 @@ int32_t TPaso::SinComplemento() {
     const int32_t r = MapearCodigo(v_.SinBothEnoughOwn, salida);
     if (r != 0) return r;
   }
-  // The kind the clause had before the adjective test is its own: when a level opened meanwhile,
-  // it goes back to that clause, not to the new one ("is said to be rich" kept its "se dice que"
-  // kind on "said", where the reordering looks for it, instead of handing it to "be rich").
-  if (e_->ProfundidadDeClausula != nivelDelMarco && marco != 0) {
+  // A passive report's kind belongs to the clause that starts at its participle: when a level
+  // opened meanwhile, it goes back there, not to the new one ("is said to be rich" kept its kind
+  // on "said", where the "se dice que" reordering reads it, instead of handing it to "be rich").
+  if (e_->ProfundidadDeClausula != nivelDelMarco && marco == kMarcoDeSeDiceQue) {
     e_->NivelesDeClausula[nivelDelMarco].MarcoDeClausula.Tipo = marco;
   } else {
     MarcoActual(e_).Tipo = marco;

@@ -209,6 +209,34 @@ TEST(GerundStep, OfAndAOneWordIngPhrase) {
   EXPECT_EQ(TraducirComplementoVerbal(nullptr, o.Estado()), 13);
 }
 
+// A subjunctive the clause before asked for: after a conjunction the -ing word takes it as the
+// clause's verb (present subjunctive); right after a preposition ("in danger of failing") the word
+// heads no finite clause, so the request is dropped and the word is no subjunctive.
+TEST(GerundStep, APendingSubjunctiveStopsAtAPreposition) {
+  for (const bool preposicion : {true, false}) {
+    SCOPED_TRACE(preposicion ? "in danger of failing" : "so that failing");
+    OracionDePrueba o;
+    o.Palabra("tom", {{.Letra = 'H', .Traduccion = "Tom", .Subcategoria = 5, .Numero = 1}});
+    o.Palabra("is", {Verbo("be", "estar", tiempo::kPresente, 1, 3)});
+    if (preposicion) {
+      o.Palabra("in danger", {{.Letra = 'C', .Traduccion = "en peligro"}});
+      o.Palabra("of", {{.Letra = 'G', .Traduccion = "de"}});
+    } else {
+      o.Palabra("so", {{.Letra = 'C', .Traduccion = "as\xed"}});
+      o.Palabra("that", {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}});
+    }
+    const int32_t failing = o.Palabra("failing", {Ing("fail", "fallar")});
+    o.Palabra(".", {{.Letra = '.'}});
+    ConfirmarHasta(o, failing, preposicion ? "HKCG" : "HKCB");
+    TRegGlobalIng* e = o.Estado();
+    e->SubjuntivoPendiente = 1;
+    TraducirComplementoVerbal(nullptr, e);
+    EXPECT_EQ(e->SubjuntivoPendiente, 0);
+    if (preposicion) EXPECT_NE(TiempoElegido(e, failing), tiempo::kPresenteSubjuntivo);
+    else EXPECT_EQ(TiempoElegido(e, failing), tiempo::kPresenteSubjuntivo);
+  }
+}
+
 // "He kept working": a gerund after "keep" and "continue".
 TEST(GerundStep, KeepAndContinueTakeAGerund) {
   for (const char* verbo : {"keep", "continue"}) {

@@ -189,10 +189,11 @@ TEST_F(WhoseSelf, AReflexiveAdverbIsCommittedAndTheFrameBecomesReflexive) {
 }
 
 // "is said to be rich": an adjective after the verb with nothing after it closes the clause as
-// kind 10 and opens one for the adjective. A kind the clause already had is its own and stays
-// with it; the new clause does not inherit it. A clause that had none keeps the 10.
-TEST_F(WhoseSelf, AClausesOwnKindStaysWithItWhenTheAdjectiveOpensAClause) {
-  for (const uint8_t propio : {uint8_t{13}, uint8_t{0}}) {
+// kind 10 and opens one for the adjective. The passive report's kind (13) is the clause's own and
+// stays with it; the new clause does not inherit it. Any other kind goes on to the new clause, and
+// a clause that had none keeps the 10.
+TEST_F(WhoseSelf, APassiveReportKeepsItsKindWhenTheAdjectiveOpensAClause) {
+  for (const uint8_t propio : {uint8_t{13}, uint8_t{7}, uint8_t{0}}) {
     SCOPED_TRACE(static_cast<int>(propio));
     ClauseAfterVerb s("is");
     s.o.Palabra("rich", {{.Letra = 'A', .Traduccion = "rico", .Subcategoria = 1}});
@@ -203,8 +204,8 @@ TEST_F(WhoseSelf, AClausesOwnKindStaysWithItWhenTheAdjectiveOpensAClause) {
     e->NivelesDeClausula[d].MarcoDeClausula.Tipo = propio;
     Clausula(e);
     ASSERT_EQ(e->ProfundidadDeClausula, d + 1);
-    EXPECT_EQ(e->NivelesDeClausula[d].MarcoDeClausula.Tipo, propio == 0 ? 10 : propio);
-    EXPECT_EQ(e->NivelesDeClausula[d + 1].MarcoDeClausula.Tipo, 0);
+    EXPECT_EQ(e->NivelesDeClausula[d].MarcoDeClausula.Tipo, propio == 13 ? 13 : 10);
+    EXPECT_EQ(e->NivelesDeClausula[d + 1].MarcoDeClausula.Tipo, propio == 13 ? 0 : propio);
   }
 }
 
