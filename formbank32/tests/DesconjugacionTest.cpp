@@ -228,6 +228,15 @@ TEST_F(DesconjugacionInglesa, TheCodeDecidesBetweenHomonyms) {
   auto found = Analizar("found");
   EXPECT_TRUE(Tiene(found, {"find", Codigo("find"), 3, 0}));
   EXPECT_TRUE(Tiene(found, {"found", 0, 0, 0}));
+  // "will" the modal and "will" the regular full verb (to bequeath): "wills" and "willed" belong
+  // to the full verb only, "would" to the modal only.
+  int will = Codigo("will");
+  dic_.Agregar(true, "will", 9, 0, static_cast<std::uint16_t>(will));
+  EXPECT_EQ(Analizar("wills"), (std::vector<LecturaIngles>{{"will", 0, 1, 3}}));
+  EXPECT_TRUE(Tiene(Analizar("willed"), {"will", 0, 3, 0}));
+  EXPECT_FALSE(Tiene(Analizar("willed"), {"will", will, 3, 0}));
+  EXPECT_TRUE(Tiene(Analizar("would"), {"will", will, 3, 0}));
+  EXPECT_FALSE(Tiene(Analizar("would"), {"will", 0, 3, 0}));
 }
 
 TEST_F(DesconjugacionInglesa, AFormOfAnotherVerbComesBeforeTheWordAsABaseForm) {
