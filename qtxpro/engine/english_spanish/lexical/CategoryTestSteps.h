@@ -103,18 +103,20 @@ inline bool EsTextoDeSigno(const TTira& texto) {
 // Whether an open word has no sense of the letter (nor, where the rules
 // take one for 'L', a participle adjective), so that the test can only
 // answer no and change nothing: the full test would pass over every sense
-// without a call. The comma and 'N' read senses by their texts, and a fixed
-// word answers by its fixed letter: those are left to the full test.
+// without a call. A letter A to Z is a sense's code from 'A', so the senses
+// are compared by code. The comma and 'N' read senses by their texts, and a
+// fixed word answers by its fixed letter: those are left to the full test.
 inline bool SinAcepcionDeLaLetra(const TRegGlobalIng* estado, int32_t p, char pedida,
                                  const TReglasDeCategoria& reglas) {
   const TColeccion* acepciones = AcepcionesDePalabra(estado, p);
   if (acepciones == nullptr || estado->LetraLexica[p] != kLetraAbierta) return false;
   const char letra = pedida == 'L' || pedida == 'M' ? 'K' : pedida;
-  if (letra == ',' || letra == 'N') return false;
+  if (letra < 'A' || letra > 'Z' || letra == 'N') return false;
+  const auto codigo = static_cast<uint8_t>(letra - 'A');
   const bool participio = reglas.participioSobreAdjetivo && pedida == 'L';
   for (int32_t j = 0; j < acepciones->Count; ++j) {
     const TRegAcepcion& r = static_cast<const TAcepcion*>(acepciones->Items[j])->Registro();
-    if (r.Letra() == letra || (participio && detalle_categoria::EsParticipioAdjetivo(r))) return false;
+    if (r.Categoria == codigo || (participio && detalle_categoria::EsParticipioAdjetivo(r))) return false;
   }
   return true;
 }
