@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "qtxpro/engine/core/CycleGuard.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
@@ -99,15 +100,36 @@ inline bool EsTextoDeSigno(const TTira& texto) {
 
 }  // namespace detalle_categoria
 
+// Whether an open word has no sense of the letter (nor, where the rules
+// take one for 'L', a participle adjective), so that the test can only
+// answer no and change nothing: the full test would pass over every sense
+// without a call. A letter A to Z is a sense's code from 'A', so the senses
+// are compared by code. The comma and 'N' read senses by their texts, and a
+// fixed word answers by its fixed letter: those are left to the full test.
+inline bool SinAcepcionDeLaLetra(const TRegGlobalIng* estado, int32_t p, char pedida,
+                                 const TReglasDeCategoria& reglas) {
+  const TColeccion* acepciones = AcepcionesDePalabra(estado, p);
+  if (acepciones == nullptr || estado->LetraLexica[p] != kLetraAbierta) return false;
+  const char letra = pedida == 'L' || pedida == 'M' ? 'K' : pedida;
+  if (letra < 'A' || letra > 'Z' || letra == 'N') return false;
+  const auto codigo = static_cast<uint8_t>(letra - 'A');
+  const bool participio = reglas.participioSobreAdjetivo && pedida == 'L';
+  for (int32_t j = 0; j < acepciones->Count; ++j) {
+    const TRegAcepcion& r = static_cast<const TAcepcion*>(acepciones->Items[j])->Registro();
+    if (r.Categoria == codigo || (participio && detalle_categoria::EsParticipioAdjetivo(r))) return false;
+  }
+  return true;
+}
+
 // `comparar(sense record, decided)` is the twin's own condition on a sense;
 // `decided` is true on the path of a word fixed with a preselected sense.
 // On true, AcepcionEncontrada holds the chosen sense.
 template <typename Comparar>
-bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t p, char letra,
-                     const TReglasDeCategoria& reglas, Comparar&& comparar) {
+[[gnu::noinline]] bool ProbarCategoriaCompleta(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                               int32_t p, char letra,
+                                               const TReglasDeCategoria& reglas,
+                                               Comparar&& comparar) {
   using namespace detalle_categoria;
-  if (reglas.contarConsulta) ContarConsulta(estado);
-
   const char pedida = letra;
   if (letra == 'L' || letra == 'M') letra = 'K';
   const TColeccion* acepciones = AcepcionesDePalabra(estado, p);
@@ -222,6 +244,17 @@ bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int3
   if (elegida < 0) return false;
   estado->AcepcionEncontrada = elegida;
   return true;
+}
+
+// The category test, answering the commonest no (an open word without a
+// sense of the letter) before the full test is set up.
+template <typename Comparar>
+inline bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t p,
+                            char letra, const TReglasDeCategoria& reglas, Comparar&& comparar) {
+  if (reglas.contarConsulta) ContarConsulta(estado);
+  if (SinAcepcionDeLaLetra(estado, p, letra, reglas)) return false;
+  return ProbarCategoriaCompleta(contexto, estado, p, letra, reglas,
+                                 std::forward<Comparar>(comparar));
 }
 
 }  // namespace parlino

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "qtxpro/engine/core/CycleGuard.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/english_spanish/clauses/CoordinatedVerb.h"
 #include "qtxpro/engine/english_spanish/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTestInRange.h"
+#include "qtxpro/engine/english_spanish/lexical/CategoryTestSteps.h"
 #include "qtxpro/engine/english_spanish/word_order/DateTimeWordTests.h"
 #include "qtxpro/engine/english_spanish/word_order/TransferSenseQueries.h"
 #include "qtxpro/engine/english_spanish/word_order/WordPredicates.h"
@@ -111,6 +114,48 @@ TEST(CategoryTest, AFixedWordAnswersOnlyForItsLetterAndPreselectedSense) {
   EXPECT_EQ(e->AcepcionEncontrada, 0);
   EXPECT_FALSE(PuedeSerCategoriaEnRango(nullptr, e, 1, 'L', 0, 255)) << "the range twin does not fold";
   EXPECT_FALSE(PuedeSerCategoria(nullptr, e, 1, 'K', 0));
+}
+
+// Before the full test an open word without a sense of the letter answers
+// no at once. For every letter, on open and fixed words and with the
+// participle read or not on an adjective, the answer and the sense found
+// are the full test's, and a no leaves the sense found as it was.
+TEST(CategoryTest, TheQuickNoAnswersAsTheFullTest) {
+  OracionDePrueba o;
+  o.Palabra("broken", {{.Letra = 'A', .Tiempo = tiempo::kParticipio}, {.Letra = 'H'}});
+  o.Palabra(",", {{.Letra = 'C', .Ingles = ","}});
+  o.Palabra("runs", {{.Letra = 'H'}, {.Letra = 'K', .Tiempo = tiempo::kPresente}}, 'K', 1);
+  o.Palabra("(", {{.Letra = 'D', .Ingles = "("}});
+  TRegGlobalIng* e = o.Estado();
+  const auto todas = [](const TRegAcepcion&, bool) { return true; };
+  const std::string letras = "ABCDEFGHIJKLMN,";
+  for (const bool participio : {false, true}) {
+    for (const TLecturaDeSignos signos : {TLecturaDeSignos::kFueraDeOracion, TLecturaDeSignos::kSignos}) {
+      const TReglasDeCategoria reglas{.participioSobreAdjetivo = participio, .signos = signos};
+      for (int32_t p = -1; p <= 4; ++p) {
+        for (const char letra : letras) {
+          e->AcepcionEncontrada = 77;
+          const bool rapida = ProbarCategoria(nullptr, e, p, letra, reglas, todas);
+          const int32_t encontrada = e->AcepcionEncontrada;
+          e->AcepcionEncontrada = 77;
+          EXPECT_EQ(rapida, ProbarCategoriaCompleta(nullptr, e, p, letra, reglas, todas))
+              << p << letra << participio;
+          EXPECT_EQ(encontrada, e->AcepcionEncontrada) << p << letra << participio;
+        }
+      }
+    }
+  }
+  // It has teeth: the open adjective answers no at once for a noun letter it
+  // lacks, but not for 'L' when the participle is read on it; the fixed verb,
+  // the comma and a sign are left to the full test.
+  const TReglasDeCategoria conParticipio{.participioSobreAdjetivo = true};
+  EXPECT_TRUE(SinAcepcionDeLaLetra(e, 0, 'C', conParticipio));
+  EXPECT_TRUE(SinAcepcionDeLaLetra(e, 0, 'L', TReglasDeCategoria{}));
+  EXPECT_FALSE(SinAcepcionDeLaLetra(e, 0, 'L', conParticipio));
+  EXPECT_FALSE(SinAcepcionDeLaLetra(e, 0, 'H', conParticipio));
+  EXPECT_FALSE(SinAcepcionDeLaLetra(e, 2, 'C', conParticipio));
+  EXPECT_FALSE(SinAcepcionDeLaLetra(e, 1, ',', conParticipio));
+  EXPECT_FALSE(SinAcepcionDeLaLetra(e, 3, 'N', conParticipio));
 }
 
 TEST(CategoryTest, AWordThatRefusesUntranslatedNounsTakesItsTranslatedNoun) {
