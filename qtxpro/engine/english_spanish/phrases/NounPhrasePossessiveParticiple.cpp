@@ -26,6 +26,7 @@
 #include "qtxpro/engine/english_spanish/parse/PatternProbes.h"
 #include "qtxpro/engine/english_spanish/parse/SubjectSlots.h"
 #include "qtxpro/engine/english_spanish/parse/VerbRules.h"
+#include "qtxpro/engine/english_spanish/phrases/ClauseStack.h"
 #include "qtxpro/engine/english_spanish/phrases/VerbExpressions.h"
 #include "qtxpro/engine/english_spanish/phrases/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english_spanish/word_order/ComplementScanner.h"
@@ -395,16 +396,42 @@ int32_t TNucleo::NombreYGerundio(int32_t c) {
     }
   }
   if (lectura == 1) {
-    if (!ConfirmarPalabraYPatron(ctx_, e_, patron.data(), acepciones.data())) return 3;
+    // "shops selling fresh bread": the gerund is the present verb of a
+    // relative clause about the noun before it, "tiendas que venden pan
+    // fresco". The noun closes its own level as a head; the clause opens at
+    // the gerund, so the noun phrase after it stays its object. The
+    // verb-first order of "working people" put that object before "que" as
+    // the subject and left the verb singular ("Hay pan fresco que vende
+    // tiendas").
+    const std::size_t largo = strnlen(patron.data(), patron.size());
+    std::array<char, kMaxLetrasDePatronDeSondeo + 1> delante{};
+    std::copy_n(patron.data(), largo - 1, delante.data());
+    if (!ConfirmarPalabraYPatron(ctx_, e_, delante.data(), acepciones.data())) return 3;
+    PonerMarcaAdjuntoAcepcion(e_, p - 1, e_->AcepcionElegida[p - 1], 1);
+    const uint8_t tipoDelNombre = Marco().Tipo;
+    if (tipoDelNombre == 0) Marco().Tipo = 10;
+    const bool nivelPropio = AbrirNivelDeClausula(ctx_, e_);
+    if (nivelPropio) {
+      Marco().Tipo = 0;
+    } else {
+      Marco().Tipo = tipoDelNombre;
+    }
+    const std::array<char, 2> gerundio{patron[largo - 1], '\0'};
+    if (!ConfirmarPatron(ctx_, e_, gerundio.data(), acepciones.data() + largo - 1)) return 3;
     const int32_t g = e_->PalabraActual - 1;
-    const int32_t jg = e_->AcepcionElegida[g];
     e_->LetrasAsignadas[g] = 'K';
-    PonerTiempoVerbalAcepcion(e_, g, jg, 1);
-    PonerPersonaAcepcion(e_, g, jg, 3);
-    PonerNumeroAcepcion(e_, g, jg, 1);
     ElegirAcepcionDeVerboParaComplemento(ctx_, e_, g, 1, 1, 0);
+    const int32_t jg = e_->AcepcionElegida[g];
+    PonerTiempoVerbalAcepcion(e_, g, jg, 1);
+    PonerPersonaAcepcion(e_, g, jg, antes == 2 ? 6 : 3);
+    PonerNumeroAcepcion(e_, g, jg, antes == 2 ? 2 : 1);
     if (ObtenerOpcionAdjetivalPrimeraAcepcion(e_, g) != 3) PonerOpcionAdjetivalPrimeraAcepcion(e_, g, 1);
-    Marco().Tipo = 3;
+    if (nivelPropio) {
+      e_->Salidas[g].ClaseDeInsercion = 1;
+      e_->Salidas[g].TextoInsertado.AssignPChar("que");
+    } else {
+      Marco().Tipo = 3;
+    }
     if (h >= 0 && EsPalabraIndeterminada(e_, h, 'H')) {
       e_->LetraLexica[h] = 'H';
       e_->AcepcionPreseleccionada[h] = kAcepcionPendiente;

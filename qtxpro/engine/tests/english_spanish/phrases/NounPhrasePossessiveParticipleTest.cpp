@@ -99,5 +99,40 @@ TEST(ParticipleNextToHead, AGerundBeforeAPersonNounIsAPresentVerbOfAClauseAboutI
   EXPECT_EQ(TipoDeClausula(o2.Estado()), 0);
 }
 
+// "shops selling fresh bread" where the sentence asks for the plural: the
+// gerund is the verb of a relative clause about the noun before it, with the
+// noun phrase after it as its object ("tiendas que venden pan fresco"); the
+// verb takes the noun's number.
+TEST(ParticipleNextToHead, AGerundAgreeingWithTheNounBeforeItOpensItsRelativeClause) {
+  struct Caso {
+    uint8_t requerido, numeroAntes, numeroDespues, persona;
+  };
+  for (const Caso& caso : {Caso{2, 2, 1, 6}, Caso{1, 1, 2, 3}}) {
+    SCOPED_TRACE(static_cast<int>(caso.requerido));
+    OracionDePrueba o;
+    o.Palabra("shops", {{.Letra = 'H', .Traduccion = "tienda", .Subcategoria = 1, .Numero = caso.numeroAntes}});
+    o.Palabra("selling", {{.Letra = 'K', .Traduccion = "vender", .Subcategoria = 5, .Tiempo = 21,
+                           .Ajustar = [](TRegAcepcion& r) { r.DeGerundio = 1; }}});
+    o.Palabra("fresh", {{.Letra = 'A', .Traduccion = "fresco", .Subcategoria = 1}});
+    o.Palabra("bread", {{.Letra = 'H', .Traduccion = "pan", .Subcategoria = 1, .Numero = caso.numeroDespues}});
+    TRegGlobalIng* e = o.Estado();
+    e->NumeroRequerido = caso.requerido;
+    const int32_t nivel = e->ProfundidadDeClausula;
+    EXPECT_EQ(AnalizarParticipioJuntoAlNucleo(nullptr, e, 0), 7);
+    EXPECT_EQ(e->LetrasAsignadas[0], 'H');
+    EXPECT_EQ(o.Sentido(0, e->AcepcionElegida[0]).MarcaAdjunto, 1) << "the noun heads its phrase";
+    ASSERT_EQ(e->ProfundidadDeClausula, nivel + 1) << "the clause opens at the gerund";
+    EXPECT_EQ(e->NivelesDeClausula[nivel + 1].InicioDeClausula, 1);
+    EXPECT_EQ(e->NivelesDeClausula[nivel].MarcoDeClausula.Tipo, 10);
+    EXPECT_EQ(TipoDeClausula(e), 0) << "no verb-first order: the phrase after the gerund is its object";
+    EXPECT_EQ(e->LetrasAsignadas[1], 'K');
+    const TRegAcepcion& g = o.Sentido(1, e->AcepcionElegida[1]);
+    EXPECT_EQ(g.Tiempo, 1);
+    EXPECT_EQ(g.Persona, caso.persona);
+    EXPECT_STREQ(TextoDe(e->Salidas[1].TextoInsertado), "que");
+    EXPECT_EQ(e->PalabraActual, 2);
+  }
+}
+
 }  // namespace
 }  // namespace parlino
