@@ -134,5 +134,24 @@ TEST(ParticipleNextToHead, AGerundAgreeingWithTheNounBeforeItOpensItsRelativeCla
   }
 }
 
+// "The children leaving the room cry": no number is asked for, but the verb
+// after the phrase agrees with the noun before the gerund and not with the
+// one after it, so that noun heads the subject and the gerund is the verb of
+// a relative clause about it.
+TEST(ParticipleNextToHead, AVerbAgreeingWithTheNounBeforeTheGerundMakesItsRelativeClause) {
+  OracionDePrueba o;
+  o.Palabra("children", {{.Letra = 'H', .Traduccion = "niño", .Subcategoria = 8, .Numero = 2}});
+  o.Palabra("leaving", {{.Letra = 'K', .Traduccion = "dejar", .Subcategoria = 5, .Tiempo = 21,
+                         .Ajustar = [](TRegAcepcion& r) { r.DeGerundio = 1; }}});
+  o.Palabra("rooms", {{.Letra = 'H', .Traduccion = "habitación", .Subcategoria = 1, .Numero = 1}});
+  o.Palabra("cry", {{.Letra = 'K', .Traduccion = "llorar", .Subcategoria = 11, .Tiempo = 1, .Persona = 6,
+                     .Numero = 2}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_EQ(AnalizarParticipioJuntoAlNucleo(nullptr, e, 0), 7);
+  EXPECT_EQ(e->LetrasAsignadas[1], 'K');
+  EXPECT_EQ(o.Sentido(1, e->AcepcionElegida[1]).Persona, 6);
+  EXPECT_STREQ(TextoDe(e->Salidas[1].TextoInsertado), "que");
+}
+
 }  // namespace
 }  // namespace parlino
