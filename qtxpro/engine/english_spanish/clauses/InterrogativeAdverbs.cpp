@@ -12,6 +12,7 @@
 #include "qtxpro/engine/english_spanish/clauses/ClauseComplementStep.h"
 #include "qtxpro/engine/english_spanish/clauses/ClauseStepReader.h"
 #include "qtxpro/engine/english_spanish/clauses/ClauseWithSubject.h"
+#include "qtxpro/engine/english_spanish/clauses/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english_spanish/clauses/PurposeClauses.h"
 #include "qtxpro/engine/english_spanish/clauses/ReadingPreferences.h"
 #include "qtxpro/engine/english_spanish/clauses/SubjunctiveAfterConjunctions.h"
@@ -117,6 +118,20 @@ void ConcordarConPronombresObjeto(TArchivosDiccionario* c, TRegGlobalIng* e, int
   ReiniciarAnalisis(c, e, 1);
 }
 
+// "He buys expensive cars": a qualifying adjective right after a verb that
+// takes an object, with a noun after it, opens the object's noun phrase.
+// Taken by the adjective group it was committed on its own and said before
+// the object ("Compra caro los coches", "Tiene azul los ojos").
+bool AdjetivoDelObjeto(const TPasoInterrogativo& l, int32_t v, int32_t p) {
+  TRegGlobalIng* e = l.e;
+  if (p != v + 1 || l.SubMayor(v, 7) || l.Sub(v) == 6 || !l.Es(p, 'A')) return false;
+  const int32_t sub = ObtenerSubcategoriaAcepcion(e, p, e->AcepcionEncontrada);
+  if (sub != 1 && sub != 10 && sub != 11) return false;
+  if (!l.Es(p + 1, 'H')) return false;
+  int32_t fin = -1;
+  return ReconocerFraseNominal(l.c, e, p, p, fin, 0, 0) && fin > p;
+}
+
 // The complement rules of the adjective and adverb group after the clause
 // verb: an action code, or -1 when they do not apply.
 int32_t ReglasDeComplemento(const TPasoInterrogativo& l) {
@@ -130,6 +145,7 @@ int32_t ReglasDeComplemento(const TPasoInterrogativo& l) {
   const bool tras = ((anterior == ' ' || anterior == '\0' || anterior == 'F') && l.Es(p - 1, 'F', 2)) ||
                     l.SubMayor(v, 7) || !l.Es(p, 'H');
   if (!tras || l.Es(p, 'M') || l.Es(p, 'H')) return -1;
+  if (AdjetivoDelObjeto(l, v, p)) return -1;
   int32_t salida = 0;
   if (AplicarReglasBothEnoughOwn(l.c, e, v, salida) != 0) {
     switch (salida) {

@@ -26,6 +26,7 @@
 #include "qtxpro/engine/english_spanish/parse/PatternProbes.h"
 #include "qtxpro/engine/english_spanish/parse/SubjectSlots.h"
 #include "qtxpro/engine/english_spanish/parse/VerbRules.h"
+#include "qtxpro/engine/english_spanish/phrases/ClauseStack.h"
 #include "qtxpro/engine/english_spanish/phrases/VerbExpressions.h"
 #include "qtxpro/engine/english_spanish/phrases/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english_spanish/word_order/ComplementScanner.h"
@@ -100,6 +101,8 @@ class TNucleo {
   int32_t ComoVerbo(int32_t c);
   int32_t GerundioTrasNombre(int32_t c);
   int32_t NombreYGerundio(int32_t c);
+  int32_t GerundioDeCompuesto(const char* patron, const uint8_t* acepciones);
+  int32_t GerundioRelativo(int32_t p, const char* patron, const uint8_t* acepciones, int32_t numero);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -320,6 +323,62 @@ int32_t TNucleo::GerundioTrasNombre(int32_t c) {
   return kEtapaSigue;
 }
 
+// The verb reading of "floor cleaning robots": the noun phrase after the
+// gerund is its subject and the nouns before it its object, "robots que
+// limpian piso" (the verb-first order of "working people"). Answers the
+// gerund's position, -1 when a commit failed.
+int32_t TNucleo::GerundioDeCompuesto(const char* patron, const uint8_t* acepciones) {
+  if (!ConfirmarPalabraYPatron(ctx_, e_, patron, acepciones)) return -1;
+  const int32_t g = e_->PalabraActual - 1;
+  const int32_t jg = e_->AcepcionElegida[g];
+  e_->LetrasAsignadas[g] = 'K';
+  PonerTiempoVerbalAcepcion(e_, g, jg, 1);
+  PonerPersonaAcepcion(e_, g, jg, 3);
+  PonerNumeroAcepcion(e_, g, jg, 1);
+  ElegirAcepcionDeVerboParaComplemento(ctx_, e_, g, 1, 1, 0);
+  if (ObtenerOpcionAdjetivalPrimeraAcepcion(e_, g) != 3) PonerOpcionAdjetivalPrimeraAcepcion(e_, g, 1);
+  Marco().Tipo = 3;
+  return g;
+}
+
+// "There are shops selling fresh bread": the noun before the gerund is the one
+// the sentence asks for, so the gerund is the present verb of a relative
+// clause about it, "tiendas que venden pan fresco". The noun closes its own
+// level as a head; the clause opens at the gerund, so the noun phrase after
+// it stays its object; the verb takes the noun's number. The verb-first order
+// put that object before "que" as the subject ("Hay pan fresco que vende
+// tiendas"). Answers the gerund's position, -1 when a commit failed.
+int32_t TNucleo::GerundioRelativo(int32_t p, const char* patron, const uint8_t* acepciones,
+                                  int32_t numero) {
+  const std::size_t largo = strnlen(patron, kMaxLetrasDePatronDeSondeo);
+  std::array<char, kMaxLetrasDePatronDeSondeo + 1> delante{};
+  std::copy_n(patron, largo - 1, delante.data());
+  if (!ConfirmarPalabraYPatron(ctx_, e_, delante.data(), acepciones)) return -1;
+  PonerMarcaAdjuntoAcepcion(e_, p - 1, e_->AcepcionElegida[p - 1], 1);
+  const uint8_t tipoDelNombre = Marco().Tipo;
+  if (tipoDelNombre == 0) Marco().Tipo = 10;
+  const bool nivelPropio = AbrirNivelDeClausula(ctx_, e_);
+  Marco().Tipo = nivelPropio ? 0 : tipoDelNombre;
+  const std::array<char, 2> gerundio{patron[largo - 1], '\0'};
+  if (!ConfirmarPatron(ctx_, e_, gerundio.data(), acepciones + largo - 1)) return -1;
+  const int32_t g = e_->PalabraActual - 1;
+  e_->LetrasAsignadas[g] = 'K';
+  ElegirAcepcionDeVerboParaComplemento(ctx_, e_, g, 1, 1, 0);
+  const int32_t jg = e_->AcepcionElegida[g];
+  PonerTiempoVerbalAcepcion(e_, g, jg, 1);
+  PonerPersonaAcepcion(e_, g, jg, numero == 2 ? 6 : 3);
+  PonerNumeroAcepcion(e_, g, jg, numero == 2 ? 2 : 1);
+  if (ObtenerOpcionAdjetivalPrimeraAcepcion(e_, g) != 3) PonerOpcionAdjetivalPrimeraAcepcion(e_, g, 1);
+  if (nivelPropio) {
+    e_->Salidas[g].ClaseDeInsercion = 1;
+    e_->Salidas[g].TextoInsertado.AssignPChar("que");
+  } else {
+    // No level of its own: the written verb-first order stays.
+    Marco().Tipo = 3;
+  }
+  return g;
+}
+
 // A noun followed by a gerund and another noun ("the children playing games",
 // "a running engine"): the gerund is the verb of a clause about the noun or
 // an adjective of the noun after it.
@@ -361,6 +420,7 @@ int32_t TNucleo::NombreYGerundio(int32_t c) {
   }
   const int32_t opcion = ObtenerOpcionAdjetivalPrimeraAcepcion(e_, p);
   int32_t lectura = 0;  // 1 verb, 2 adjective, 0 undecided
+  bool relativa = false;  // the verb reading is about the noun before the gerund
   if (opcion == 3 || (opcion != 4 && EsPalabraConGuion(e_, p - 1))) lectura = 1;
   auto numero = [&](int32_t w) {
     return Nombre(w) ? ObtenerNumeroAcepcion(e_, w, e_->AcepcionEncontrada) : 0;
@@ -370,7 +430,10 @@ int32_t TNucleo::NombreYGerundio(int32_t c) {
   if (lectura == 0 && e_->NumeroRequerido != 0) {
     const bool a = CoincidenValoresOAmbos(antes, e_->NumeroRequerido);
     const bool b = CoincidenValoresOAmbos(despues, e_->NumeroRequerido);
-    if (a && !b) lectura = 1;
+    if (a && !b) {
+      lectura = 1;
+      relativa = true;
+    }
     if (b && !a) lectura = 2;
   }
   if (lectura == 0 && antes != despues && e_->NumeroRequerido == 0 && e_->SujetoTrasVerbo == 0) {
@@ -383,7 +446,10 @@ int32_t TNucleo::NombreYGerundio(int32_t c) {
       return ObtenerTiempoVerbalAcepcion(e_, v, j) == 1;
     };
     if (presente(despues)) lectura = 1;
-    else if (presente(antes)) lectura = 2;
+    else if (presente(antes)) {
+      lectura = 1;
+      relativa = true;
+    }
   }
   if (lectura == 0 && Nombre(p - 1)) {
     const int32_t rangoAntes = ObtenerRangoDeSubcategoria(e_, p - 1, e_->AcepcionEncontrada);
@@ -395,16 +461,9 @@ int32_t TNucleo::NombreYGerundio(int32_t c) {
     }
   }
   if (lectura == 1) {
-    if (!ConfirmarPalabraYPatron(ctx_, e_, patron.data(), acepciones.data())) return 3;
-    const int32_t g = e_->PalabraActual - 1;
-    const int32_t jg = e_->AcepcionElegida[g];
-    e_->LetrasAsignadas[g] = 'K';
-    PonerTiempoVerbalAcepcion(e_, g, jg, 1);
-    PonerPersonaAcepcion(e_, g, jg, 3);
-    PonerNumeroAcepcion(e_, g, jg, 1);
-    ElegirAcepcionDeVerboParaComplemento(ctx_, e_, g, 1, 1, 0);
-    if (ObtenerOpcionAdjetivalPrimeraAcepcion(e_, g) != 3) PonerOpcionAdjetivalPrimeraAcepcion(e_, g, 1);
-    Marco().Tipo = 3;
+    const int32_t g = relativa ? GerundioRelativo(p, patron.data(), acepciones.data(), antes)
+                               : GerundioDeCompuesto(patron.data(), acepciones.data());
+    if (g < 0) return 3;
     if (h >= 0 && EsPalabraIndeterminada(e_, h, 'H')) {
       e_->LetraLexica[h] = 'H';
       e_->AcepcionPreseleccionada[h] = kAcepcionPendiente;

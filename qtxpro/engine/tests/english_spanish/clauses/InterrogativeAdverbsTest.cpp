@@ -251,5 +251,30 @@ TEST(InterrogativeAdverbs, WithoutAClauseVerbNoVerbTestRuns) {
   EXPECT_EQ(e->ObjetoEInfinitivo, 0);
 }
 
+// "He buys expensive cars": a qualifying adjective right after a verb that
+// takes an object opens the object's noun phrase and is left to it; after a
+// verb without an object the adjective group still takes it.
+TEST(InterrogativeAdverbs, AQualifyingAdjectiveAfterAVerbIsLeftToTheObjectsNounPhrase) {
+  for (const uint8_t subcategoria : {1, 11}) {
+    SCOPED_TRACE(static_cast<int>(subcategoria));
+    OracionDePrueba o;
+    o.Palabra("He", {Personal()});
+    o.Palabra("buys", {{.Letra = 'K', .Traduccion = "comprar", .Subcategoria = subcategoria,
+                        .Tiempo = 1, .Persona = 3, .Numero = 1}});
+    o.Palabra("expensive", {{.Letra = 'A', .Traduccion = "caro", .Subcategoria = 1}});
+    o.Palabra("cars", {{.Letra = 'H', .Traduccion = "coche", .Subcategoria = 1, .Numero = 2}});
+    ConfirmarPrimeras(o, "FK");
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    AnalizarRelativoOInterrogativo(nullptr, e);
+    if (subcategoria == 1) {
+      EXPECT_EQ(e->PalabraActual, 2) << "nothing committed: the noun phrase starts at the adjective";
+      EXPECT_EQ(e->LetrasAsignadas[2], '\0');
+    } else {
+      EXPECT_EQ(e->LetrasAsignadas[2], 'A') << "the adjective group commits it after an intransitive verb";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlino

@@ -99,5 +99,59 @@ TEST(ParticipleNextToHead, AGerundBeforeAPersonNounIsAPresentVerbOfAClauseAboutI
   EXPECT_EQ(TipoDeClausula(o2.Estado()), 0);
 }
 
+// "shops selling fresh bread" where the sentence asks for the plural: the
+// gerund is the verb of a relative clause about the noun before it, with the
+// noun phrase after it as its object ("tiendas que venden pan fresco"); the
+// verb takes the noun's number.
+TEST(ParticipleNextToHead, AGerundAgreeingWithTheNounBeforeItOpensItsRelativeClause) {
+  struct Caso {
+    uint8_t requerido, numeroAntes, numeroDespues, persona;
+  };
+  for (const Caso& caso : {Caso{2, 2, 1, 6}, Caso{1, 1, 2, 3}}) {
+    SCOPED_TRACE(static_cast<int>(caso.requerido));
+    OracionDePrueba o;
+    o.Palabra("shops", {{.Letra = 'H', .Traduccion = "tienda", .Subcategoria = 1, .Numero = caso.numeroAntes}});
+    o.Palabra("selling", {{.Letra = 'K', .Traduccion = "vender", .Subcategoria = 5, .Tiempo = 21,
+                           .Ajustar = [](TRegAcepcion& r) { r.DeGerundio = 1; }}});
+    o.Palabra("fresh", {{.Letra = 'A', .Traduccion = "fresco", .Subcategoria = 1}});
+    o.Palabra("bread", {{.Letra = 'H', .Traduccion = "pan", .Subcategoria = 1, .Numero = caso.numeroDespues}});
+    TRegGlobalIng* e = o.Estado();
+    e->NumeroRequerido = caso.requerido;
+    const int32_t nivel = e->ProfundidadDeClausula;
+    EXPECT_EQ(AnalizarParticipioJuntoAlNucleo(nullptr, e, 0), 7);
+    EXPECT_EQ(e->LetrasAsignadas[0], 'H');
+    EXPECT_EQ(o.Sentido(0, e->AcepcionElegida[0]).MarcaAdjunto, 1) << "the noun heads its phrase";
+    ASSERT_EQ(e->ProfundidadDeClausula, nivel + 1) << "the clause opens at the gerund";
+    EXPECT_EQ(e->NivelesDeClausula[nivel + 1].InicioDeClausula, 1);
+    EXPECT_EQ(e->NivelesDeClausula[nivel].MarcoDeClausula.Tipo, 10);
+    EXPECT_EQ(TipoDeClausula(e), 0) << "no verb-first order: the phrase after the gerund is its object";
+    EXPECT_EQ(e->LetrasAsignadas[1], 'K');
+    const TRegAcepcion& g = o.Sentido(1, e->AcepcionElegida[1]);
+    EXPECT_EQ(g.Tiempo, 1);
+    EXPECT_EQ(g.Persona, caso.persona);
+    EXPECT_STREQ(TextoDe(e->Salidas[1].TextoInsertado), "que");
+    EXPECT_EQ(e->PalabraActual, 2);
+  }
+}
+
+// "The children leaving the room cry": no number is asked for, but the verb
+// after the phrase agrees with the noun before the gerund and not with the
+// one after it, so that noun heads the subject and the gerund is the verb of
+// a relative clause about it.
+TEST(ParticipleNextToHead, AVerbAgreeingWithTheNounBeforeTheGerundMakesItsRelativeClause) {
+  OracionDePrueba o;
+  o.Palabra("children", {{.Letra = 'H', .Traduccion = "niño", .Subcategoria = 8, .Numero = 2}});
+  o.Palabra("leaving", {{.Letra = 'K', .Traduccion = "dejar", .Subcategoria = 5, .Tiempo = 21,
+                         .Ajustar = [](TRegAcepcion& r) { r.DeGerundio = 1; }}});
+  o.Palabra("rooms", {{.Letra = 'H', .Traduccion = "habitación", .Subcategoria = 1, .Numero = 1}});
+  o.Palabra("cry", {{.Letra = 'K', .Traduccion = "llorar", .Subcategoria = 11, .Tiempo = 1, .Persona = 6,
+                     .Numero = 2}});
+  TRegGlobalIng* e = o.Estado();
+  EXPECT_EQ(AnalizarParticipioJuntoAlNucleo(nullptr, e, 0), 7);
+  EXPECT_EQ(e->LetrasAsignadas[1], 'K');
+  EXPECT_EQ(o.Sentido(1, e->AcepcionElegida[1]).Persona, 6);
+  EXPECT_STREQ(TextoDe(e->Salidas[1].TextoInsertado), "que");
+}
+
 }  // namespace
 }  // namespace parlino
