@@ -676,6 +676,20 @@ TDLLList* Reconocedor::GrupoModal() {
     g_.Negado = 1;
   }
   TDLLList* propias = Desconjugar(w_);
+  // "Could you help me?": in a question whose subject parts "could" from its
+  // verb, "could" is the conditional of "can" ("¿Podrías ayudarme?"), as it is
+  // in a group ("could swim" → "podría nadar") and as a "would" standing alone
+  // is the conditional of "will"; read as the past of "can" it gave "¿Pudo?".
+  if (codigo == 5 && estado_ != nullptr && estado_->EsPregunta != 0 && Es(F(w_), "could") &&
+      F(w_ + 1) != nullptr) {
+    const auto esPasadoDeCan = [](const TRegistroPalabra& r) {
+      return r.ParteDeLaOracion == PartOfSpeech::Verb && r.Flexion[0] == tiempo::kPreterito &&
+             std::string_view(TextoDePalabra(r)) == "can";
+    };
+    if (AlgunRegistro(propias, esPasadoDeCan)) {
+      Filtrar(propias, esPasadoDeCan);
+    }
+  }
   if (g_.CodigoModal == 101 && g_.Negado != 0 && propias->Count() > 1) propias->Delete(1);
   return propias;
 }
