@@ -282,6 +282,22 @@ TEST(EngineEntry, WhereAfterAVerbOfTellingOrAskingAsksWhere) {
   }
 }
 
+// A relative "who" or "which" before its verb opens the relative clause there,
+// as "that" does: the relative of a dative verb then takes "a" and the article.
+TEST(EngineEntry, AWhoOrWhichRelativeOpensItsClauseAtItsVerb) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const std::pair<const char*, const char*> casos[] = {
+      {"I met a girl who likes cats", "Conoc\xED a una chica a la que le gustan los gatos"},
+      {"I know a man who likes dogs", "Conozco a un hombre al que le gustan los perros"},
+      {"The man who lives here is my father", "El hombre que vive aqu\xED es mi padre"},
+      {"I have a car which costs a lot", "Tengo un coche que cuesta mucho"},
+  };
+  for (const auto& [texto, esperado] : casos) {
+    EXPECT_EQ(TraducirComoUsuario(texto, '.', dic.Contexto()), esperado) << texto;
+  }
+}
+
 // A noun phrase that ends the sentence is closed on its own head: no subject
 // word past the last one is recorded (the engine trace would report it), and
 // the subject recorded before keeps the verb's person.
