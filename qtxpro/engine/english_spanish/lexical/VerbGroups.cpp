@@ -677,9 +677,11 @@ TDLLList* Reconocedor::GrupoModal() {
   }
   TDLLList* propias = Desconjugar(w_);
   // "Could you help me?": in a question whose subject parts "could" from its
-  // verb, "could" is the conditional of "can" ("¿Podrías ayudarme?"), as it is
-  // in a group ("could swim" → "podría nadar") and as a "would" standing alone
-  // is the conditional of "will"; read as the past of "can" it gave "¿Pudo?".
+  // verb, only the past entries of "can" are kept: they are the auxiliary
+  // "could" of the clause rules, whose verb is then said in the conditional as
+  // in the group "could swim" ("¿Podrías ayudarme?"). The word's own entry
+  // came first and has no auxiliary class, so "you" became the object of a
+  // past "pudo" ("¿Te pudo a ayuda me?").
   if (codigo == 5 && estado_ != nullptr && estado_->EsPregunta != 0 && Es(F(w_), "could") &&
       F(w_ + 1) != nullptr) {
     const auto esPasadoDeCan = [](const TRegistroPalabra& r) {
