@@ -315,7 +315,13 @@ int32_t AnalizarWhatWhichRelativo(TArchivosDiccionario* contexto, TRegGlobalIng*
   }
 
   if (b && (esW("when") || esW("where"))) {
-    if (l.OracionQue(v)) {
+    // A verb of telling or asking ("tell", "ask") carries the class of its object and
+    // infinitive ("tell him to go") where a that-clause verb carries that of the
+    // clause, but "where" after it opens the same indirect question ("Tell me where
+    // the station is"): the question word with its verb first, not the relative
+    // "donde" with the English order.
+    if (l.OracionQue(v) ||
+        (esW("where") && v >= 0 && EsAcepcionVerboConObjetoEInfinitivo(e, v, l.Elegida(v)))) {
       // "I know when ...": the question word opens a clause of its own.
       if (l.Confirmar('C', w)) {
         e->NuevoNivelDeSujeto = 1;

@@ -483,7 +483,14 @@ class TPasoThatWhich : TLectorDeClausula {
             propias ? r.GeneroDeSujeto[fuente] : r.GeneroDeSujetoAlterno[fuente];
       }
     }
-    if (EsTextoInglesAcepcion(e, p, e->AcepcionPendiente, "that")) AbrirNivelEn(p + 1);
+    // "who" and "which" open the relative clause at its verb as "that" does: with no level
+    // of its own the clause was found at the antecedent's, so "who" before a verb whose
+    // subject Spanish says as a dative ("a girl who likes cats") kept its bare "que".
+    if (EsTextoInglesAcepcion(e, p, e->AcepcionPendiente, "that") ||
+        EsTextoInglesAcepcion(e, p, e->AcepcionPendiente, "who") ||
+        EsTextoInglesAcepcion(e, p, e->AcepcionPendiente, "which")) {
+      AbrirNivelEn(p + 1);
+    }
     const int32_t r9 =
         ClasificarComplementoDeClausula(c, e, std::span<char>(serie_.Letras),
                                         std::span<uint8_t>(serie_.Acepciones), 0, verboHallado_,

@@ -676,6 +676,22 @@ TDLLList* Reconocedor::GrupoModal() {
     g_.Negado = 1;
   }
   TDLLList* propias = Desconjugar(w_);
+  // "Could you help me?": in a question whose subject parts "could" from its
+  // verb, only the past entries of "can" are kept: they are the auxiliary
+  // "could" of the clause rules, whose verb is then said in the conditional as
+  // in the group "could swim" ("¿Podrías ayudarme?"). The word's own entry
+  // came first and has no auxiliary class, so "you" became the object of a
+  // past "pudo" ("¿Te pudo a ayuda me?").
+  if (codigo == 5 && estado_ != nullptr && estado_->EsPregunta != 0 && Es(F(w_), "could") &&
+      F(w_ + 1) != nullptr) {
+    const auto esPasadoDeCan = [](const TRegistroPalabra& r) {
+      return r.ParteDeLaOracion == PartOfSpeech::Verb && r.Flexion[0] == tiempo::kPreterito &&
+             std::string_view(TextoDePalabra(r)) == "can";
+    };
+    if (AlgunRegistro(propias, esPasadoDeCan)) {
+      Filtrar(propias, esPasadoDeCan);
+    }
+  }
   if (g_.CodigoModal == 101 && g_.Negado != 0 && propias->Count() > 1) propias->Delete(1);
   return propias;
 }

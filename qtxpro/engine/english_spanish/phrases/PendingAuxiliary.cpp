@@ -147,7 +147,18 @@ int32_t ContinuarClausulaRelativa(TArchivosDiccionario* contexto, TRegGlobalIng*
     case 12: {
       // could 5, can 1, should 3, must 2, may 4, might 6
       static constexpr uint8_t kCodigo[13] = {0, 0, 0, 0, 0, 0, 0, 5, 1, 3, 2, 4, 6};
-      construccion(kCodigo[e->ModoDeVerboAuxiliar]);
+      if (e->ModoDeVerboAuxiliar == 7) {
+        // "could" parted from its verb ("Could you help me?") reads as the group
+        // "could help" does: the verb in the past tense with the "could" code, which
+        // the inflection says as the conditional "podrías ayudar"; left in the
+        // present the code said the preterite "pudiste ayudar".
+        EnCadaPresente(e, v, [&](int32_t j) {
+          PonerCodigoDeConstruccionAcepcion(e, v, j, kCodigo[7]);
+          PonerTiempoVerbalAcepcion(e, v, j, tiempo::kPreterito);
+        });
+      } else {
+        construccion(kCodigo[e->ModoDeVerboAuxiliar]);
+      }
       HacerVerboPrincipal(e, v);
       e->ParticipioPendiente = 0;
       cambio = 1;

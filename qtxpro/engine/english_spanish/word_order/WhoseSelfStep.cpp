@@ -505,7 +505,10 @@ int32_t TPaso::SinComplemento() {
       ConvertirVerboEnAdjetivo(c_, e_, c - 1, 0, aplicado, 0);
       MarcoActual(e_).Tipo = kMarcoDeAdjetivo;
       AbrirNivel();
-    } else if (e_->LimiteDeSujeto < c) {
+    } else if (e_->LimiteDeSujeto < c && marco != kMarcoCausativo) {
+      // A clause whose verb comes first (the question clause of "where", "when")
+      // keeps its frame: retyped as an adjective level it left its verb behind its
+      // subject ("dónde la estación está" in "Do you know where the station is?").
       MarcoActual(e_).Tipo = kMarcoDeAdjetivo;
       AbrirNivel();
     }

@@ -50,6 +50,28 @@ Resultado Traducir(const std::string& texto, uint8_t direccion = 1, char signo =
   return r;
 }
 
+// As a user's document is translated: a single male author, "you" one person.
+std::string TraducirComoUsuario(const std::string& texto, char signo, TArchivosDiccionario* contexto) {
+  TOpcionesDeAutor autor;
+  autor.Bytes[TOpcionesDeAutor::kAutorMasculino] = 1;
+  autor.Bytes[TOpcionesDeAutor::kAutorSingular] = 1;
+  TContextoOracion previo;
+  previo.Bytes = {9, 9, 9, 9, 9, 9, 9};
+  int32_t codigo = 0;
+  uint16_t longitudFuente = 0;
+  uint16_t longitudTraduccion = 0;
+  int32_t alineaciones = 0;
+  uint8_t vacia = 0;
+  TTira fuente;
+  TTira traduccion;
+  std::vector<std::string> noTraducidas;
+  std::vector<TAlineacionDePalabra> alineacion;
+  TraducirOracion(contexto, texto.c_str(), signo, 1, autor.ComoEntero(), 1, 0, 0, 0, 0, 0, 0, 0,
+                  2, previo, codigo, longitudFuente, longitudTraduccion, vacia, fuente, traduccion,
+                  noTraducidas, alineaciones, alineacion, nullptr, false);
+  return traduccion.Data == nullptr ? "<null>" : traduccion.Data;
+}
+
 std::string Palabras(int n) {
   std::string texto;
   for (int k = 1; k <= n; ++k) {
@@ -211,6 +233,68 @@ TEST(EngineEntry, TheParticleOfASplitPhrasalVerbIsNotSaidTwice) {
   // The translation comes back in the engine's single-byte encoding.
   for (const auto& [texto, esperado] : casos) {
     EXPECT_EQ(Traducir(texto, 1, '.', {}, dic.Contexto()).traduccion, esperado) << texto;
+  }
+}
+
+// "could" parted from its verb by the question's subject is the conditional of
+// "can", as the group "could swim" is; "can" keeps its present.
+TEST(EngineEntry, CouldInAQuestionIsTheConditionalOfCan) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const struct {
+    const char* texto;
+    char signo;
+    const char* esperado;
+  } casos[] = {
+      {"Could you help me", '?', "\xBFMe podr\xED" "as ayudar t\xFA"},
+      {"Could he help me", '?', "\xBFMe podr\xED" "a ayudar \xE9l"},
+      {"Couldn't you help me", '?', "\xBFNo me podr\xED" "as ayudar t\xFA"},
+      {"What could he do", '?', "\xBFQu\xE9 podr\xED" "a hacer \xE9l"},
+      {"Can you swim", '?', "\xBFPuedes nadar t\xFA"},
+      {"I could swim", '.', "Podr\xED" "a nadar"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(TraducirComoUsuario(c.texto, c.signo, dic.Contexto()), c.esperado) << c.texto;
+  }
+}
+
+// "where" after a verb of telling or asking opens a question clause as it does
+// after a that-clause verb, with its verb first, in a statement or a question.
+TEST(EngineEntry, WhereAfterAVerbOfTellingOrAskingAsksWhere) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const struct {
+    const char* texto;
+    char signo;
+    const char* esperado;
+  } casos[] = {
+      {"Tell me where the station is", '.', "Dime d\xF3nde est\xE1 la estaci\xF3n"},
+      {"Ask him where the station is", '.', "Preg\xFAntale d\xF3nde est\xE1 la estaci\xF3n"},
+      {"I asked where the station was", '.', "Pregunt\xE9 d\xF3nde estaba la estaci\xF3n"},
+      {"Do you know where the station is", '?', "\xBFSabes t\xFA d\xF3nde est\xE1 la estaci\xF3n"},
+      {"Could you tell me where the station is", '?',
+       "\xBFMe podr\xED" "as decir t\xFA d\xF3nde est\xE1 la estaci\xF3n"},
+      // The object and infinitive keep their own reading.
+      {"Tell him to go", '.', "Dile a \xE9l que vaya"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(TraducirComoUsuario(c.texto, c.signo, dic.Contexto()), c.esperado) << c.texto;
+  }
+}
+
+// A relative "who" or "which" before its verb opens the relative clause there,
+// as "that" does: the relative of a dative verb then takes "a" and the article.
+TEST(EngineEntry, AWhoOrWhichRelativeOpensItsClauseAtItsVerb) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const std::pair<const char*, const char*> casos[] = {
+      {"I met a girl who likes cats", "Conoc\xED a una chica a la que le gustan los gatos"},
+      {"I know a man who likes dogs", "Conozco a un hombre al que le gustan los perros"},
+      {"The man who lives here is my father", "El hombre que vive aqu\xED es mi padre"},
+      {"I have a car which costs a lot", "Tengo un coche que cuesta mucho"},
+  };
+  for (const auto& [texto, esperado] : casos) {
+    EXPECT_EQ(TraducirComoUsuario(texto, '.', dic.Contexto()), esperado) << texto;
   }
 }
 
