@@ -567,6 +567,18 @@ bool ObtenerTextoDeTokenPalabra(TRegGlobalIng* estado, int32_t palabra, TTira& t
   return true;
 }
 
+bool TieneSentidoNominal(const TRegGlobalIng* estado, int32_t posicion) {
+  if (posicion < 0 || posicion > kUltimaPalabra) return false;
+  const TColeccion* lista = AcepcionesDePalabra(estado, posicion);
+  for (int32_t j = 0; lista != nullptr && j < lista->Count; ++j) {
+    const auto* r = static_cast<const TAcepcion*>(lista->ObtenerEn(static_cast<uint16_t>(j)));
+    if (r == nullptr) continue;
+    const char letra = r->Registro().Letra();
+    if (letra == 'H' || letra == 'A' || letra == 'I') return true;
+  }
+  return false;
+}
+
 bool EsPalabraIndeterminada(TRegGlobalIng* estado, int32_t posicion, char letra) {
   if (posicion > kUltimaPalabra) return false;
   const char lexica = estado->LetraLexica[posicion];

@@ -123,6 +123,9 @@ bool ObtenerTextoDeTokenPalabra(TRegGlobalIng* estado, int32_t palabra, TTira& t
 // True when the position is at most 120 and the word is still open: LetraLexica 'X', or
 // AcepcionPreseleccionada 250 with that letter (0 any).
 bool EsPalabraIndeterminada(TRegGlobalIng* estado, int32_t posicion, char letter0Any);
+// Some sense of the word, whatever its context, is a noun, an adjective or an
+// article: a noun phrase may start there.
+bool TieneSentidoNominal(const TRegGlobalIng* estado, int32_t posicion);
 
 // The word is read word by word: its first sense has the literal flag, or it
 // is fixed on a letter and chosen sense with no multiword sense of that letter.

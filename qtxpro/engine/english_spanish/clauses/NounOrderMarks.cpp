@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -119,6 +120,18 @@ struct TUltimos {
     for (TTabla* t : {&N, &P, &V, &D}) (*t)[nivel] = {-1, -1};
   }
 };
+
+// "the number of cars", "a glass of water": the noun after the "de" of a noun
+// of quantity or kind says what is counted and takes no article of its own.
+bool ComplementoDeNombreDeCantidad(TRegGlobalIng* e, int32_t i, int32_t p) {
+  if (p < 1 || p != i - 1 || e->LetrasAsignadas[p - 1] != 'H') return false;
+  if (!EsTraduccionAcepcion(e, p, e->AcepcionElegida[p], "de")) return false;
+  static constexpr const char* kNombres[] = {
+      "number", "amount",  "quantity", "group",    "kind",    "sort",
+      "type",   "variety", "dozen",    "hundred",  "thousand", "million"};
+  return std::any_of(std::begin(kNombres), std::end(kNombres),
+                     [&](const char* n) { return Dice(e, p - 1, n); });
+}
 
 class TMarcasDeOrden {
  public:
@@ -336,6 +349,8 @@ void TMarcasDeOrden::Sustantivo(int32_t i, int32_t k) {
           } else if (d == -1 && m != kEnSuSitio && Numero(i) < 2) {
             Marcar(i, kDesplazado);
           }
+        } else if (u_.V[L][k] < 0 && ComplementoDeNombreDeCantidad(e, i, p)) {
+          if (m != kDesplazado) Marcar(i, kEnSuSitio);
         } else {
           TrasVerbo(i, u_.V[L][k], m);
         }

@@ -49,6 +49,14 @@ uint8_t ObtenerNumeroDeDeterminante(TRegGlobalIng* e, int32_t p, int32_t s) {
   }
 }
 
+// English lets "few", "many", "little" and "other" follow a determiner ("these
+// few letters", "his many friends", "those other books"); read as a second
+// determiner the phrase was refused and the determiner taken as a pronoun.
+bool EsCuantificadorTrasDeterminante(TRegGlobalIng* e, int32_t p, int32_t s) {
+  return EsTextoInglesAcepcion(e, p, s, "few") || EsTextoInglesAcepcion(e, p, s, "many") ||
+         EsTextoInglesAcepcion(e, p, s, "little") || EsTextoInglesAcepcion(e, p, s, "other");
+}
+
 bool CoincideNumero(TRegGlobalIng* e, int32_t p, int32_t s, uint8_t n) {
   return CoincidenValoresOAmbos(ObtenerNumeroConcordanciaAcepcion(e, p, s), n);
 }
@@ -229,7 +237,8 @@ bool ReconocerFraseNominal(TArchivosDiccionario* contexto, TRegGlobalIng* estado
         const bool tarde =
             p > s0 || (d != 0 && !EsTextoInglesAcepcion(e, p, sentido, "more") &&
                        !EsTextoInglesAcepcion(e, p, sentido, "less") &&
-                       !EsTextoInglesAcepcion(e, p, sentido, "fewer"));
+                       !EsTextoInglesAcepcion(e, p, sentido, "fewer") &&
+                       !EsCuantificadorTrasDeterminante(e, p, sentido));
         if (tarde && !(p > 0 && PuedeSerCategoriaConTipo(contexto, e, p - 1, 'A', 14))) return false;
       }
       if (sub > 1 && sub < 8) {

@@ -184,6 +184,15 @@ class Analizador {
   void AnalizarPalabra(int32_t& i, TColeccion* lista, bool& repetir);
   bool ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir);
   void SentidosOrdinarios(int32_t i, TColeccion* lista);
+  // A word token follows token k (blanks aside).
+  bool SiguePalabraTras(int32_t k) const {
+    for (int32_t j = k + 1; j < f_.Cuenta(); ++j) {
+      const uint8_t tipo = f_.En(j)->Tipo;
+      if (tipo == tipo_ficha::kBlancos) continue;
+      return tipo == tipo_ficha::kPalabra;
+    }
+    return false;
+  }
   void SentidosDeNumero(int32_t i, TColeccion* lista, uint8_t categoriaQueLoImpide);
   void Recursos(int32_t i, TColeccion* lista);
   // `continuacion` -5 looks `texto` up; otherwise the search goes on from the dictionary
@@ -774,9 +783,11 @@ void Analizador::SentidosOrdinarios(int32_t i, TColeccion* lista) {
     // it opens with "all" or "both" ("they all": "todos ellos").
     const int32_t previas = lista->Count;
     bool personal = false;
+    bool posesivo = false;
     for (int32_t j = antes; j < previas; ++j) {
       const TRegAcepcion& r = Sentido(lista, j);
       personal = personal || (r.Categoria == PartOfSpeech::Pronoun && r.Subcategoria == 1);
+      posesivo = posesivo || (r.Categoria == PartOfSpeech::Adjective && r.Subcategoria == 4);
     }
     ProbarExpresion(i, w, lista, false, nullptr);
     for (int32_t j = lista->Count - 1; j >= previas; --j) {
@@ -793,6 +804,15 @@ void Analizador::SentidosOrdinarios(int32_t i, TColeccion* lista) {
       if (categoria == PartOfSpeech::Pronoun && personal && abiertaPorLaPalabra &&
           r.Subcategoria == 1 && PersonaDePronombreSujeto(ingles.c_str(), persona, 0) &&
           persona != 5) {
+        continue;
+      }
+      // A possessive "own" form with no word after it stands for its noun ("This book is my
+      // own": "mío"): it is kept, and the possessive rule chooses its stressed translation; read
+      // word by word "own" was the verb "poseer" or the determiner "mi propio". Before a word
+      // the possessive and "own" stay apart and agree with their noun ("sus propios planos").
+      if (categoria == PartOfSpeech::Adjective && posesivo && abiertaPorLaPalabra &&
+          ingles.size() == w.size() + 4 && Igual(ingles.substr(w.size() + 1).c_str(), "own") &&
+          !SiguePalabraTras(i + 1)) {
         continue;
       }
       delete static_cast<TAcepcion*>(lista->ObtenerEn(static_cast<uint16_t>(j)));

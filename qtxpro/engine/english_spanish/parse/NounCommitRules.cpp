@@ -43,6 +43,15 @@ TNivelDeClausula* NivelActual(TRegGlobalIng* e) {
   return d >= 0 && d <= kMaxProfundidadDeClausula ? &e->NivelesDeClausula[d] : nullptr;
 }
 
+// The noun heads a phrase governed by a preposition (only articles and
+// adjectives between): it is a complement, not the subject a predicate
+// describes ("ten percent of voters are women" says nothing of their gender).
+bool TrasPreposicion(const TRegGlobalIng* e, int32_t p) {
+  int32_t w = p - 1;
+  while (w >= 0 && (e->LetrasAsignadas[w] == 'A' || e->LetrasAsignadas[w] == 'I')) --w;
+  return w >= 0 && e->LetrasAsignadas[w] == 'G';
+}
+
 // The noun's own agreement reaches the words that wait for it.
 void ConcordarEsperas(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t p,
                       const TRegAcepcion& nombre, bool nucleo) {
@@ -81,7 +90,7 @@ void ConcordarEsperas(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t p,
     PonerGeneroDeVerboSiguiente(e, w, nombre.Genero);
   }
   if (nombre.GeneroTraduccion == 4 && e->IndicadorAdjetivoSustantivado == 0 &&
-      e->NivelDeSujetoActual == 0) {
+      e->NivelDeSujetoActual == 0 && !TrasPreposicion(e, p)) {
     e->PosicionReglasAlsoSelfPlease2 = p;
   }
 }

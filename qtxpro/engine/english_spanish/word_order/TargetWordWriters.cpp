@@ -139,11 +139,30 @@ void FijarDeterminanteDePalabra(TRegGlobalIng* e, int32_t k, int32_t fuente, uin
   e->MarcasDeDestino3[k] = genero;
 }
 
+namespace {
+
+// Target word k is the cardinal of a percentage whose head is the source word h ("ten percent",
+// "10 %").
+bool EsPorcentajeTrasCardinal(TRegGlobalIng* e, int32_t k, int32_t h) {
+  if (LetraDe(e, k) != 'A' || SubcategoriaDe(e, k) != 8 || h < 0) return false;
+  const int32_t j = e->AcepcionElegida[h];
+  return EsTextoInglesAcepcion(e, h, j, "percent") || EsTextoInglesAcepcion(e, h, j, "%");
+}
+
+}  // namespace
+
 void FijarArticuloDeNucleo(TRegGlobalIng* e, int32_t k, int32_t fuenteDelNucleo, uint8_t numero,
                            uint8_t genero) {
   const uint8_t marcaDeOrden = ObtenerMarcaDeOrdenPrimeraAcepcion(e, fuenteDelNucleo);
   const int32_t referencia = ObtenerReferenciaDeOrdenPrimeraAcepcion(e, fuenteDelNucleo);
   if (marcaDeOrden == 1 || marcaDeOrden == 11) {
+    if (EsPorcentajeTrasCardinal(e, k, fuenteDelNucleo)) {
+      // "el diez por ciento": the percentage takes the article its number would not.
+      e->MarcasDeDestino1[k] = 1;
+      e->MarcasDeDestino2[k] = 1;
+      e->MarcasDeDestino3[k] = 1;
+      return;
+    }
     FijarArticuloDePalabra(e, k, numero, genero);
   } else if (referencia >= 0) {
     FijarDeterminanteDePalabra(e, k, referencia, numero, genero);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
@@ -98,6 +99,7 @@ class TPaso {
   int32_t AdjetivoConTo();
   int32_t NombreAnteGerundio(TIr& ir);
   int32_t Posesivo(TIr& ir);
+  void FormaPropiaSegunNombre(int32_t c);
   int32_t NombreYGerundio();
   int32_t AntesDeNombreYVerbo(TIr& ir);
   int32_t Comparativo();
@@ -253,6 +255,30 @@ int32_t TPaso::NombreAnteGerundio(TIr& ir) {
 }
 
 // Possessives, demonstratives and quantity words (subcategories 2 to 8).
+// "my own" ... "their own": before a noun the determiner ("mi propio coche"); with no noun
+// after it, it stands for the noun and takes the stressed possessive ("This book is my own":
+// "mío"). The entry gives both as translations of one expression.
+void TPaso::FormaPropiaSegunNombre(int32_t c) {
+  const TRegAcepcion* propia = RegistroDeAcepcion(e_, c, e_->AcepcionPendiente);
+  if (propia == nullptr || propia->PalabrasExtra == 0 || propia->TextoIngles.Data == nullptr) return;
+  const std::string_view ingles = propia->TextoIngles.Data;
+  if (ingles.size() < 5 || ingles.substr(ingles.size() - 4) != " own") return;
+  const bool determinante = TieneSentidoNominal(e_, c + 1);
+  const TColeccion* lista = AcepcionesDePalabra(e_, c);
+  for (int32_t j = 0; lista != nullptr && j < lista->Count; ++j) {
+    const TRegAcepcion* r = RegistroDeAcepcion(e_, c, j);
+    if (r == nullptr || r->PalabrasExtra != propia->PalabrasExtra ||
+        r->Categoria != propia->Categoria || r->TextoIngles.Data == nullptr ||
+        ingles != r->TextoIngles.Data || r->Traduccion.Data == nullptr ||
+        (std::strstr(r->Traduccion.Data, "propi") != nullptr) != determinante) {
+      continue;
+    }
+    e_->AcepcionPendiente = j;
+    s_ = j;
+    return;
+  }
+}
+
 int32_t TPaso::Posesivo(TIr& ir) {
   const int32_t c = C();
   if (k_ == 4 && ObtenerPalabrasExtraAcepcion(e_, c, s_) > 0 && Frase(c + 1)) {
@@ -264,6 +290,7 @@ int32_t TPaso::Posesivo(TIr& ir) {
       return 1;
     }
   }
+  if (k_ == 4) FormaPropiaSegunNombre(c);
   if ((k_ == 3 || k_ == 5) && Es(c, 'H') && !Frase(c + 1)) return 0;
   e_->IndicadorPosesivo = 1;
   if (k_ == 5 || k_ == 8) {

@@ -200,6 +200,33 @@ TEST(NounOrderMarks, OnBeforeADateIsItsArticle) {
   }
 }
 
+// In a subject before its verb, the noun after the "de" of a noun of quantity or kind says what
+// is counted and takes no article ("El número de coches es pequeño"); after another noun the
+// complement keeps the subject's article ("El precio del oro es alto"), and so does a noun
+// after a preposition that is not "de".
+TEST(NounOrderMarks, ANounCountedByANounOfQuantityTakesNoArticle) {
+  const AcepcionDePrueba de = {.Letra = 'G', .Traduccion = "de", .Ingles = "of"};
+  const AcepcionDePrueba para = {.Letra = 'G', .Traduccion = "para", .Ingles = "for"};
+  struct Caso {
+    const char* nucleo;
+    AcepcionDePrueba preposicion;
+    uint8_t marca;
+  } casos[] = {
+      {"number", de, 0}, {"amount", de, 0}, {"group", de, 0}, {"kind", de, 0},
+      {"price", de, 1},  {"number", para, 1},
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;  // The <head> of cars is small.
+    Construir(o, {{"The", {.Letra = 'I', .Traduccion = "el", .Subcategoria = 1}, 'A'},
+                  {c.nucleo, Nombre("cosa"), 'S'},
+                  {"of", c.preposicion, ' '},
+                  {"cars", Nombre("coches", 2), 'S'},
+                  {"is", Verbo("ser", 0, "be"), 'V'}});
+    AplicarReglasThanDearBoth(nullptr, o.Estado());
+    EXPECT_EQ(Marca(o, 3), c.marca) << c.nucleo << " " << c.preposicion.Ingles;
+  }
+}
+
 // "'s" that the verb's chosen sense covers is the contracted verb, not a possessive.
 TEST(NounOrderMarks, ContractedVerbIsNoPossessive) {
   for (const uint8_t cubre : {uint8_t{0}, uint8_t{1}}) {

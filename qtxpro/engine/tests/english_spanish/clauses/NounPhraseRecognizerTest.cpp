@@ -77,17 +77,27 @@ TEST(NounPhraseRecognizer, DeterminersModifiersAndHeads) {
     EXPECT_TRUE(r.hallada);
     EXPECT_EQ(r.fin, 2);
   }
-  for (const char* det : {"more", "less", "fewer", "this"}) {
-    OracionDePrueba o;  // a determiner with determiners already behind
-    o.Palabra(det, {{.Letra = 'A', .Subcategoria = 2, .Numero = 2}});
+  // A determiner with determiners already behind: comparatives, and the quantifiers English
+  // puts after a determiner ("these few letters", "his many friends", "those other books").
+  struct TrasDeterminante {
+    const char* det;
+    uint8_t sub;
+    bool admitido;
+  } trasDeterminante[] = {
+      {"more", 2, true}, {"less", 2, true},  {"fewer", 2, true},  {"few", 3, true},
+      {"many", 3, true}, {"little", 3, true}, {"other", 5, true}, {"this", 2, false},
+      {"much", 3, false}, {"some", 5, false},
+  };
+  for (const TrasDeterminante& c : trasDeterminante) {
+    OracionDePrueba o;
+    o.Palabra(c.det, {{.Letra = 'A', .Subcategoria = c.sub, .Numero = 2}});
     o.Palabra("books", {Nombre(2)});
     const Resultado r = Reconocer(o, 0, 1, 0);
-    const bool comparativo = std::string(det) != "this";
-    EXPECT_EQ(r.hallada, comparativo) << det;
-    if (comparativo) {
-      EXPECT_EQ(r.fin, 1) << det;
+    EXPECT_EQ(r.hallada, c.admitido) << c.det;
+    if (c.admitido) {
+      EXPECT_EQ(r.fin, 1) << c.det;
     }
-    EXPECT_TRUE(Reconocer(o, 0, 0, 0).hallada) << det;
+    EXPECT_TRUE(Reconocer(o, 0, 0, 0).hallada) << c.det;
   }
   {
     OracionDePrueba o;  // the dog with determiners behind

@@ -86,6 +86,23 @@ TEST_P(LexicalAnalysis, AWordGetsTheExpressionsItOpens) {
   v = Analizar("I saw them all");
   ASSERT_EQ(v.Palabras.size(), 4u) << volcado_;
   EXPECT_FALSE(abarca(v.Palabras[2], 'F', "them all")) << volcado_;
+  // A possessive keeps its "own" form where no word follows it ("is my own", "your own,"),
+  // not before its noun, where the two words agree with it one by one ("their own planes").
+  const struct {
+    const char* texto;
+    size_t palabra;
+    const char* forma;
+    bool abarca;
+  } propias[] = {
+      {"This book is my own", 3, "my own", true},
+      {"If you bring your own, you will see", 3, "your own", true},
+      {"They have their own planes", 2, "their own", false},
+  };
+  for (const auto& c : propias) {
+    v = Analizar(c.texto);
+    ASSERT_GT(v.Palabras.size(), c.palabra) << volcado_;
+    EXPECT_EQ(abarca(v.Palabras[c.palabra], 'A', c.forma), c.abarca) << c.texto << "\n" << volcado_;
+  }
 }
 
 TEST_P(LexicalAnalysis, BracketedTextStaysUntranslated) {

@@ -90,7 +90,7 @@ TEST(NounCommitRules, WaitingWordsTakeTheNounsAgreement) {
   EXPECT_EQ(e->RanurasDeSujeto.GeneroDeSujetoAlterno[0], 2);
   EXPECT_EQ(e->PosicionClausula3, -1);
   EXPECT_EQ(e->PosicionVerboDeClausula3, 1) << "only a head settles the waiting verb";
-  EXPECT_EQ(e->PosicionReglasAlsoSelfPlease2, 3) << "a noun of both genders waits for the next";
+  EXPECT_EQ(e->PosicionReglasAlsoSelfPlease2, -1) << "after \"of\" the noun is no subject head";
   EXPECT_EQ(o.Sentido(3, 0).MarcaAdjunto, 0);
 
   AjustarSustantivoPartitivo(nullptr, e, 3, 0, 1);
@@ -98,6 +98,38 @@ TEST(NounCommitRules, WaitingWordsTakeTheNounsAgreement) {
   EXPECT_EQ(o.Sentido(3, 0).MarcaAdjunto, 1);
   AjustarSustantivoPartitivo(nullptr, e, 3, 3, 1);  // no such sense: nothing
   AjustarSustantivoPartitivo(nullptr, e, 40, 0, 1);
+}
+
+// A noun of both genders waits for the gender the copula's predicate gives ("Las votantes son
+// mujeres") only as the head of the subject: after a preposition, articles and adjectives
+// between, it is a complement ("ten percent of (the) voters are women").
+TEST(NounCommitRules, ANounAfterAPrepositionTakesNoGenderFromThePredicate) {
+  struct Caso {
+    const char* que;
+    const char* letras;
+    int32_t esperada;
+  } casos[] = {
+      {"voters are", "H", 0},
+      {"the voters are", "IH", 1},
+      {"of voters are", "GH", -1},
+      {"of the young voters are", "GIAH", -1},
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    const auto n = static_cast<int32_t>(std::string(c.letras).size());
+    for (int32_t i = 0; i + 1 < n; ++i) {
+      o.Palabra("w", {{.Letra = c.letras[i], .Traduccion = "de"}});
+      o.Confirmar(i, c.letras[i], 0);
+    }
+    o.Palabra("voters", {{.Letra = 'H', .Subcategoria = 8, .Genero = 1, .Numero = 2,
+                          .Ajustar = [](TRegAcepcion& r) { r.GeneroTraduccion = 4; }}});
+    o.Confirmar(n - 1, 'H', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = -1;
+    e->PosicionReglasAlsoSelfPlease2 = -1;
+    AjustarSustantivoPartitivo(nullptr, e, n - 1, 0, 0);
+    EXPECT_EQ(e->PosicionReglasAlsoSelfPlease2, c.esperada) << c.que;
+  }
 }
 
 TEST(NounCommitRules, TheVerbObjectStackRefusesAPushWhenFull) {

@@ -497,6 +497,32 @@ TEST_F(OrdenDestino, PendingRelativeText) {
   EXPECT_EQ(TextoPalabra(3), "de quien yo");
 }
 
+// A head that asks for the article gets it at the cardinal before it only when it is a
+// percentage ("el diez por ciento de los votantes"); a counted noun keeps the bare number ("dos
+// libros"), and a head asking for no article gets none.
+TEST_F(OrdenDestino, APercentageTakesTheArticleItsCardinalWouldNot) {
+  struct Caso {
+    const char* nucleo;
+    uint8_t marca;
+    uint8_t articulo;
+  } casos[] = {{"percent", 1, 1}, {"%", 11, 1}, {"books", 1, 0}, {"percent", 0, 0}};
+  for (const Caso& c : casos) {
+    Nueva();
+    const uint8_t marca = c.marca;
+    Oracion({{"ten", 'A', "diez", 8},
+             {c.nucleo, 'H', "por ciento", 2, 1, 1, false,
+              [marca](TRegAcepcion& r) { r.MarcaDeOrden = marca; }}},
+            -1);
+    CopiarOrden();
+    FijarArticuloDeNucleo(e(), 0, 1, 1, 1);
+    EXPECT_EQ(e()->MarcasDeDestino1[0], c.articulo) << c.nucleo << " " << int{c.marca};
+    if (c.articulo != 0) {
+      EXPECT_EQ(e()->MarcasDeDestino2[0], 1);
+      EXPECT_EQ(e()->MarcasDeDestino3[0], 1);
+    }
+  }
+}
+
 TEST_F(OrdenDestino, PersonalAInCoordinatedObjects) {
   Oracion({{"John", 'H', "Juan", 5}, {",", ',', ","}, {"Mary", 'H', "María", 5, 2},
            {"and", 'B', "y", 1}, {"Peter", 'H', "Pedro", 5}},
