@@ -214,6 +214,24 @@ TEST(EngineEntry, TheParticleOfASplitPhrasalVerbIsNotSaidTwice) {
   }
 }
 
+// "it" before a contracted auxiliary stays unsaid once the participle the
+// auxiliary governs is in ("it's been": "ha sido"), as it does before a
+// full "has"; a person's pronoun is still said ("he's been": "él ha estado").
+TEST(EngineEntry, ItBeforeAContractedAuxiliaryStaysUnsaid) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const std::pair<const char*, const char*> casos[] = {
+      {"It's been a long day", "Ha sido un d\xED" "a largo"},
+      {"It has been a long day", "Ha sido un d\xED" "a largo"},
+      {"It's been raining", "Ha estado lloviendo"},
+      {"He's been here", "\xC9l ha estado aqu\xED"},
+      {"She's been ill", "Ella ha estado enferma"},
+  };
+  for (const auto& [texto, esperado] : casos) {
+    EXPECT_EQ(Traducir(texto, 1, '.', {}, dic.Contexto()).traduccion, esperado) << texto;
+  }
+}
+
 // A noun phrase that ends the sentence is closed on its own head: no subject
 // word past the last one is recorded (the engine trace would report it), and
 // the subject recorded before keeps the verb's person.
