@@ -232,6 +232,27 @@ TEST(EngineEntry, ItBeforeAContractedAuxiliaryStaysUnsaid) {
   }
 }
 
+// After a question word "'s" is the verb "is", never the possessive mark the
+// noun phrase swallows ("What's your name?" gave "¿Qué tu nombre?"): the
+// contraction translates as the full form does.
+TEST(EngineEntry, ApostropheSAfterAQuestionWordIsTheVerb) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const std::pair<const char*, const char*> casos[] = {
+      {"What's making the noise", "What is making the noise"},
+      {"Who's your friend", "Who is your friend"},
+      {"What's that", "What is that"},
+      {"Who's coming", "Who is coming"},
+  };
+  for (const auto& [contraida, completa] : casos) {
+    const std::string traduccion = Traducir(contraida, 1, '?', {}, dic.Contexto()).traduccion;
+    EXPECT_EQ(traduccion, Traducir(completa, 1, '?', {}, dic.Contexto()).traduccion) << contraida;
+    EXPECT_EQ(traduccion.find("'s"), std::string::npos) << contraida;
+  }
+  EXPECT_EQ(Traducir("What's making the noise", 1, '?', {}, dic.Contexto()).traduccion,
+            "\xBFQu\xE9 hace el ruido");
+}
+
 // A noun phrase that ends the sentence is closed on its own head: no subject
 // word past the last one is recorded (the engine trace would report it), and
 // the subject recorded before keeps the verb's person.
