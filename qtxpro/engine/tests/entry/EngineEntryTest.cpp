@@ -253,6 +253,23 @@ TEST(EngineEntry, ApostropheSAfterAQuestionWordIsTheVerb) {
             "\xBFQu\xE9 hace el ruido");
 }
 
+// A "'s" read as "has" before a participle stays the perfect's auxiliary:
+// the verb rules moved it to the copula when the participle also reads as
+// an adjective ("Eso es sucedi\xF3").
+TEST(EngineEntry, HasContractedBeforeAParticipleKeepsThePerfect) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const std::pair<const char*, const char*> casos[] = {
+      {"That's happened", "Eso ha sucedido"},
+      {"Everything's changed", "Todo ha cambiado"},
+      {"That's been done", "Eso ha sido hecho"},
+      {"She's arrived", "Ella ha llegado"},
+  };
+  for (const auto& [texto, esperado] : casos) {
+    EXPECT_EQ(Traducir(texto, 1, '.', {}, dic.Contexto()).traduccion, esperado) << texto;
+  }
+}
+
 // A noun phrase that ends the sentence is closed on its own head: no subject
 // word past the last one is recorded (the engine trace would report it), and
 // the subject recorded before keeps the verb's person.
