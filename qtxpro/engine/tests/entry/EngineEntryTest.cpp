@@ -270,6 +270,22 @@ TEST(EngineEntry, HasContractedBeforeAParticipleKeepsThePerfect) {
   }
 }
 
+// After a fronted "never" the inverted auxiliary is read as in a question,
+// and the verb it governs joins it; it was committed as a plain verb
+// ("Nunca tiene yo ser all\xED").
+TEST(EngineEntry, AnAuxiliaryAfterAFrontedNegativeAdverbJoinsItsVerb) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const std::pair<const char*, const char*> casos[] = {
+      {"Never have I been there", "Nunca he estado yo all\xED"},
+      {"Never did I see him", "Nunca le vi"},
+      {"Never will I go there", "Nunca ir\xE9 all\xED"},
+  };
+  for (const auto& [texto, esperado] : casos) {
+    EXPECT_EQ(Traducir(texto, 1, '.', {}, dic.Contexto()).traduccion, esperado) << texto;
+  }
+}
+
 // A noun phrase that ends the sentence is closed on its own head: no subject
 // word past the last one is recorded (the engine trace would report it), and
 // the subject recorded before keeps the verb's person.
