@@ -650,8 +650,8 @@ class TReglasDeVerbo {
     const int32_t sub = SubcategoriaElegida();
     int32_t fin = -1;
     // A contracted "'s" already read as "has" before a participle is the
-    // perfect's auxiliary ("that's happened"); its "is" reading would make
-    // the participle an adjective after the copula ("eso es sucedió").
+    // perfect's auxiliary ("that's happened"); its "is" reading would leave
+    // the copula before a past tense of the verb.
     const bool perfecto = EsTextoDeTokenPalabra(e_, p_, "'s") &&
                           EsTextoInglesAcepcion(e_, p_, Elegida(p_), "have") &&
                           ReconocerAdverbiosYParticipio(c_, e_, p_, nullptr, nullptr, 6);
