@@ -205,7 +205,12 @@ bool ColocarAdverbioDeFrecuencia(TArchivosDiccionario* contexto, TRegGlobalIng* 
   } else if (indicador != 0 && l.Es(e->PalabraActual, 'G')) {
     if (!Confirmar(contexto, e, 'G')) return true;
   }
-  if (e->PalabraActual == inicioDePatron) {
+  // An auxiliary alone before its subject ("never have I been", "seldom does
+  // he smile") is left to the clause rules with the inverted order, as in a
+  // question: committed here it was a plain verb ("nunca tiene yo ser") and
+  // its participle or infinitive never joined it.
+  const bool auxiliarSolo = e->ValorAdverbiosYParticipio == 1 && v == inicioDePatron;
+  if (e->PalabraActual == inicioDePatron && !auxiliarSolo) {
     const auto largo = static_cast<std::size_t>(std::max<int32_t>(e->ValorAdverbiosYParticipio, 0));
     if (largo < sizeof patron) patron[largo] = '\0';
     ConfirmarPatron(contexto, e, patron, sentidos);

@@ -294,10 +294,17 @@ int32_t Pregunta::QuienCual() {
       if (!Confirmar('C', j)) return 1;
       interrogativo = p;
       const int32_t q = Cursor();
-      PreseleccionarAuxiliarTrasInterrogativo(q);
+      // "'s" after a question word is never the possessive mark ("what's your
+      // name", "who's there"): it is "is", the clause's verb. Before a
+      // participle it may also be "has", which the verb rules settle.
       if (Texto(q, 0, "'s") && EsPalabraIndeterminada(e, q, 'K')) {
         AgregarAcepcionesDeIsOHas(c, e, q, 1);
+        if (!ReconocerAdverbiosYParticipio(c, e, q, nullptr, nullptr, 6)) {
+          e->LetraLexica[q] = 'K';
+          e->AcepcionPreseleccionada[q] = kAcepcionPendiente;
+        }
       }
+      PreseleccionarAuxiliarTrasInterrogativo(q);
       int32_t fin = 0;
       if ((Texto(p, j, "what") || Texto(p, j, "which")) && e->ValorComplementoVerbal == 0 &&
           FraseNominalEn(q, fin) && Puede(fin + 1, 'K') &&

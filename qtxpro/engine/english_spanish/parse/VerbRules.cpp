@@ -8,6 +8,7 @@
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/english_spanish/clauses/ClauseComplementStep.h"
 #include "qtxpro/engine/english_spanish/clauses/ComplementExtent.h"
 #include "qtxpro/engine/english_spanish/clauses/CoordinatedVerb.h"
 #include "qtxpro/engine/english_spanish/clauses/PurposeClauses.h"
@@ -648,7 +649,13 @@ class TReglasDeVerbo {
   TPaso Sujeto() {
     const int32_t sub = SubcategoriaElegida();
     int32_t fin = -1;
-    if (!(objeto_ != 0 || sub == 6 || l_.Forma(p_ + 1, 'K', 21) || !l_.Es(p_, 'K', 6) ||
+    // A contracted "'s" already read as "has" before a participle is the
+    // perfect's auxiliary ("that's happened"); its "is" reading would leave
+    // the copula before a past tense of the verb.
+    const bool perfecto = EsTextoDeTokenPalabra(e_, p_, "'s") &&
+                          EsTextoInglesAcepcion(e_, p_, Elegida(p_), "have") &&
+                          ReconocerAdverbiosYParticipio(c_, e_, p_, nullptr, nullptr, 6);
+    if (!(objeto_ != 0 || sub == 6 || perfecto || l_.Forma(p_ + 1, 'K', 21) || !l_.Es(p_, 'K', 6) ||
           !l_.Adjetival(p_ + 1, fin))) {
       AjustarSubcategoriaDePalabra(c_, e_, p_, 6);
       sujetoEncaja_ = true;

@@ -209,9 +209,13 @@ int32_t ContinuarClausulaRelativa(TArchivosDiccionario* contexto, TRegGlobalIng*
     PonerPersonaAcepcion(e, v, Elegida(e, v), static_cast<uint8_t>(ObtenerPersonaAcepcion(e, p, Elegida(e, p))));
   }
   e->ModoDeVerboAuxiliar = 0;
+  // The subject pronoun before the auxiliary is said again, except "it": Spanish leaves a
+  // thing or an impersonal subject unsaid ("it's been a long day": "ha sido", never "él ha
+  // sido"), as the pronoun step decided.
   for (int32_t w = p - 1; w >= 0; --w) {
     if (e->LetrasAsignadas[w] != 'F') continue;
-    if (Elegida(e, w) == BuscarAcepcionSinEntradaInglesa(e, w) && PuedeSerCategoria(contexto, e, w, 'F', 1)) {
+    if (Elegida(e, w) == BuscarAcepcionSinEntradaInglesa(e, w) && !EsTextoInglesAcepcion(e, w, Elegida(e, w), "it") &&
+        PuedeSerCategoria(contexto, e, w, 'F', 1)) {
       e->AcepcionElegida[w] = static_cast<uint8_t>(e->AcepcionEncontrada);
     }
     break;

@@ -298,6 +298,78 @@ TEST(EngineEntry, AWhoOrWhichRelativeOpensItsClauseAtItsVerb) {
   }
 }
 
+// "it" before a contracted auxiliary stays unsaid once the participle the
+// auxiliary governs is in ("it's been": "ha sido"), as it does before a
+// full "has"; a person's pronoun is still said ("he's been": "él ha estado").
+TEST(EngineEntry, ItBeforeAContractedAuxiliaryStaysUnsaid) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const std::pair<const char*, const char*> casos[] = {
+      {"It's been a long day", "Ha sido un d\xED" "a largo"},
+      {"It has been a long day", "Ha sido un d\xED" "a largo"},
+      {"It's been raining", "Ha estado lloviendo"},
+      {"He's been here", "\xC9l ha estado aqu\xED"},
+      {"She's been ill", "Ella ha estado enferma"},
+  };
+  for (const auto& [texto, esperado] : casos) {
+    EXPECT_EQ(Traducir(texto, 1, '.', {}, dic.Contexto()).traduccion, esperado) << texto;
+  }
+}
+
+// After a question word "'s" is the verb "is", never the possessive mark the
+// noun phrase swallows ("What's your name?" gave "¿Qué tu nombre?"): the
+// contraction translates as the full form does.
+TEST(EngineEntry, ApostropheSAfterAQuestionWordIsTheVerb) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const std::pair<const char*, const char*> casos[] = {
+      {"What's making the noise", "What is making the noise"},
+      {"Who's your friend", "Who is your friend"},
+      {"What's that", "What is that"},
+      {"Who's coming", "Who is coming"},
+  };
+  for (const auto& [contraida, completa] : casos) {
+    const std::string traduccion = Traducir(contraida, 1, '?', {}, dic.Contexto()).traduccion;
+    EXPECT_EQ(traduccion, Traducir(completa, 1, '?', {}, dic.Contexto()).traduccion) << contraida;
+    EXPECT_EQ(traduccion.find("'s"), std::string::npos) << contraida;
+  }
+  EXPECT_EQ(Traducir("What's making the noise", 1, '?', {}, dic.Contexto()).traduccion,
+            "\xBFQu\xE9 hace el ruido");
+}
+
+// A "'s" read as "has" before a participle stays the perfect's auxiliary:
+// the verb rules moved it to the copula when the participle also reads as
+// an adjective ("Eso es sucedi\xF3").
+TEST(EngineEntry, HasContractedBeforeAParticipleKeepsThePerfect) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const std::pair<const char*, const char*> casos[] = {
+      {"That's happened", "Eso ha sucedido"},
+      {"Everything's changed", "Todo ha cambiado"},
+      {"That's been done", "Eso ha sido hecho"},
+      {"She's arrived", "Ella ha llegado"},
+  };
+  for (const auto& [texto, esperado] : casos) {
+    EXPECT_EQ(Traducir(texto, 1, '.', {}, dic.Contexto()).traduccion, esperado) << texto;
+  }
+}
+
+// After a fronted "never" the inverted auxiliary is read as in a question,
+// and the verb it governs joins it; it was committed as a plain verb
+// ("Nunca tiene yo ser all\xED").
+TEST(EngineEntry, AnAuxiliaryAfterAFrontedNegativeAdverbJoinsItsVerb) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const std::pair<const char*, const char*> casos[] = {
+      {"Never have I been there", "Nunca he estado yo all\xED"},
+      {"Never did I see him", "Nunca le vi"},
+      {"Never will I go there", "Nunca ir\xE9 all\xED"},
+  };
+  for (const auto& [texto, esperado] : casos) {
+    EXPECT_EQ(Traducir(texto, 1, '.', {}, dic.Contexto()).traduccion, esperado) << texto;
+  }
+}
+
 // A noun phrase that ends the sentence is closed on its own head: no subject
 // word past the last one is recorded (the engine trace would report it), and
 // the subject recorded before keeps the verb's person.

@@ -146,7 +146,9 @@ TEST(InversionTests, NorBeforeAnAuxiliaryInverts) {
   EXPECT_FALSE(EsInversionConNegacion(nullptr, e, 0));
 }
 
-TEST(InversionTests, NeverHaveICommitsTheAdverbAndTheVerbPattern) {
+// The auxiliary alone before its subject is fixed as a verb but left to the
+// clause rules, which read it with the inverted order as in a question.
+TEST(InversionTests, NeverHaveICommitsTheAdverbAndFixesTheAuxiliary) {
   OracionDePrueba o;
   o.Palabra("never", {{.Letra = 'C'}});
   o.Palabra("have", {{.Letra = 'K', .Tiempo = 1, .Persona = 1}});
@@ -158,9 +160,9 @@ TEST(InversionTests, NeverHaveICommitsTheAdverbAndTheVerbPattern) {
   uint8_t indicador = 9;
   ASSERT_TRUE(ColocarAdverbioDeFrecuencia(nullptr, e, indicador));
   EXPECT_EQ(indicador, 0);
-  EXPECT_STREQ(e->LetrasAsignadas.Texto(), "CK");
+  EXPECT_STREQ(e->LetrasAsignadas.Texto(), "C");
   EXPECT_EQ(e->LetraLexica[1], 'K') << "the auxiliary is fixed";
-  EXPECT_EQ(e->PalabraActual, 2);
+  EXPECT_EQ(e->PalabraActual, 1);
 }
 
 // "Rarely in here is a man ...": the committed preposition after the adverb is the
