@@ -15,6 +15,7 @@
 #include "qtxpro/engine/spanish_english/parser/ComplementCollector.h"
 #include "qtxpro/engine/spanish_english/parser/ComplementGroupRecognizer.h"
 #include "qtxpro/engine/spanish_english/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_english/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_english/parser/ParserDriver.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
 #include "qtxpro/engine/spanish_english/transfer/UnitText.h"
@@ -411,6 +412,26 @@ TEST_F(GrupoDeComplementosEnOraciones, TypeEighteensAgentJoinsAParticipleComplem
     }
     LiberarListaDeNodos(e_, grupo_);
     grupo_ = nullptr;
+  }
+}
+
+// A noun of feeling keeps the "a" phrase after it as what is felt for
+// ("el miedo a la muerte"); another noun leaves it to the verb, and so does
+// a noun of feeling before a person ("la sorpresa a muchos").
+TEST_F(GrupoDeComplementosEnOraciones, ANounOfFeelingKeepsItsAPhrase) {
+  struct Caso {
+    const char* oracion;
+    int32_t fin;  // one past the noun phrase's last word
+  };
+  for (const Caso& k : {Caso{"El amor al dinero es la ra\xedz.", 5}, Caso{"El miedo a la muerte es natural.", 5},
+                        Caso{"El viaje a Madrid fue largo.", 2}, Caso{"La sorpresa a muchos fue grande.", 2}}) {
+    Oracion(k.oracion);
+    TArgumentosDeFraseNominal a;
+    TNodoEsp* n = nullptr;
+    ASSERT_TRUE(ReconocerFraseNominalEspanola(dic_->Contexto(), e_, 0, n, a)) << k.oracion;
+    ASSERT_NE(n, nullptr) << k.oracion;
+    EXPECT_EQ(n->UltimaPalabra, k.fin) << k.oracion;
+    LiberarListaDeNodos(e_, n);
   }
 }
 
