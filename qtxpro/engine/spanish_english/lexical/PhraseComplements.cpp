@@ -510,7 +510,12 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
         LiberarListaDeNodos(e, fp);
         break;
       }
-      if (PreposicionEs(e, fp, "a") || PreposicionEs(e, fp, "al") ||
+      // A noun of feeling keeps an "a" phrase that names a thing or an idea
+      // ("el amor al dinero": love of money); a person after it is mostly
+      // the verb's ("causa sorpresa a muchos": surprises many).
+      const bool deSentimiento =
+          actual == nullptr && NucleoEsNombreDeSentimiento(e, frase) && !ParaUnaPersona(ctx, e, fp);
+      if (((PreposicionEs(e, fp, "a") || PreposicionEs(e, fp, "al")) && !deSentimiento) ||
           (PreposicionEs(e, fp, "para") &&
            (!EsTipoDeClausulaConSujetoInicial(a.TipoDeClausula) || a.IndicadorW || a.ContextoC != nullptr) &&
            ParaUnaPersona(ctx, e, fp))) {

@@ -17,6 +17,7 @@
 #include "qtxpro/engine/spanish_english/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_english/parser/NounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_english/parser/ParserPredicates.h"
+#include "qtxpro/engine/spanish_english/parser/PhraseTests.h"
 #include "qtxpro/engine/spanish_english/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_english/parser/PronounPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_english/parser/ReadingTests.h"
@@ -136,8 +137,11 @@ class TFrasePreposicional {
       return false;
     if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_ + 1, 'J', 0, {"ser"})) grupoPermitido_ = false;
     esQue_ = es("que");
-    // "a" that opens a clause of its own ("a Juan le gusta").
-    if ((es("a") || es("al")) && !(a_.Contexto != nullptr && (a_.SinDecision || a_.SinDecisionB))) {
+    // "a" that opens a clause of its own ("a Juan le gusta"); after a noun
+    // of feeling it says what is felt for ("el miedo a la muerte es
+    // natural"), and the clause it seemed to open is the sentence's.
+    if ((es("a") || es("al")) && !(a_.Contexto != nullptr && (a_.SinDecision || a_.SinDecisionB)) &&
+        !(a_.Modificado != nullptr && NucleoEsNombreDeSentimiento(e_, a_.Modificado))) {
       TNodoEsp* clausula = nullptr;
       const bool abre = ServiciosDe(e_).ReconocerClausula(ctx_, e_, pos_, a_.Nivel + 1, nullptr, clausula);
       LiberarListaDeNodos(e_, clausula);

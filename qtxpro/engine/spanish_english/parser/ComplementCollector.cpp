@@ -309,47 +309,7 @@ class Coleccion {
     return true;
   }
 
-  // "hace una hora": the time word "hace" (ago) takes the length of time
-  // after it, which English says before it ("an hour ago"). Left alone,
-  // the length stood free and was read as the subject ("A hour arrived
-  // ago"). The length is a noun group of a time noun, or an adverb the
-  // dictionary makes of several words ("hace mucho tiempo", long ago).
-  TNodoEsp* MedidaDeTiempo(int32_t p) {
-    TArgumentosDeGrupoNominal g;
-    g.Nivel = c_.Nivel;
-    TConcordanciaDeGrupo concordancia;
-    TNodoEsp* n = nullptr;
-    if (ReconocerGrupoNominal(ctx_, e_, p, g, n, concordancia) && n != nullptr && n->Siguiente == nullptr &&
-        ObtenerRasgoDeNucleo(e_, n) == 3) {
-      return n;
-    }
-    LiberarListaDeNodos(e_, n);
-    TArgumentosDeListaDePredicativos lista;
-    lista.Verbo = c_.Verbo;
-    lista.Nivel = c_.Nivel;
-    const TNodoEsp* h = nullptr;
-    if (ReconocerListaDePredicativos(ctx_, e_, p, lista, n) && n != nullptr && n->Siguiente == nullptr &&
-        (h = n->PrimerHijo) != nullptr && h->Siguiente == nullptr && h->Tipo == nodo::kAdverbio &&
-        ObtenerLongitudDeExpresion(e_, h->PrimeraPalabra, h->LecturaElegida) > 0) {
-      return n;
-    }
-    LiberarListaDeNodos(e_, n);
-    return nullptr;
-  }
-
-  void MedidaTrasHace(TNodoEsp* frase) {
-    TNodoEsp* hace = frase->PrimerHijo;
-    if (hace == nullptr || hace->Siguiente != nullptr || hace->Tipo != nodo::kSustantivo ||
-        !LecturaTieneFormaEspanola(e_, hace->PrimeraPalabra, hace->LecturaElegida, "hace")) {
-      return;
-    }
-    TNodoEsp* medida = MedidaDeTiempo(frase->UltimaPalabra);
-    if (medida == nullptr) return;
-    medida->Padre = frase;
-    medida->Siguiente = hace;
-    frase->PrimerHijo = medida;
-    frase->UltimaPalabra = medida->UltimaPalabra;
-  }
+  void MedidaTrasHace(TNodoEsp* frase) { AgregarMedidaTrasHace(ctx_, e_, frase, c_.Verbo, c_.Nivel); }
 
   // One iteration: the first step that takes something.
   bool Paso(TNodoEsp*& conA) {
@@ -495,6 +455,91 @@ void UsarPronombrePreposicionalEnComplementoConA(TArchivosDiccionario* contexto,
       h->LecturaElegida = e->LecturaSeleccionada;
     }
   }
+}
+
+// "hace una hora": the time word "hace" (ago) takes the length of time
+// after it, which English says before it ("an hour ago"). Left alone, the
+// length stood free and was read as the subject ("A hour arrived ago").
+// The length is a noun group of a time noun, or an adverb the dictionary
+// makes of several words ("hace mucho tiempo", long ago).
+namespace {
+
+// A length of time says how much of a time noun and nothing else: its
+// words before the noun are articles, adverbs ("aproximadamente") and
+// adjectives that count or point ("dos", "una", "unos pocos"). A qualifying adjective makes it a noun
+// phrase of another kind: in "hace mucho frío hoy" the group "mucho frío
+// hoy" (much cold today) ends in a time noun but is no length.
+bool SoloCuentaElNombre(const TRegGlobalEsp* e, const TNodoEsp* grupo) {
+  if (grupo->Tipo != nodo::kGrupoNominal) return false;
+  for (const TNodoEsp* h = grupo->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kSustantivo) return h->Siguiente == nullptr;
+    if (h->Tipo == nodo::kArticulo || h->Tipo == nodo::kAdverbio) continue;
+    if (h->Tipo != nodo::kAdjetivo) return false;
+    const uint8_t sub = ObtenerSubcategoriaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida);
+    if (sub < 2 || sub > 9) return false;
+  }
+  return false;
+}
+
+TNodoEsp* MedidaDeTiempo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, TNodoEsp* verbo,
+                         int32_t nivel) {
+  TArgumentosDeGrupoNominal g;
+  g.Nivel = nivel;
+  TConcordanciaDeGrupo concordancia;
+  TNodoEsp* n = nullptr;
+  if (ReconocerGrupoNominal(ctx, e, p, g, n, concordancia) && n != nullptr && n->Siguiente == nullptr &&
+      ObtenerRasgoDeNucleo(e, n) == 3 && SoloCuentaElNombre(e, n)) {
+    return n;
+  }
+  LiberarListaDeNodos(e, n);
+  n = nullptr;
+  TArgumentosDeListaDePredicativos lista;
+  lista.Verbo = verbo;
+  lista.Nivel = nivel;
+  const TNodoEsp* h = nullptr;
+  if (ReconocerListaDePredicativos(ctx, e, p, lista, n) && n != nullptr && n->Siguiente == nullptr &&
+      (h = n->PrimerHijo) != nullptr && h->Siguiente == nullptr && h->Tipo == nodo::kAdverbio &&
+      ObtenerLongitudDeExpresion(e, h->PrimeraPalabra, h->LecturaElegida) > 0) {
+    return n;
+  }
+  LiberarListaDeNodos(e, n);
+  return nullptr;
+}
+
+}  // namespace
+
+bool AgregarMedidaTrasHace(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* frase,
+                           TNodoEsp* verbo, int32_t nivel) {
+  TNodoEsp* hace = frase == nullptr ? nullptr : frase->PrimerHijo;
+  if (hace == nullptr || hace->Siguiente != nullptr || hace->Tipo != nodo::kSustantivo ||
+      !LecturaTieneFormaEspanola(estado, hace->PrimeraPalabra, hace->LecturaElegida, "hace")) {
+    return false;
+  }
+  TNodoEsp* medida = MedidaDeTiempo(contexto, estado, frase->UltimaPalabra, verbo, nivel);
+  if (medida == nullptr) return false;
+  medida->Padre = frase;
+  medida->Siguiente = hace;
+  frase->PrimerHijo = medida;
+  frase->UltimaPalabra = medida->UltimaPalabra;
+  return true;
+}
+
+bool ReconocerHaceConMedida(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                            int32_t nivel, TNodoEsp*& frase) {
+  frase = nullptr;
+  TArgumentosDeGrupoNominal g;
+  g.Nivel = nivel;
+  TConcordanciaDeGrupo concordancia;
+  TNodoEsp* n = nullptr;
+  if (!ReconocerGrupoNominal(contexto, estado, posicion, g, n, concordancia) || n == nullptr ||
+      n->Siguiente != nullptr || EsFraseTemporal(estado, n) == 0 ||
+      !AgregarMedidaTrasHace(contexto, estado, n, nullptr, nivel)) {
+    LiberarListaDeNodos(estado, n);
+    return false;
+  }
+  n->Tipo = kFraseDeTiempo;
+  frase = n;
+  return true;
 }
 
 }  // namespace parlino

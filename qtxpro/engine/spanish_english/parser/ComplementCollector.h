@@ -50,6 +50,17 @@ inline constexpr uint8_t kFraseDeTiempo = 10;
 // The collector's container.
 inline constexpr uint8_t kContenedorDeComplementos = 30;
 
+// A time phrase that is "hace" (ago) alone takes the length of time after
+// it, put before "hace" as English says it ("hace una hora" -> "an hour
+// ago"); false, nothing changed, when the phrase is not "hace" alone or no
+// length follows. `verbo` is the clause's verb (nil outside a clause).
+bool AgregarMedidaTrasHace(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* frase,
+                           TNodoEsp* verbo, int32_t nivel);
+// "hace" + a length of time at the position, as a time phrase (kind 10,
+// detached); false with nil when the words are not that.
+bool ReconocerHaceConMedida(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
+                            int32_t nivel, TNodoEsp*& frase);
+
 // True with a container (kind 30, children in sentence order) when at least
 // one complement stands at the position. `objetos` counts the objects found
 // so far (it grows with each object with "a" the clause admits); `modo` 1 or

@@ -419,7 +419,22 @@ class Continuacion {
     }
     if (c4_.get() == nullptr) return C3();
     const bool p3 = Pronominal(e_, Verbo(c3_));
-    return !p3 || Pronominal(e_, Verbo(c4_)) ? C4() : C3();
+    if (p3 && !Pronominal(e_, Verbo(c4_))) return C3();
+    // The first clause's subject goes on being the subject while the new
+    // verb admits it: taking the object instead whenever the verb is not
+    // pronominal made "María come pan y bebe su leche" say that the bread
+    // drinks ("and it drinks its milk"). The object takes over where the
+    // verb refuses the subject and admits the object.
+    if (AdmiteSujeto(Verbo(c3_), s3_) || !AdmiteSujeto(Verbo(c4_), s4_)) return C3();
+    return C4();
+  }
+
+  bool AdmiteSujeto(const TNodoEsp* v, const TNodoEsp* sujeto) const {
+    if (v == nullptr || sujeto == nullptr) return false;
+    const int32_t w = v->PrimeraPalabra;
+    const uint8_t l = v->LecturaElegida;
+    return CumpleRestriccionDeSujeto(ObtenerTipoSemanticoDeNodo(sujeto), ObtenerPrimerRasgoDeLectura(e_, w, l),
+                                     ObtenerGeneroDeLectura(e_, w, l), ObtenerSubcategoriaDeLectura(e_, w, l));
   }
 
   // The infinitive clause rebuilt by the clause recognizer with a preset subject.

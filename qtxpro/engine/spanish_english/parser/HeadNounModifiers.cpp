@@ -328,6 +328,29 @@ uint8_t ReconocerNucleoYModificadores(TArchivosDiccionario* contexto, TRegGlobal
   return n.Ejecutar();
 }
 
+namespace {
+
+// "de madera y hierro": an adjective of "de" + a bare noun ("de madera",
+// wooden) followed by a copulative conjunction and a noun that no article
+// or determiner opens: the "de" governs both nouns, and the expression,
+// kept, left the second one stranded ("I have a wooden table and iron").
+// "una mesa de madera y una silla" joins noun phrases and keeps it, and so
+// does a second noun with a "de" of its own ("escenario de fondo y
+// narradora de una historia": background stage and narrator). The
+// selected reading is left as the caller had it.
+bool DeCoordinado(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion, uint8_t r) {
+  if (!EmpiezaFormaEspanolaDeLecturaCon(estado, posicion, r, 3, "de ")) return false;
+  const bool coordinada = PalabraPuedeSerCategoria(contexto, estado, posicion + 1, 'B', 1) &&
+                          PalabraPuedeSerCategoria(contexto, estado, posicion + 2, 'H', 0) &&
+                          !PalabraPuedeSerCategoria(contexto, estado, posicion + 2, 'I', 0) &&
+                          !PuedeSerAdjetivoDeterminativo(contexto, estado, posicion + 2) &&
+                          !PalabraPuedeSerCategoriaConForma(contexto, estado, posicion + 3, 'G', 0, {"de"});
+  estado->LecturaSeleccionada = r;
+  return coordinada;
+}
+
+}  // namespace
+
 bool DebeDeshacerExpresionConDe(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                 TNodoEsp* nodo, int32_t posicion) {
   if (!PuedeSerAdjetivoCalificativo(contexto, estado, posicion)) return false;
@@ -339,7 +362,7 @@ bool DebeDeshacerExpresionConDe(TArchivosDiccionario* contexto, TRegGlobalEsp* e
                                                       static_cast<int32_t>(std::strlen(inicio)),
                                                       inicio);
   }
-  if (!conDe) return false;
+  if (!conDe) return DeCoordinado(contexto, estado, posicion, r);
   if (nodo == nullptr) return true;
   TNodoEsp* grupo = GrupoDeNodo(nodo);
   if (grupo == nullptr) return true;

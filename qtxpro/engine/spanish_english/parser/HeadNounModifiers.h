@@ -23,6 +23,9 @@ uint8_t ReconocerNucleoYModificadores(TArchivosDiccionario* contexto, TRegGlobal
 // that starts with "de" and an article ("del", "de la" ...) and the reading
 // should be split: always without a node; with one, unless its noun group
 // has a noun with no adjective before it and neither "de" nor "que" follows.
+// Also, node or none, for any "de" + noun adjective ("de madera") that a
+// copulative conjunction and a bare noun with no "de" of its own follow
+// ("de madera y hierro"): the "de" governs both nouns.
 bool DebeDeshacerExpresionConDe(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                                 TNodoEsp* nodo, int32_t posicion);
 

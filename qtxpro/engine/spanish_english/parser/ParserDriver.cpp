@@ -11,6 +11,7 @@
 #include "qtxpro/engine/spanish_english/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_english/parser/ClausePatternPredicates.h"
+#include "qtxpro/engine/spanish_english/parser/ComplementCollector.h"
 #include "qtxpro/engine/spanish_english/parser/NodeAccessors.h"
 #include "qtxpro/engine/spanish_english/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_english/parser/ReadingTests.h"
@@ -211,6 +212,7 @@ class Analisis {
 
   Fin Pasos() {
     inicioDePasada_ = pos_;
+    HaceConMedida();
     Apertura();
     clausulaProbada_ = false;
     if (AgregarFrasesAdjuntas(ctx_, e_, pos_, nullptr, false, nivel_, arbol_)) ociosas_ = 0;
@@ -299,6 +301,22 @@ class Analisis {
       if (const TNodoEsp* dentro = BuscarHojaDeTipo(h, tipo)) return dentro;
     }
     return nullptr;
+  }
+
+  // "Hace dos años, ..." or "Hace mucho tiempo.": "hace" with a length of
+  // time and no "que" after it says when ("two years ago"). The opener and
+  // the clause took the word for the verb "hacer" with an object ("He does
+  // two years."), since only the clause's complements read the time word;
+  // "hace dos años que ..." (for two years) stays the verb's.
+  void HaceConMedida() {
+    if (BuscarLecturaPorFormaEspanola(e_, pos_, "hace", 0) < 0) return;
+    TNodoEsp* frase = nullptr;
+    if (!ReconocerHaceConMedida(ctx_, e_, pos_, nivel_, frase)) return;
+    if (BuscarLecturaPorFormaEspanola(e_, PosicionTras(frase), "que", 'B') >= 0) {
+      LiberarListaDeNodos(e_, frase);
+      return;
+    }
+    Adjunta(frase);
   }
 
   void Apertura() {

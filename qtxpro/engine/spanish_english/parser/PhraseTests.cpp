@@ -570,4 +570,9 @@ bool EsArticuloMasRelativoQue(const TRegGlobalEsp* e, const TNodoEsp* frase) {
          q->Siguiente != nullptr && q->Siguiente->Tipo == nodo::kClausula;
 }
 
+bool NucleoEsNombreDeSentimiento(const TRegGlobalEsp* e, TNodoEsp* frase) {
+  const TNodoEsp* nombre = NombreDeGrupo(PrimerGrupo(frase));
+  return nombre != nullptr && nombre->Siguiente == nullptr && SubcategoriaDeHoja(e, nombre) == 3;
+}
+
 }  // namespace parlino

@@ -109,4 +109,10 @@ bool NucleoTieneCombinacion(const TRegGlobalEsp* estado, const TNodoEsp* grupo, 
 // called EsFraseConQueYClausula.)
 bool EsArticuloMasRelativoQue(const TRegGlobalEsp* estado, const TNodoEsp* frase);
 
+// The phrase's first noun ends its group and is a noun of feeling
+// (subcategory 3): "el amor al dinero", "el miedo a los perros" take what is
+// felt for with "a" right after the noun. Any other noun leaves an "a"
+// phrase to the verb ("dio el libro a Juan").
+bool NucleoEsNombreDeSentimiento(const TRegGlobalEsp* estado, TNodoEsp* frase);
+
 }  // namespace parlino

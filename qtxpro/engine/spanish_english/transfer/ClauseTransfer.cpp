@@ -658,6 +658,20 @@ void ArticuloDeSujetoAbstracto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   OcultarArticuloInicial(e, s);
 }
 
+// A singular noun of an idea that the dictionary does not mark as a mass
+// noun: English counts such a noun ("a plan", "a problem", "a decision"),
+// and a countable singular never stands bare ("they carried out the plan",
+// not "carried out plan"). Nouns of feeling (subcategory 3: "el amor", "la
+// envidia") are mass nouns in English and keep losing their article.
+bool ObjetoContable(TRegGlobalEsp* e, TNodoEsp* objeto) {
+  const TNodoEsp* g = BuscarGrupoNominalDeFrase(objeto);
+  if (g == nullptr || g->Tipo != nodo::kGrupoNominal) return false;
+  const TNodoEsp* nombre = PrimeroDeTipo(g->PrimerHijo, nodo::kSustantivo);
+  if (nombre == nullptr) return false;
+  const TLecturaEsp* l = LecturaDePalabra(e, nombre->PrimeraPalabra, nombre->LecturaElegida);
+  return l != nullptr && l->Subcategoria == 2 && l->NumeroDeForma != 2 && l->RasgoDeSubcategoria != 2;
+}
+
 // The same for the object, where a mass noun or a plural counts too ("bebo
 // la leche" → "I drink milk"); a clitic pair or the governing verb's clitics
 // tie the object to a person, and it keeps its article.
@@ -672,7 +686,7 @@ void ArticuloDeObjetoAbstracto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
       ObtenerCliticosDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) != 0 ||
       (clitico >= 1 && clitico <= 11) ||
       !EsFraseDeterminadaCompatible(e, p, v->PersonaVerbo, true) ||
-      !EsNucleoAbstractoConArticuloDefinido(e, p, nullptr)) {
+      !EsNucleoAbstractoConArticuloDefinido(e, p, nullptr) || ObjetoContable(e, p)) {
     return;
   }
   OcultarArticuloInicial(e, p);

@@ -192,10 +192,12 @@ void ObjetoComoSujeto(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, con
   TNodoEsp* p = r.Pronombre1;
   if (r.Precede(v, p)) MoverNodoAntes(p, v, dueno);
   if (r.ConA != nullptr && r.Precede(r.ConA, v)) MoverNodoDespues(r.ConA, v, dueno);
+  // The text goes before the leaf's own English with a blank of its own: a
+  // trailing blank here doubled it ("once  the war ended").
   if (p->Implicito != 0) {
-    PonerTextoAntesEnPrimeraHoja(e, v, "once ", 0);
+    PonerTextoAntesEnPrimeraHoja(e, v, "once", 0);
   } else {
-    PonerTextoAntesEnPrimeraHoja(e, clausula, "once ", 0);
+    PonerTextoAntesEnPrimeraHoja(e, clausula, "once", 0);
   }
   v->PersonaVerbo = ObtenerPersonaDeNodo(p);
   Resuelto(e, v);

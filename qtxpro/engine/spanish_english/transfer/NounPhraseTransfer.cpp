@@ -565,6 +565,24 @@ void TransferirFraseNominalEsp(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNod
   TransferirArbol(ctx, e, n, n->PrimerHijo);
 }
 
+namespace {
+
+// "el amor al dinero", "el miedo a los perros": after a noun of feeling
+// "a" names what is felt for, which English says with "of" ("love of
+// money", "fear of the dogs"); a concept loses its article as after "de".
+void PreposicionTrasNombreDeSentimiento(TRegGlobalEsp* e, TNodoEsp* n, TNodoEsp* prep) {
+  if (prep == nullptr || n->Padre == nullptr || !Lee(e, prep, {"a", "al"}) ||
+      !NucleoEsNombreDeSentimiento(e, n->Padre)) {
+    return;
+  }
+  TNodoEsp* g = PrimerHijoDe(n, nodo::kGrupoNominal);
+  const bool concepto = g != nullptr && IncluyeConcepto(g->TipoSemantico);
+  if (concepto && g->PrimerHijo != nullptr && g->PrimerHijo->Tipo == nodo::kArticulo) g->PrimerHijo->Oculto = 1;
+  PonerIngles(e, prep, Lee(e, prep, {"al"}) && !concepto ? "of the" : "of");
+}
+
+}  // namespace
+
 void TransferirFrasePreposicional(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* n) {
   (void)dueno;
   if (n == nullptr || n->Transferido != 0) return;
@@ -605,6 +623,7 @@ void TransferirFrasePreposicional(TArchivosDiccionario* ctx, TRegGlobalEsp* e, T
     }
     q = siguiente;
   }
+  PreposicionTrasNombreDeSentimiento(e, n, prep);
   TransferirArbol(ctx, e, n, n->PrimerHijo);
   TNodoEsp* p = como != nullptr ? como->Siguiente : nullptr;
   if (p == nullptr || p->Tipo != nodo::kPreposicion) return;

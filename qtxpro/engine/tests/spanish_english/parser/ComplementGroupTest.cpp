@@ -15,6 +15,8 @@
 #include "qtxpro/engine/spanish_english/parser/ComplementCollector.h"
 #include "qtxpro/engine/spanish_english/parser/ComplementGroupRecognizer.h"
 #include "qtxpro/engine/spanish_english/parser/MemoTables.h"
+#include "qtxpro/engine/spanish_english/parser/NounPhraseRecognizer.h"
+#include "qtxpro/engine/spanish_english/parser/ParserDriver.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
 #include "qtxpro/engine/spanish_english/transfer/UnitText.h"
 #include "qtxpro/engine/tests/spanish_english/lexical/BundledLexicalFixture.h"
@@ -413,6 +415,59 @@ TEST_F(GrupoDeComplementosEnOraciones, TypeEighteensAgentJoinsAParticipleComplem
   }
 }
 
+// A noun of feeling keeps the "a" phrase after it as what is felt for
+// ("el miedo a la muerte"); another noun leaves it to the verb, and so does
+// a noun of feeling before a person ("la sorpresa a muchos").
+TEST_F(GrupoDeComplementosEnOraciones, ANounOfFeelingKeepsItsAPhrase) {
+  struct Caso {
+    const char* oracion;
+    int32_t fin;  // one past the noun phrase's last word
+  };
+  for (const Caso& k : {Caso{"El amor al dinero es la ra\xedz.", 5}, Caso{"El miedo a la muerte es natural.", 5},
+                        Caso{"El viaje a Madrid fue largo.", 2}, Caso{"La sorpresa a muchos fue grande.", 2}}) {
+    Oracion(k.oracion);
+    TArgumentosDeFraseNominal a;
+    TNodoEsp* n = nullptr;
+    ASSERT_TRUE(ReconocerFraseNominalEspanola(dic_->Contexto(), e_, 0, n, a)) << k.oracion;
+    ASSERT_NE(n, nullptr) << k.oracion;
+    EXPECT_EQ(n->UltimaPalabra, k.fin) << k.oracion;
+    LiberarListaDeNodos(e_, n);
+  }
+}
+
+// A sentence that opens with "hace" and a length of time says when
+// ("Hace dos años." "Two years ago."): the parse takes the two as a time
+// phrase before any clause; "hace" with "que" after the length, or with no
+// length after it (a length counts its time noun and says nothing else of
+// it), stays the verb of a clause.
+TEST_F(GrupoDeComplementosEnOraciones, AnOpeningHaceWithALengthIsATimePhrase) {
+  struct Caso {
+    const char* oracion;
+    int32_t fin;  // the time phrase's end; -1 when the sentence opens with a clause
+  };
+  for (const Caso& k : {Caso{"Hace mucho tiempo.", 2}, Caso{"Hace dos a\xf1os.", 3},
+                        Caso{"Hace dos a\xf1os, viv\xed" "a en Madrid.", 3},
+                        Caso{"Hace dos a\xf1os que vivo aqu\xed.", -1}, Caso{"Hace fr\xedo.", -1},
+                        // "mucho fr\xedo hoy" ends in a time noun but is no length
+                        Caso{"Hace mucho fr\xedo hoy.", -1}}) {
+    Oracion(k.oracion);
+    TNodoEsp* arbol = nullptr;
+    ASSERT_TRUE(ConstruirArbolDeAnalisis(dic_->Contexto(), e_, 0, arbol, 0, 0)) << k.oracion;
+    const TNodoEsp* primero = arbol->PrimerHijo;
+    ASSERT_NE(primero, nullptr) << k.oracion;
+    if (k.fin < 0) {
+      EXPECT_EQ(primero->Tipo, nodo::kClausula) << k.oracion;
+    } else {
+      ASSERT_EQ(primero->Tipo, kFraseDeTiempo) << k.oracion;
+      EXPECT_EQ(primero->UltimaPalabra, k.fin) << k.oracion;
+      // English order: the length, then "hace" (ago).
+      ASSERT_NE(primero->PrimerHijo, nullptr) << k.oracion;
+      EXPECT_EQ(primero->PrimerHijo->PrimeraPalabra, 1) << k.oracion;
+    }
+    LiberarListaDeNodos(e_, arbol);
+  }
+}
+
 // "hace" read as a time word takes the length of time after it, said
 // before it in English; a noun that is no length of time stays out.
 TEST_F(GrupoDeComplementosEnOraciones, HaceTakesTheLengthOfTimeAfterIt) {
@@ -421,7 +476,8 @@ TEST_F(GrupoDeComplementosEnOraciones, HaceTakesTheLengthOfTimeAfterIt) {
     int32_t fin;  // the time phrase's end; 2 when it is "hace" alone
   };
   for (const Caso& k : {Caso{"Lleg\xf3 hace una semana.", 4}, Caso{"Lleg\xf3 hace dos d\xed" "as.", 4},
-                        Caso{"Lleg\xf3 hace mucho tiempo.", 3}, Caso{"Lleg\xf3 hace el perro.", 2}}) {
+                        Caso{"Lleg\xf3 hace mucho tiempo.", 3}, Caso{"Lleg\xf3 hace el perro.", 2},
+                        Caso{"Lleg\xf3 hace aproximadamente dos a\xf1os.", 5}}) {
     Oracion(k.oracion);
     TContextoDeClausula c = Contexto(0, 14, "llegar");
     uint8_t objetos = 0;

@@ -241,7 +241,9 @@ TEST(CoordinatedContinuationNodes, TheFallbackRebuildsTheInfinitiveClauseOfAType
 // The elliptical clause's choice among the clause with the first clause's
 // subject (C3), with its object (C4), or with neither, by a builder that
 // knows one clause at word 1, read with a verb reading chosen per preset and
-// with an adjective phrase when asked.
+// with an adjective phrase when asked. The first clause's subject goes on
+// unless the new verb refuses it as its subject ("come pan y bebe leche":
+// the one who eats drinks).
 struct TElipticas {
   const TNodoEsp* s3 = nullptr;
   bool sinC3 = false;  // no clause with the subject as preset
@@ -288,13 +290,16 @@ TEST(CoordinatedContinuationNodes, TheEllipticalClauseTakesTheSubjectOrTheObject
     uint8_t antecedente;  // semantic type of the subject antecedent taken: 3 from S3, 1 from S4, 0 none
     uint8_t tipoDeSujeto;
     uint8_t pronombre;    // the English subject of both verbs (0: not set)
+    uint8_t restriccion = 0;  // the new verb's subject restriction (5: things only)
   };
   const Caso casos[] = {
       {"the first clause's subject", "venir", 6, true, false, 1, 1, 0, 0, false, 0, 0, true, 3, 0, 0},
       {"its object, the subject not shared", "venir", 6, false, true, 1, 1, 0, 0, false, 0, 0, true, 1, 1, 0},
-      {"both: the object", "venir", 6, true, true, 1, 1, 0, 0, false, 0, 0, true, 1, 1, 0},
+      {"both, a verb that admits the subject: the subject", "venir", 6, true, true, 1, 1, 0, 0, false, 0, 0, true, 3, 0, 0},
+      {"both, a verb of things: the object", "venir", 6, true, true, 1, 1, 0, 0, false, 0, 0, true, 1, 1, 0, 5},
       {"both, only C3 pronominal: the subject", "venir", 6, true, true, 1, 1, 1, 0, false, 0, 0, true, 3, 0, 0},
-      {"both pronominal: the object", "venir", 6, true, true, 1, 1, 1, 1, false, 0, 0, true, 1, 1, 0},
+      {"both pronominal, admitting the subject: the subject", "venir", 6, true, true, 1, 1, 1, 1, false, 0, 0, true, 3, 0, 0},
+      {"both pronominal, a verb of things: the object", "venir", 6, true, true, 1, 1, 1, 1, false, 0, 0, true, 1, 1, 0, 5},
       {"a shared subject that no clause names", "venir", 3, false, false, 1, 1, 0, 0, false, 0, 0, false, 0, 0, 0},
       {"a copula agreeing with the subject", "estar", 6, true, true, 2, 2, 0, 0, true, 2, 3, true, 3, 3, 0},
       {"a copula agreeing with the object", "estar", 6, true, true, 1, 2, 0, 0, true, 2, 1, true, 1, 3, 0},
@@ -308,9 +313,13 @@ TEST(CoordinatedContinuationNodes, TheEllipticalClauseTakesTheSubjectOrTheObject
     servicios.ConstruirClausulaDeTipo = ClausulasElipticas;
     o.Estado()->Servicios = &servicios;
     o.Palabra("ve", {{.Letra = 'J', .Espanol = "ver", .Tiempo = 1, .Persona = 3}});
-    o.Palabra("v", {{.Letra = 'J', .Espanol = c.verbo, .Tiempo = 1, .Persona = c.persona},
+    o.Palabra("v", {{.Letra = 'J', .Espanol = c.verbo, .Tiempo = 1, .Persona = c.persona,
+                     .Ajustar = [&c](TLecturaEsp& l) { l.PrimerRasgo = c.restriccion; }},
                     {.Letra = 'J', .Espanol = c.verbo, .Tiempo = 1, .Persona = c.persona,
-                     .Ajustar = [](TLecturaEsp& l) { l.SePronominal = 1; }}});
+                     .Ajustar = [&c](TLecturaEsp& l) {
+                       l.SePronominal = 1;
+                       l.PrimerRasgo = c.restriccion;
+                     }}});
     TNodoEsp* anterior = CrearNodo(o.Estado(), nodo::kClausula, 0);
     TNodoEsp* v = CrearNodoVerbo(o.Estado(), 0, 0, 0);
     AgregarHijo(anterior, v);

@@ -16,6 +16,7 @@
 #include "qtxpro/engine/spanish_english/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_english/parser/ParserServices.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
+#include "qtxpro/engine/tests/spanish_english/lexical/BundledLexicalFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
 namespace parlino {
@@ -396,6 +397,35 @@ TEST(NucleoDeGrupo, TwoProperNamesKeepTheFirstAgreement) {
       Reconocer({{"Pedro", Forma('H', 1, 1, 5)}, {"lee", Forma('H', 1, 1, 5)}, {"libros", Forma('H', 2, 1)}});
   ASSERT_TRUE(minuscula.Exito);
   EXPECT_EQ(minuscula.Hijos, (std::vector<uint8_t>{H}));
+}
+
+// A "de" + noun adjective ("de madera", wooden) is split when "y" and a bare
+// noun follow it, which the "de" governs too ("una mesa de madera y
+// hierro": a table of wood and iron); a noun phrase after "y", a second
+// noun with a "de" of its own, or nothing after it keep the adjective.
+class DeCoordinadoEnOraciones : public prueba::PasadaLexicaEspanola {};
+
+TEST_F(DeCoordinadoEnOraciones, ADeAdjectiveBeforeYAndABareNounIsSplit) {
+  struct Caso {
+    const char* oracion;
+    bool deshacer;
+  };
+  for (const Caso& k : {Caso{"Tengo una mesa de madera y hierro.", true},
+                        Caso{"Es una caja de madera y cart\xf3n.", true},
+                        Caso{"Tengo una mesa de madera y una silla.", false},
+                        Caso{"Tengo una mesa de madera.", false},
+                        Caso{"Es un escenario de fondo y narradora de una historia.", false}}) {
+    TRegGlobalEsp* e = Analizar(k.oracion);
+    int32_t p = 0;
+    while (p < ContarPalabrasDeTabla(e) && !(PalabraPuedeSerCategoria(dic_->Contexto(), e, p, 'A', 0) &&
+                                              ObtenerLongitudDeExpresion(e, p, e->LecturaSeleccionada) > 0)) {
+      ++p;
+    }
+    ASSERT_LT(p, ContarPalabrasDeTabla(e)) << k.oracion;
+    const uint8_t antes = e->LecturaSeleccionada;
+    EXPECT_EQ(DebeDeshacerExpresionConDe(dic_->Contexto(), e, nullptr, p), k.deshacer) << k.oracion;
+    EXPECT_EQ(e->LecturaSeleccionada, antes) << k.oracion;
+  }
 }
 
 }  // namespace

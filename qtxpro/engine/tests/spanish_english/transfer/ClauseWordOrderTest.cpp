@@ -159,7 +159,7 @@ TEST(OrdenDeClausula, TheObjectOfAParticipleClauseGoesFirstAfterOnce) {
   TNodoEsp* raiz = Con(e, nodo::kRaiz, {padre});
   TransferirClausula(nullptr, e, padre, c);
   EXPECT_EQ(c->PrimerHijo, objeto);
-  EXPECT_EQ(Texto(objeto->PrimerHijo->TextoAntes), "once ");
+  EXPECT_EQ(Texto(objeto->PrimerHijo->TextoAntes), "once");
   EXPECT_EQ(v->PersonaVerbo, 6);
   LiberarListaDeNodos(e, raiz);
 }
@@ -745,6 +745,10 @@ TEST(OrdenDeClausula, AQueClauseOfTheCliticsPersonBecomesAnInfinitive) {
 // person keep the article, as does an object told or given to the person
 // a lone clitic names ("me dijo la verdad" -> "told me the truth"); a mass noun given to a person gets it back
 // ("di el agua a Juan" → "I gave the water to Juan").
+// A singular object noun of an idea that is not marked a mass noun is one
+// English counts and keeps its article ("llevaron a cabo el plan" ->
+// "carried out the plan"); a noun of feeling, a plural or a marked mass
+// noun of an idea drops it.
 TEST(OrdenDeClausula, AnAbstractNounDropsItsArticle) {
   struct Caso {
     const char* nombre;
@@ -766,8 +770,11 @@ TEST(OrdenDeClausula, AnAbstractNounDropsItsArticle) {
                         Caso{"plural object", true, "las", 1, 0, 2, 0, false, 1},
                         Caso{"singular concrete object", true, "la", 1, 0, 1, 0, false, 0},
                         Caso{"clitic pair", true, "el", 1, 2, 1, 23, false, 0},
-                        Caso{"abstract object told to me", true, "la", 2, 0, 1, 0, false, 0, 1},
-                        Caso{"abstract object, no clitic", true, "la", 2, 0, 1, 0, false, 1},
+                        Caso{"abstract object told to me", true, "la", 3, 0, 1, 0, false, 0, 1},
+                        Caso{"feeling noun as object, no clitic", true, "la", 3, 0, 1, 0, false, 1},
+                        Caso{"singular idea noun as object", true, "el", 2, 0, 1, 0, false, 0},
+                        Caso{"plural idea noun as object", true, "los", 2, 0, 2, 0, false, 1},
+                        Caso{"idea noun marked mass as object", true, "el", 2, 2, 1, 0, false, 1},
                         Caso{"mass noun given to a person", true, "el", 1, 2, 1, 0, true, 0}}) {
     OracionEspanolaDePrueba o;
     o.Palabra("el", {{.Letra = 'I', .Subcategoria = uint8_t(k.articulo[0] == 'u' ? 2 : 1), .Espanol = k.articulo}});
