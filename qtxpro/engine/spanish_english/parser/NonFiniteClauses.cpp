@@ -61,6 +61,9 @@ class NoFinita {
     // "prefiero quedarme" read "quedar" with an object "me". A pronominal
     // infinitive may begin it.
     if (clase_ != 0 && a.TipoDeClausula == 14 && TieneInfinitivoPronominal(e, p)) clase_ = 0;
+    // An infinitive of any subcategory, the request says, also where no
+    // introducer comes before it.
+    if (a.CualquierInfinitivo) clase_ = 0;
   }
 
   // Weighed only once the clause can begin: most asks end at the entry test,
