@@ -54,17 +54,13 @@ class NoFinita {
   NoFinita(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, const TArgumentosDeInfinitiva& a, uint8_t tiempo)
       : ctx_(ctx), e_(e), pos_(p), a_(a), tiempo_(tiempo), sujeto_(a.Sujeto) {
     clase_ = a.Pasada == 1 ? 0 : static_cast<uint8_t>(ObtenerGrupoDeTipoDeClausula(a.TipoDeClausula));
-    // A clause of type 14 has no object, and its reading choice takes a
-    // reading of both uses (subcategory 5) or an intransitive one, while its
-    // group lets in only a word with a transitive one: "intento dormir"
-    // ("dormir" of both uses) kept only the clause with an unexpressed
-    // object, and a pronominal verb ("quedarse", "irse") began it only
-    // through a transitive twin ("sentar" beside "sentarse"), so "prefiero
-    // quedarme" read "quedar" with an object "me". An infinitive of both
-    // uses, and a pronominal infinitive of any subcategory, may begin it.
-    if (clase_ == 2 && a.TipoDeClausula == 14 && tiempo == kInfinitivo) {
-      clase_ = TieneInfinitivoPronominal(e, p) ? 0 : 1;
-    }
+    // A clause of type 14 has no object, and its reading choice takes an
+    // intransitive reading, while its group lets in only a word with a
+    // transitive one: a pronominal verb ("quedarse", "irse") then began it
+    // only through a transitive twin ("sentar" beside "sentarse"), and
+    // "prefiero quedarme" read "quedar" with an object "me". A pronominal
+    // infinitive may begin it.
+    if (clase_ != 0 && a.TipoDeClausula == 14 && TieneInfinitivoPronominal(e, p)) clase_ = 0;
     // An infinitive of any subcategory, the request says, also where no
     // introducer comes before it.
     if (a.CualquierInfinitivo) clase_ = 0;

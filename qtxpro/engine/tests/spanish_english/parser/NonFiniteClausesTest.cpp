@@ -291,36 +291,30 @@ TEST(ClausulaDeInfinitivo, TheEntryTestOfAnyInfinitiveFailsOnlyWhereEveryRequest
 // introducer, an infinitive whose readings are all intransitive begins one
 // only when one of them is of a pronominal verb ("quedarme": "quedar" with
 // the object "me", or "quedarse"), and the reading choice then takes that
-// one; an infinitive of both uses ("dormir", subcategory 5) begins one too.
-// An intransitive verb with no pronominal reading, or a clause of type 2,
-// is left out as before, unless the request asks for an infinitive of any
+// one; a verb with no pronominal reading, or a clause of type 2, is left
+// out as before, unless the request asks for an infinitive of any
 // subcategory (after "me hizo").
-TEST(ClausulaDeInfinitivo, AnInfinitiveOfBothUsesOrAPronominalOneBeginsAClauseWithoutObject) {
+TEST(ClausulaDeInfinitivo, APronominalInfinitiveBeginsAClauseWithoutObject) {
   struct Caso {
     bool pronominal;
-    uint8_t subcategoria;
     uint8_t tipo;
     bool cualquiera;
     bool hay;
   };
-  for (const Caso& c : {Caso{true, 11, 14, false, true}, Caso{false, 11, 14, false, false},
-                        Caso{true, 11, 2, false, false}, Caso{false, 11, 14, true, true},
-                        Caso{false, 5, 14, false, true}}) {
-    SCOPED_TRACE(::testing::Message() << c.pronominal << " " << int{c.subcategoria} << " " << int{c.tipo} << " "
-                                      << c.cualquiera);
+  for (const Caso& c : {Caso{true, 14, false, true}, Caso{false, 14, false, false}, Caso{true, 2, false, false},
+                        Caso{false, 14, true, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.pronominal << " " << int{c.tipo} << " " << c.cualquiera);
     OracionEspanolaDePrueba o;
     o.Palabra("prefiero", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "preferir", .Ingles = "prefer", .Tiempo = 1,
                             .Persona = 1}});
     const auto conMe = [](TLecturaEsp& l) { l.Clitico1 = 1; };
     const auto pronominal = [](TLecturaEsp& l) { l.EsPronominal = 1; };
     if (c.pronominal) {
-      o.Palabra("quedarme", {{.Letra = 'J', .Subcategoria = c.subcategoria, .Espanol = "quedar", .Ingles = "remain",
-                              .Ajustar = conMe},
+      o.Palabra("quedarme", {{.Letra = 'J', .Subcategoria = 11, .Espanol = "quedar", .Ingles = "remain", .Ajustar = conMe},
                              {.Letra = 'J', .Subcategoria = 8, .Espanol = "quedarse", .Ingles = "stay", .Persona = 1,
                               .Ajustar = pronominal}});
     } else {
-      o.Palabra("quedarme", {{.Letra = 'J', .Subcategoria = c.subcategoria, .Espanol = "quedar", .Ingles = "remain",
-                              .Ajustar = conMe}});
+      o.Palabra("quedarme", {{.Letra = 'J', .Subcategoria = 11, .Espanol = "quedar", .Ingles = "remain", .Ajustar = conMe}});
     }
     TRegGlobalEsp* e = o.Estado();
     CrearTablasDeMemo(e);
