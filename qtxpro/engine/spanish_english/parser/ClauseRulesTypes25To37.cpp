@@ -40,6 +40,20 @@ bool TieneLecturaDeUnir(const TRegGlobalEsp* e, int32_t p) {
   return false;
 }
 
+// A verb reading of the word whose English takes a bare infinitive after
+// its object ("make", "let").
+bool PuedeSerCausativo(const TRegGlobalEsp* e, int32_t p) {
+  const TColeccion* lecturas = LecturasDePalabra(e, p);
+  for (int32_t k = 0; lecturas != nullptr && k < lecturas->Count; ++k) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
+    if (l != nullptr && l->ParteDeOracion == PartOfSpeech::Verb &&
+        (l->SegundoRasgoDeTraduccion == 6 || l->SegundoRasgoDeTraduccion == 7)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A slot: the clause kept for a group of requested types, and whether it was
 // found in the first sweep.
 struct TRanuraDeSubordinada {
@@ -80,6 +94,7 @@ class ReglaDeSubordinada {
                                                                t_, true, c.Sujeto, lectura_);
     }
     e_->LecturaSeleccionada = seleccionada;
+    causativo_ = (t_ == 27 || t_ == 28 || t_ == 35 || t_ == 37) && PuedeSerCausativo(e_, w_);
     permiso_ = c.IndicadorA != 0 && c.PalabraRelativa != -1 && (v->PersonaVerbo == 3 || v->PersonaVerbo == 6) &&
                        EsTipoDeClausulaSinSujetoNiObjetoOConObjetoDeGrupo1o2(t_)
                    ? 0
@@ -142,6 +157,10 @@ class ReglaDeSubordinada {
     a.PronombreImplicito = persona;
     a.RevisarCliticos = permiso;
     a.ObjetoConA = Entre(t_, 29, 32);
+    // After a verb that makes or lets its clitic do something ("me hizo
+    // llorar", "me dejo salir") the clause without object may hold an
+    // intransitive infinitive, which the type's group leaves out.
+    a.CualquierInfinitivo = tipo == 14 && causativo_;
     a.SeleccionG = conSe_ ? 1 : 0;
     a.SeleccionH = conCliticoSimple_ ? 1 : 0;
     if (tipo33) {
@@ -370,6 +389,7 @@ class ReglaDeSubordinada {
   bool reflexivo_ = false;
   bool conSe_ = false;
   bool conCliticoSimple_ = false;
+  bool causativo_ = false;
   uint8_t permiso_ = 1;
   TRanuraDeSubordinada r1_;
   TRanuraDeSubordinada r2_;

@@ -37,6 +37,16 @@ bool EsInfinitivaLectura(const TLecturaEsp* l) {
   return l != nullptr && l->ParteDeOracion == 'J' - 'A' && l->TiempoVerbal == kInfinitivo;
 }
 
+// A one-word infinitive reading of a pronominal headword.
+bool TieneInfinitivoPronominal(const TRegGlobalEsp* e, int32_t p) {
+  const TColeccion* lecturas = LecturasDePalabra(e, p);
+  for (int32_t k = 0; lecturas != nullptr && k < lecturas->Count; ++k) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, k);
+    if (EsInfinitivaLectura(l) && l->EsPronominal != 0 && l->LongitudDeExpresion == 0) return true;
+  }
+  return false;
+}
+
 // One clause around a non-finite verb: the infinitive (kind 13), the gerund
 // or the participle (kind 14), told apart by the tense of the verb.
 class NoFinita {
@@ -44,6 +54,16 @@ class NoFinita {
   NoFinita(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, const TArgumentosDeInfinitiva& a, uint8_t tiempo)
       : ctx_(ctx), e_(e), pos_(p), a_(a), tiempo_(tiempo), sujeto_(a.Sujeto) {
     clase_ = a.Pasada == 1 ? 0 : static_cast<uint8_t>(ObtenerGrupoDeTipoDeClausula(a.TipoDeClausula));
+    // A clause of type 14 has no object, and its reading choice takes an
+    // intransitive reading, while its group lets in only a word with a
+    // transitive one: a pronominal verb ("quedarse", "irse") then began it
+    // only through a transitive twin ("sentar" beside "sentarse"), and
+    // "prefiero quedarme" read "quedar" with an object "me". A pronominal
+    // infinitive may begin it.
+    if (clase_ != 0 && a.TipoDeClausula == 14 && TieneInfinitivoPronominal(e, p)) clase_ = 0;
+    // An infinitive of any subcategory, the request says, also where no
+    // introducer comes before it.
+    if (a.CualquierInfinitivo) clase_ = 0;
   }
 
   // Weighed only once the clause can begin: most asks end at the entry test,

@@ -31,6 +31,15 @@ namespace parlino {
 
 namespace {
 
+// The person of a pronominal infinitive against its subject's. Written
+// with its own "se" ("quiere sentarse") the reading has no person of its
+// own, and that "se" is the third person's: it agrees with a subject of the
+// third person, singular or plural.
+bool PersonaDeInfinitivoPronominalCumple(uint8_t lectura, uint8_t sujeto) {
+  if (lectura == 0) return sujeto == 3 || sujeto == 6;
+  return lectura == sujeto;
+}
+
 constexpr uint8_t kNinguna = 255;
 constexpr uint8_t kPendiente = 250;
 
@@ -514,7 +523,8 @@ bool ElegirLecturaGeneral(TArchivosDiccionario* contexto, TRegGlobalEsp* e,
     if (!TiempoCumple(e, p, r, a.TiempoPedido)) return false;
     if (pronominal && a.IndicadorH == 0 && !reflexivo && ObtenerTiempoVerbalDeLectura(e, p, r) == 0 &&
         a.IndicadorG == 0 &&
-        ObtenerPersonaDeLectura(e, p, r) != (a.Sujeto != nullptr ? personaDeSujeto : a.PersonaDelRector)) {
+        !PersonaDeInfinitivoPronominalCumple(ObtenerPersonaDeLectura(e, p, r),
+                                             a.Sujeto != nullptr ? personaDeSujeto : a.PersonaDelRector)) {
       return false;
     }
     // A verb expression ending in a preposition or "que" has its object

@@ -434,6 +434,12 @@ bool PreferirLecturaVerbal(const TRegGlobalEsp* ec, int32_t p, int32_t candidata
     if (Entre(h, 13, 15) && ambasMayoresQue7 && TieneIndicadorEspanolDeLectura(e, p, s->r, 5)) s->puntos -= 5;
     if (Entre(h, 25, 37)) {
       if (s->pronominal) s->puntos -= 30;
+      // Where the clitic or object is the subject of the infinitive ("me
+      // hizo llorar"), the English verb that takes a bare infinitive after
+      // its object ("make", "let") is the reading.
+      if (EsTipoDeClausula27o28o35o37(h) && (l.SegundoRasgoDeTraduccion == 6 || l.SegundoRasgoDeTraduccion == 7)) {
+        s->puntos += 10;
+      }
       if (EsVerboDeComplementoConPreposicion(e, p, s->r, 0)) {
         s->puntos += 10;
         if (TerminaFormaInglesaDeLecturaEn(e, p, s->r, 3, " to")) s->puntos += 5;

@@ -287,5 +287,55 @@ TEST(ClausulaDeInfinitivo, TheEntryTestOfAnyInfinitiveFailsOnlyWhereEveryRequest
   LiberarTablasDeMemo(e);
 }
 
+// A clause of type 14 takes an infinitive with no object. Without an
+// introducer, an infinitive whose readings are all intransitive begins one
+// only when one of them is of a pronominal verb ("quedarme": "quedar" with
+// the object "me", or "quedarse"), and the reading choice then takes that
+// one; a verb with no pronominal reading, or a clause of type 2, is left
+// out as before, unless the request asks for an infinitive of any
+// subcategory (after "me hizo").
+TEST(ClausulaDeInfinitivo, APronominalInfinitiveBeginsAClauseWithoutObject) {
+  struct Caso {
+    bool pronominal;
+    uint8_t tipo;
+    bool cualquiera;
+    bool hay;
+  };
+  for (const Caso& c : {Caso{true, 14, false, true}, Caso{false, 14, false, false}, Caso{true, 2, false, false},
+                        Caso{false, 14, true, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.pronominal << " " << int{c.tipo} << " " << c.cualquiera);
+    OracionEspanolaDePrueba o;
+    o.Palabra("prefiero", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "preferir", .Ingles = "prefer", .Tiempo = 1,
+                            .Persona = 1}});
+    const auto conMe = [](TLecturaEsp& l) { l.Clitico1 = 1; };
+    const auto pronominal = [](TLecturaEsp& l) { l.EsPronominal = 1; };
+    if (c.pronominal) {
+      o.Palabra("quedarme", {{.Letra = 'J', .Subcategoria = 11, .Espanol = "quedar", .Ingles = "remain", .Ajustar = conMe},
+                             {.Letra = 'J', .Subcategoria = 8, .Espanol = "quedarse", .Ingles = "stay", .Persona = 1,
+                              .Ajustar = pronominal}});
+    } else {
+      o.Palabra("quedarme", {{.Letra = 'J', .Subcategoria = 11, .Espanol = "quedar", .Ingles = "remain", .Ajustar = conMe}});
+    }
+    TRegGlobalEsp* e = o.Estado();
+    CrearTablasDeMemo(e);
+    TNodoEsp* rector = CrearNodoVerbo(e, 0, 0, 0);
+    TArgumentosDeInfinitiva a;
+    a.VerboRector = rector;
+    a.TipoDeClausula = c.tipo;
+    a.Pasada = 0;
+    a.RevisarCliticos = 1;
+    a.CualquierInfinitivo = c.cualquiera;
+    TNodoEsp* clausula = nullptr;
+    EXPECT_EQ(ReconocerClausulaDeInfinitivo(nullptr, e, 1, a, clausula), c.hay);
+    if (clausula != nullptr) {
+      EXPECT_EQ(clausula->PalabraNucleo, 1);
+      EXPECT_EQ(clausula->LecturaNucleo, c.pronominal ? 1 : 0);
+    }
+    LiberarListaDeNodos(e, clausula);
+    LiberarListaDeNodos(e, rector);
+    LiberarTablasDeMemo(e);
+  }
+}
+
 }  // namespace
 }  // namespace parlino

@@ -246,15 +246,19 @@ TEST(SeleccionGeneral, AReflexivePronominalVerbPrefersAnObjectOfTheSubjectsKind)
 TEST(SeleccionGeneral, APronominalInfinitiveTakesTheGoverningVerbsPersonWithoutASubject) {
   struct Caso {
     uint8_t rector;
+    uint8_t persona;  // of the pronominal reading
     bool pronominal;
   };
-  for (const Caso& c : {Caso{2, true}, Caso{1, false}}) {
+  // Written with its own "se" ("quiere casarse") the reading has no person:
+  // that "se" is the third person's, singular or plural.
+  for (const Caso& c : {Caso{2, 2, true}, Caso{1, 2, false}, Caso{3, 0, true}, Caso{6, 0, true},
+                        Caso{1, 0, false}}) {
     auto infinitivo = [](const char* espanol, uint8_t sub, uint8_t persona, std::function<void(TLecturaEsp&)> f) {
       return LecturaDePrueba{.Letra = 'J', .Subcategoria = sub, .Espanol = espanol, .Tiempo = 0,
                              .Persona = persona, .Ajustar = std::move(f)};
     };
     Verbo v({infinitivo("casar", 1, 0, [](TLecturaEsp& l) { l.Clitico1 = 2; }),
-             infinitivo("casarse", 8, 2, [](TLecturaEsp& l) { l.EsPronominal = 1; })},
+             infinitivo("casarse", 8, c.persona, [](TLecturaEsp& l) { l.EsPronominal = 1; })},
             0, 0);
     TEleccionDeVerbo a;
     a.Verbo = v.Nodo();
@@ -263,7 +267,7 @@ TEST(SeleccionGeneral, APronominalInfinitiveTakesTheGoverningVerbsPersonWithoutA
     a.TiempoPedido = 0;
     a.PersonaDelRector = c.rector;
     const bool elegida = ElegirLecturaGeneral(nullptr, v.e(), a);
-    EXPECT_EQ(elegida && v.e()->LecturaSeleccionada == 1, c.pronominal) << int{c.rector};
+    EXPECT_EQ(elegida && v.e()->LecturaSeleccionada == 1, c.pronominal) << int{c.rector} << " " << int{c.persona};
   }
 }
 

@@ -95,6 +95,14 @@ TEST(VerbReadingPreference, EarlyAnswersAndScores) {
        true},
       {"a pronominal headword in types 25-37", [](TLecturaEsp& l) { l.EsPronominal = 1; }, nada,
        [](TContextoDePreferencia& x) { x.TipoDeClausula = 30; }, false},
+      {"types 27, 28, 35, 37: an English verb taking a bare infinitive (\"me hizo llorar\": made)",
+       [](TLecturaEsp& l) { l.SegundoRasgoDeTraduccion = 6; }, nada,
+       [](TContextoDePreferencia& x) { x.TipoDeClausula = 28; }, true},
+      {"types 27, 28, 35, 37: \"let\" as well", [](TLecturaEsp& l) { l.SegundoRasgoDeTraduccion = 7; }, nada,
+       [](TContextoDePreferencia& x) { x.TipoDeClausula = 37; }, true},
+      {"other types 25-37 keep the current reading (\"quiero comer\")",
+       [](TLecturaEsp& l) { l.SegundoRasgoDeTraduccion = 6; }, nada,
+       [](TContextoDePreferencia& x) { x.TipoDeClausula = 26; }, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
