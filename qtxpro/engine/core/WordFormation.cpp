@@ -9,6 +9,7 @@
 #include "qtxpro/base/Conjugacion.h"
 #include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/core/CharacterTests.h"
+#include "qtxpro/engine/core/DictionaryMemo.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/Tokenizer.h"
 #include "qtxpro/engine/core/WordUtilities.h"
@@ -287,6 +288,64 @@ bool EsSustantivoCompuestoConEspacio(TArchivosDiccionario* contexto, const char*
   return EsEntrada(contexto, t, 7, 0);
 }
 
+namespace {
+
+std::vector<TRegistroPalabra> DesconjugarAhora(TArchivosDiccionario* contexto,
+                                               const std::string& palabra, bool agregadasPrimero) {
+  TBloqueDeDesconjugacion bloque;
+  for (TRegistroPalabra& r : bloque) r.Posicion = -1;
+  DesconjugarIngles(contexto, palabra.c_str(), bloque, agregadasPrimero);
+  std::vector<TRegistroPalabra> registros;
+  for (const TRegistroPalabra& r : bloque) {
+    if (r.Posicion == -1) break;
+    registros.push_back(r);
+  }
+  return registros;
+}
+
+// The routines the entries were read through: a stand-in bound for a while
+// answers for itself.
+struct TDesconjugacionesRecordadas {
+  TRecuerdosDeDiccionario<std::string, std::vector<TRegistroPalabra>> registros{4096};
+  const void* desconjugar = nullptr;
+  const void* buscar = nullptr;
+  const void* leer = nullptr;
+};
+
+// Every word of a sentence is de-conjugated, many more than once (the word
+// list, the verb groups, the expressions) and the commonest in every
+// sentence, and the library's analysis costs some fifteen thousand
+// instructions a word. A search refused while another runs on the context
+// is no answer to keep.
+std::vector<TRegistroPalabra> EntradasDesconjugadas(TArchivosDiccionario* contexto,
+                                                    const std::string& palabra,
+                                                    bool agregadasPrimero) {
+  const auto desconjugar = reinterpret_cast<const void*>(ConjugationLibrary.DLLDesconjugarIngles);
+  const auto buscar = reinterpret_cast<const void*>(DictionaryLibrary.BuscarPalabra);
+  const auto leer = reinterpret_cast<const void*>(DictionaryLibrary.LeerPosicion);
+  if (contexto == nullptr || contexto->BusquedaEnCurso || desconjugar == nullptr)
+    return DesconjugarAhora(contexto, palabra, agregadasPrimero);
+  thread_local TDesconjugacionesRecordadas recordadas;
+  auto* respuestas = recordadas.registros.AlDia(contexto);
+  if (respuestas == nullptr) return DesconjugarAhora(contexto, palabra, agregadasPrimero);
+  if (recordadas.desconjugar != desconjugar || recordadas.buscar != buscar ||
+      recordadas.leer != leer) {
+    respuestas->clear();
+    recordadas.desconjugar = desconjugar;
+    recordadas.buscar = buscar;
+    recordadas.leer = leer;
+  }
+  std::string clave(1, agregadasPrimero ? '1' : '0');
+  clave += palabra;
+  if (const auto hallada = respuestas->find(clave); hallada != respuestas->end())
+    return hallada->second;
+  std::vector<TRegistroPalabra> registros = DesconjugarAhora(contexto, palabra, agregadasPrimero);
+  recordadas.registros.Guardar(*respuestas, std::move(clave), registros);
+  return registros;
+}
+
+}  // namespace
+
 TDLLList* BuscarConDesconjugacion(TArchivosDiccionario* contexto, const char* palabra,
                                   uint8_t agregadasPrimero) {
   TDLLList* lista = ListaNueva();
@@ -303,13 +362,8 @@ TDLLList* BuscarConDesconjugacion(TArchivosDiccionario* contexto, const char* pa
     if (blanco != std::string::npos && blanco != copia.size() - 1) return lista;
     if (blanco != std::string::npos) copia.pop_back();
   }
-  TBloqueDeDesconjugacion bloque;
-  for (TRegistroPalabra& r : bloque) r.Posicion = -1;
-  DesconjugarIngles(contexto, copia.c_str(), bloque, agregadasPrimero != 0);
-  for (const TRegistroPalabra& r : bloque) {
-    if (r.Posicion == -1) break;
+  for (const TRegistroPalabra& r : EntradasDesconjugadas(contexto, copia, agregadasPrimero != 0))
     lista->Insert(r);
-  }
   return lista;
 }
 

@@ -7,7 +7,9 @@
 
 #include "common/DLLList.h"
 #include "common/RegistroPalabra.h"
+#include "qtxpro/base/DllProcs.h"
 #include "qtxpro/engine/core/Colecciones.h"
+#include "qtxpro/engine/core/DictionaryMemo.h"
 #include "qtxpro/engine/core/DictionarySenses.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
@@ -281,10 +283,10 @@ TDLLList* BuscarPalabraDeCategoria(TArchivosDiccionario* contexto, const char* t
   return l;
 }
 
-bool EsPalabraDeNumero(TArchivosDiccionario* contexto, TRegGlobalIng* estado, const char* texto,
-                       int32_t conCifras) {
-  if (texto == nullptr || *texto == '\0') return false;
-  const uint8_t agregadas = estado != nullptr ? estado->PalabrasDeUsuarioPrimero : 0;
+namespace {
+
+bool CalcularPalabraDeNumero(TArchivosDiccionario* contexto, const char* texto, int32_t conCifras,
+                             uint8_t agregadas) {
   ListaDeBusqueda l(BuscarPalabraLista(contexto, 1, texto, 0, 0, agregadas));
   bool adjetivo = false;
   bool numero = false;
@@ -303,6 +305,49 @@ bool EsPalabraDeNumero(TArchivosDiccionario* contexto, TRegGlobalIng* estado, co
     if (CompararConApostrofos(texto, t) == 0) return true;
   }
   return false;
+}
+
+// The answers of the dictionary's routines bound when the remembered
+// answers were read: a stand-in bound for a while answers for itself.
+struct TPalabrasDeNumeroRecordadas {
+  TRecuerdosDeDiccionario<std::string, bool> respuestas{4096};
+  const void* buscar = nullptr;
+  const void* traducir = nullptr;
+};
+
+}  // namespace
+
+bool EsPalabraDeNumero(TArchivosDiccionario* contexto, TRegGlobalIng* estado, const char* texto,
+                       int32_t conCifras) {
+  if (texto == nullptr || *texto == '\0') return false;
+  const uint8_t agregadas = estado != nullptr ? estado->PalabrasDeUsuarioPrimero : 0;
+  // The number-phrase reader asks this of every word of every noun phrase
+  // it is tried on, and each answer costs a lookup, a copy of its list and
+  // a first translation. A search refused while another runs is no answer
+  // to keep.
+  const auto buscar = reinterpret_cast<const void*>(DictionaryLibrary.BuscarPalabraSinRecordar);
+  const auto traducir = reinterpret_cast<const void*>(DictionaryLibrary.SacarTraducciones);
+  if (contexto == nullptr || contexto->BusquedaEnCurso || buscar == nullptr ||
+      traducir == nullptr) {
+    return CalcularPalabraDeNumero(contexto, texto, conCifras, agregadas);
+  }
+  thread_local TPalabrasDeNumeroRecordadas recordadas;
+  auto* respuestas = recordadas.respuestas.AlDia(contexto);
+  if (respuestas == nullptr) return CalcularPalabraDeNumero(contexto, texto, conCifras, agregadas);
+  if (recordadas.buscar != buscar || recordadas.traducir != traducir) {
+    respuestas->clear();
+    recordadas.buscar = buscar;
+    recordadas.traducir = traducir;
+  }
+  std::string clave;
+  clave += static_cast<char>(agregadas != 0 ? '1' : '0');
+  clave += static_cast<char>(conCifras != 0 ? '1' : '0');
+  clave += texto;
+  if (const auto hallada = respuestas->find(clave); hallada != respuestas->end())
+    return hallada->second;
+  const bool es = CalcularPalabraDeNumero(contexto, texto, conCifras, agregadas);
+  recordadas.respuestas.Guardar(*respuestas, std::move(clave), es);
+  return es;
 }
 
 bool TraducirFraseNumerica(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t primera,

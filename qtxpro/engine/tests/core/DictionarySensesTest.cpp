@@ -17,6 +17,7 @@
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/WordFormation.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "testing/FixtureDatabases.h"
 #include "testing/engine/DictionaryFixture.h"
@@ -288,7 +289,7 @@ TEST_F(DictionarySenses, ADerivedSenseCopiesTheRecordUnderAnotherCategory) {
 // the program adds, or another program adds once the user files are brought
 // up to date, is found at the next lookup, a dictionary opened again answers
 // for itself, and what one caller does to its list leaves the next one's
-// whole.
+// whole. An English form's de-conjugation is remembered the same way.
 TEST(DictionaryLookups, OneAddedHereOrElsewhereIsFoundAtTheNextLookup) {
   prueba::DiccionarioDePrueba enlace;  // binds the libraries
   ASSERT_TRUE(enlace.Abierto());
@@ -320,6 +321,21 @@ TEST(DictionaryLookups, OneAddedHereOrElsewhereIsFoundAtTheNextLookup) {
            palabras += (palabras.empty() ? "" : "|") + std::string(r.Palabra);
          }
          while (l->Count() > 0) l->Delete(0);
+         TerminarListaDeBusqueda(l);
+         return palabras;
+       }},
+      // The headwords the English form's de-conjugation finds, each once
+      // (a form may be read as more than one tense of the same entry).
+      {"de-conjugated",
+       [](TArchivosDiccionario& c, int32_t, const char* inglesa) {
+         TDLLList* l = BuscarConDesconjugacion(&c, inglesa, 0);
+         std::string palabras;
+         TRegistroPalabra r;
+         for (int32_t k = 0; k < l->Count() && l->GetRecord(k, r); ++k) {
+           if (("|" + palabras + "|").find("|" + std::string(r.Palabra) + "|") != std::string::npos)
+             continue;
+           palabras += (palabras.empty() ? "" : "|") + std::string(r.Palabra);
+         }
          TerminarListaDeBusqueda(l);
          return palabras;
        }},

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "common/RegistroPalabra.h"
+#include "qtxpro/base/DatabaseFiles.h"
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/Tokenizer.h"
 #include "qtxpro/engine/english_spanish/word_order/NumberPhrases.h"
+#include "testing/FixtureDatabases.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -17,6 +26,41 @@ TCifras Cifras(const std::string& numero) {
   TCifras c = CifrasVacias();
   for (std::size_t k = 0; k < numero.size(); ++k) c[26 - numero.size() + k] = numero[k];
   return c;
+}
+
+// Whether a word is a number word is remembered for the dictionary it was
+// read from: an adjective the program adds with a number's translation is
+// one at the next question, and the figures flag is part of the question.
+TEST(NumberWords, AWordAddedAsANumberIsOneAtTheNextQuestion) {
+  prueba::DiccionarioDePrueba enlace;  // binds the libraries
+  ASSERT_TRUE(enlace.Abierto());
+  std::string carpeta = (std::filesystem::temp_directory_path() / "parlino-num-XXXXXX").string();
+  ASSERT_NE(mkdtemp(carpeta.data()), nullptr);
+  carpeta += "/";
+  TArchivosDiccionario c;
+  ASSERT_TRUE(OpenDatabaseFiles(fixtures::SmallDatabase().string() + "/", carpeta, c));
+  for (int vez = 0; vez < 2; ++vez) {
+    EXPECT_FALSE(EsPalabraDeNumero(&c, nullptr, "blorg", 0)) << vez;
+    EXPECT_TRUE(EsPalabraDeNumero(&c, nullptr, "1,250", 1)) << vez;
+    EXPECT_FALSE(EsPalabraDeNumero(&c, nullptr, "1,250", 0)) << vez;
+    EXPECT_TRUE(EsPalabraDeNumero(&c, nullptr, "millions", 0)) << vez;
+  }
+  auto agregar = [&](bool ingles, const char* palabra, uint8_t subcategoria) {
+    TRegistroPalabra r;
+    std::strncpy(r.Palabra, palabra, kMaxCaracteresPalabra);
+    r.ParteDeLaOracion = PartOfSpeech::Adjective;
+    r.Subcategoria = subcategoria;
+    TRegistroPalabra* puntero = &r;
+    return ingles ? DictionaryLibrary.MeterAcepIngles(&c, &puntero, 0)
+                  : DictionaryLibrary.MeterAcepEspanol(&c, &puntero, 0);
+  };
+  const int32_t blorgo = agregar(false, "blorgo", kSubcategoriaNumero);
+  ASSERT_GT(blorgo, 0);
+  ASSERT_TRUE(DictionaryLibrary.MeteTradu(&c, agregar(true, "blorg", 0), blorgo));
+  for (int vez = 0; vez < 2; ++vez) EXPECT_TRUE(EsPalabraDeNumero(&c, nullptr, "blorg", 0)) << vez;
+  CloseDatabaseFiles(c);
+  std::error_code ignorado;
+  std::filesystem::remove_all(carpeta, ignorado);
 }
 
 TEST(Cardinals, SpanishTextOfADigitString) {
