@@ -33,6 +33,17 @@ struct Grado : PasosDeRegla {
   }
 };
 
+// An article, or a determiner: an adjective reading of subcategory 2 to 5
+// (demonstrative, quantity, possessive, undetermined).
+bool TrasDeterminante(TRegGlobalIng* e, int32_t w) {
+  if (w < 0) return false;
+  const char letra = e->LetrasAsignadas[w];
+  if (letra == 'I') return true;
+  if (letra != 'A') return false;
+  const uint8_t sub = ObtenerSubcategoriaAcepcion(e, w, e->AcepcionElegida[w]);
+  return sub >= 2 && sub <= 5;
+}
+
 }  // namespace
 
 int32_t TraducirGoodFirstMuch(TArchivosDiccionario* contexto, TRegGlobalIng* estado, char* letras,
@@ -44,6 +55,8 @@ int32_t TraducirGoodFirstMuch(TArchivosDiccionario* contexto, TRegGlobalIng* est
   for (;;) {
     p = r.Cursor();
     if (r.Puede(p, 'F') || !r.Puede(p, 'C')) return 0;
+    const char letraAntes = e->LetraPendiente;
+    const uint8_t acepcionAntes = e->AcepcionPendiente;
     r.pendiente = e->AcepcionEncontrada;
     e->LetraPendiente = 'C';
     e->AcepcionPendiente = r.pendiente;
@@ -109,6 +122,15 @@ int32_t TraducirGoodFirstMuch(TArchivosDiccionario* contexto, TRegGlobalIng* est
     if (!r.Patron("A", "0", 0) || r.Texto(p + 1, 0, "that")) {
       r.patron[0] = '\0';
       const int32_t w = BuscarPalabraAnterior(e, p, 1);
+      // Right after an article or a determiner, a word that is an adjective
+      // as well as a degree adverb modifies no adjective here: it is the
+      // adjective of the phrase ("the best book", "a pretty girl", "the
+      // best" alone), left to the noun-phrase rules.
+      if (r.Puede(p, 'A') && TrasDeterminante(e, w)) {
+        e->LetraPendiente = letraAntes;
+        e->AcepcionPendiente = acepcionAntes;
+        return 0;
+      }
       if (ObtenerPalabrasExtraAcepcion(e, p, r.pendiente) > 0 && (w < 0 || r.LetraDe(w) != 'K') &&
           !(r.Puede(p, 'A') && r.Puede(p + 1, 'H')) &&
           UnirExpresionDePalabraAbierta(contexto, e, p)) {

@@ -304,6 +304,46 @@ TEST(DegreeBeforeAdjectives, MuchAndOne) {
   EXPECT_EQ(e->PalabraActual, 0) << "nothing committed";
 }
 
+// A word that is an adjective and a degree adverb with no adjective after
+// it: after an article or a determiner it is the phrase's adjective, left
+// uncommitted to the noun-phrase rules ("the best book", "my best friend");
+// elsewhere the degree adverb is committed ("it best").
+TEST(DegreeBeforeAdjectives, AfterADeterminerTheAdjectiveReadingIsLeftOpen) {
+  struct Caso {
+    const char* antes;
+    char letra;
+    uint8_t subcategoria;
+    bool abierta;
+  };
+  const Caso casos[] = {
+      {"the", 'I', 1, true}, {"my", 'A', 4, true}, {"this", 'A', 2, true},
+      {"it", 'F', 1, false}, {"red", 'A', 1, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.antes);
+    OracionDePrueba o;
+    o.Palabra(c.antes, {{.Letra = c.letra, .Traduccion = "x", .Subcategoria = c.subcategoria}});
+    o.Palabra("best", {{.Letra = 'A', .Traduccion = "mejor", .Subcategoria = 11},
+                       {.Letra = 'C', .Traduccion = "m\xE1s", .Subcategoria = 8}});
+    o.Palabra("book", {{.Letra = 'H', .Traduccion = "libro", .Subcategoria = 1}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    o.Confirmar(0, c.letra, 0);
+    e->PalabraActual = 1;
+    char letras[8] = {};
+    uint8_t sentidos[8] = {};
+    const int32_t r = TraducirGoodFirstMuch(nullptr, e, letras, sentidos);
+    if (c.abierta) {
+      EXPECT_EQ(r, 0);
+      EXPECT_EQ(e->PalabraActual, 1) << "nothing committed";
+      EXPECT_NE(e->LetraPendiente, 'C');
+    } else {
+      EXPECT_EQ(r, 1);
+      EXPECT_EQ(e->LetrasAsignadas[1], 'C');
+    }
+  }
+}
+
 // The auxiliary class of a verb sense, by its English form and its codes.
 TEST(AuxiliaryClass, ByFormTenseAndPerson) {
   struct Caso {
