@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/MiTira.h"
+#include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
@@ -207,6 +208,21 @@ bool Pronombre::EsPredicadoDeCopula(int32_t w, int32_t& antecedente) const {
   while (s >= 0 && e_->LetrasAsignadas[s] == 'C') --s;
   if (s >= 0 && (e_->LetrasAsignadas[s] == 'H' ||
                  (e_->LetrasAsignadas[s] == 'F' && Sub(s, Elegida(s)) == 1))) {
+    // "the children leaving the room are mine": the noun before the copula
+    // ends a gerund's relative clause ("que dejan la habitación"); the
+    // subject is the noun the gerund follows, and the copula does not carry
+    // its number and gender past the clause.
+    for (int32_t r = s - 1; r > 0; --r) {
+      const char letra = e_->LetrasAsignadas[r];
+      if (letra == ',' || letra == '\0') break;
+      if (letra != 'K') continue;
+      if (e_->Salidas[r].ClaseDeInsercion == 1 &&
+          std::strcmp(TextoDe(e_->Salidas[r].TextoInsertado), "que") == 0 &&
+          e_->LetrasAsignadas[r - 1] == 'H') {
+        antecedente = r - 1;
+      }
+      break;
+    }
     return true;
   }
   // A relative clause between the subject and the linking verb ("the car which runs well is

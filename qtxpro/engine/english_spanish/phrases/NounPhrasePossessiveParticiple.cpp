@@ -451,6 +451,16 @@ int32_t TNucleo::NombreYGerundio(int32_t c) {
       relativa = true;
     }
   }
+  // "The man selling fresh bread": with the numbers alike nothing above
+  // decides, but a phrase after the gerund that opens with a word that
+  // cannot be a noun ("fresh", "a") cannot be the head of a compound the
+  // gerund modifies; it is the gerund's object, and the noun before it the
+  // head of a relative clause. "The floor cleaning robot" keeps its compound.
+  if (lectura == 0 && e_->NumeroRequerido == 0 && antes != 0 && antes == despues && h > p + 1 &&
+      !Nombre(p + 1)) {
+    lectura = 1;
+    relativa = true;
+  }
   if (lectura == 0 && Nombre(p - 1)) {
     const int32_t rangoAntes = ObtenerRangoDeSubcategoria(e_, p - 1, e_->AcepcionEncontrada);
     const int32_t rangoDespues = Nombre(h) ? ObtenerRangoDeSubcategoria(e_, h, e_->AcepcionEncontrada) : 0;

@@ -290,6 +290,40 @@ TEST(PronounLedClause, PossessiveAfterARelativeClauseAgreesWithItsAntecedent) {
   EXPECT_EQ(Insertado(e, w), "la");
 }
 
+// "The children leaving the room are mine": the gerund opened a relative
+// clause ("que dejan la habitaci\xF3n"), so the noun before the copula is its
+// object and the subject is the noun before the gerund ("los m\xEDos"); read
+// from the copula, which carries no number past the clause, it gave "lo m\xEDo".
+// A gerund with no "que" of its own leaves the copula's values.
+TEST(PronounLedClause, PossessiveAfterAGerundsRelativeClauseAgreesWithTheNounBeforeIt) {
+  for (const bool relativa : {true, false}) {
+    SCOPED_TRACE(relativa);
+    OracionDePrueba o;
+    o.Palabra("children", {{.Letra = 'H', .Subcategoria = 8, .Genero = 1, .Numero = 2}});
+    o.Palabra("leaving", {{.Letra = 'K', .Traduccion = "dejar", .Subcategoria = 1, .Tiempo = 1}});
+    o.Palabra("room", {{.Letra = 'H', .Subcategoria = 1, .Genero = 2, .Numero = 1}});
+    o.Palabra("are", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
+                       .Genero = 2, .Numero = 1, .Ingles = "be"}});
+    const int32_t w = o.Palabra("mine", {{.Letra = 'F', .Traduccion = "m\xEDo", .Subcategoria = 3,
+                                          .Numero = 1}});
+    Empezar(o.Estado());
+    for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, o.Sentido(i, 0).Letra(), 0);
+    TRegGlobalIng* e = o.Estado();
+    if (relativa) {
+      e->Salidas[1].ClaseDeInsercion = 1;
+      e->Salidas[1].TextoInsertado.AssignPChar("que");
+    }
+    e->VerboDeClausula = 3;
+    e->VerboCopulativo = 3;
+    e->PalabraActual = w;
+    Guion g;
+    SustitucionDeLlamadasDelClasificador s(g.Llamadas());
+    Clasificar(e, 0);
+    EXPECT_EQ(e->LetrasAsignadas[w], 'F');
+    EXPECT_EQ(Insertado(e, w), relativa ? "los" : "la");
+  }
+}
+
 // "one" after the copula takes the gender the state keeps for the clause verb, not the one on
 // the verb's sense: a rule that cleared the kept gender leaves the pronoun as it was.
 TEST(PronounLedClause, PronounTakesTheKeptGenderOfTheClauseVerb) {

@@ -153,5 +153,38 @@ TEST(ParticipleNextToHead, AVerbAgreeingWithTheNounBeforeTheGerundMakesItsRelati
   EXPECT_STREQ(TextoDe(e->Salidas[1].TextoInsertado), "que");
 }
 
+// "The man selling fresh bread is here": the numbers are alike and none is
+// asked for. A phrase after the gerund that opens with a word that cannot be
+// a noun is its object, so the noun before it heads a relative clause; a bare
+// noun after it ("the floor cleaning robot") leaves the step undecided.
+TEST(ParticipleNextToHead, AlikeNumbersAndAPhraseOpeningWithANonNounMakeTheRelativeClause) {
+  struct Caso {
+    char letra;
+    bool relativa;
+  };
+  for (const Caso& caso : {Caso{'A', true}, Caso{'H', false}}) {
+    SCOPED_TRACE(caso.letra);
+    OracionDePrueba o;
+    o.Palabra("man", {{.Letra = 'H', .Traduccion = "hombre", .Subcategoria = 8, .Numero = 1}});
+    o.Palabra("selling", {{.Letra = 'K', .Traduccion = "vender", .Subcategoria = 5, .Tiempo = 21,
+                           .Ajustar = [](TRegAcepcion& r) { r.DeGerundio = 1; }}});
+    o.Palabra("fresh", {{.Letra = caso.letra, .Traduccion = "fresco", .Subcategoria = 1, .Numero = 1}});
+    o.Palabra("bread", {{.Letra = 'H', .Traduccion = "pan", .Subcategoria = 1, .Numero = 1}});
+    TRegGlobalIng* e = o.Estado();
+    const int32_t nivel = e->ProfundidadDeClausula;
+    const int32_t r = AnalizarParticipioJuntoAlNucleo(nullptr, e, 0);
+    if (caso.relativa) {
+      EXPECT_EQ(r, 7);
+      ASSERT_EQ(e->ProfundidadDeClausula, nivel + 1);
+      EXPECT_EQ(e->LetrasAsignadas[1], 'K');
+      EXPECT_EQ(o.Sentido(1, e->AcepcionElegida[1]).Persona, 3);
+      EXPECT_STREQ(TextoDe(e->Salidas[1].TextoInsertado), "que");
+    } else {
+      EXPECT_EQ(e->ProfundidadDeClausula, nivel);
+      EXPECT_STREQ(TextoDe(e->Salidas[1].TextoInsertado), "");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlino
