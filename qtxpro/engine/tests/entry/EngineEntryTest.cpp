@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Cp1252.h"
@@ -70,6 +72,21 @@ std::string TraducirComoUsuario(const std::string& texto, char signo, TArchivosD
                   2, previo, codigo, longitudFuente, longitudTraduccion, vacia, fuente, traduccion,
                   noTraducidas, alineaciones, alineacion, nullptr, false);
   return traduccion.Data == nullptr ? "<null>" : traduccion.Data;
+}
+
+// Each English sentence translated on the bundled dictionary against the
+// Spanish expected, in the engine's single-byte encoding; as a user's document
+// is translated when `comoUsuario`.
+void EsperarTraducciones(std::initializer_list<std::pair<const char*, const char*>> casos,
+                         bool comoUsuario = false) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  for (const auto& [texto, esperado] : casos) {
+    const std::string traduccion = comoUsuario
+                                       ? TraducirComoUsuario(texto, '.', dic.Contexto())
+                                       : Traducir(texto, 1, '.', {}, dic.Contexto()).traduccion;
+    EXPECT_EQ(traduccion, esperado) << texto;
+  }
 }
 
 std::string Palabras(int n) {
@@ -223,17 +240,11 @@ TEST(EngineEntry, CommaButBeforeAClauseIsTheConjunction) {
 // said by the verb's sense: it was also committed as an adverb of its own
 // ("apagó la luz fuera"). An adverb that no expression takes stays.
 TEST(EngineEntry, TheParticleOfASplitPhrasalVerbIsNotSaidTwice) {
-  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
-  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
-  const std::pair<const char*, const char*> casos[] = {
+  EsperarTraducciones({
       {"He turned the light off", "\xC9l apag\xF3 la luz"},
       {"He turned off the light", "\xC9l apag\xF3 la luz"},
       {"He turned the light off quickly", "\xC9l apag\xF3 la luz r\xE1pidamente"},
-  };
-  // The translation comes back in the engine's single-byte encoding.
-  for (const auto& [texto, esperado] : casos) {
-    EXPECT_EQ(Traducir(texto, 1, '.', {}, dic.Contexto()).traduccion, esperado) << texto;
-  }
+  });
 }
 
 // "could" parted from its verb by the question's subject is the conditional of
@@ -285,35 +296,25 @@ TEST(EngineEntry, WhereAfterAVerbOfTellingOrAskingAsksWhere) {
 // A relative "who" or "which" before its verb opens the relative clause there,
 // as "that" does: the relative of a dative verb then takes "a" and the article.
 TEST(EngineEntry, AWhoOrWhichRelativeOpensItsClauseAtItsVerb) {
-  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
-  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
-  const std::pair<const char*, const char*> casos[] = {
+  EsperarTraducciones({
       {"I met a girl who likes cats", "Conoc\xED a una chica a la que le gustan los gatos"},
       {"I know a man who likes dogs", "Conozco a un hombre al que le gustan los perros"},
       {"The man who lives here is my father", "El hombre que vive aqu\xED es mi padre"},
       {"I have a car which costs a lot", "Tengo un coche que cuesta mucho"},
-  };
-  for (const auto& [texto, esperado] : casos) {
-    EXPECT_EQ(TraducirComoUsuario(texto, '.', dic.Contexto()), esperado) << texto;
-  }
+  }, true);
 }
 
 // "it" before a contracted auxiliary stays unsaid once the participle the
 // auxiliary governs is in ("it's been": "ha sido"), as it does before a
 // full "has"; a person's pronoun is still said ("he's been": "él ha estado").
 TEST(EngineEntry, ItBeforeAContractedAuxiliaryStaysUnsaid) {
-  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
-  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
-  const std::pair<const char*, const char*> casos[] = {
+  EsperarTraducciones({
       {"It's been a long day", "Ha sido un d\xED" "a largo"},
       {"It has been a long day", "Ha sido un d\xED" "a largo"},
       {"It's been raining", "Ha estado lloviendo"},
       {"He's been here", "\xC9l ha estado aqu\xED"},
       {"She's been ill", "Ella ha estado enferma"},
-  };
-  for (const auto& [texto, esperado] : casos) {
-    EXPECT_EQ(Traducir(texto, 1, '.', {}, dic.Contexto()).traduccion, esperado) << texto;
-  }
+  });
 }
 
 // After a question word "'s" is the verb "is", never the possessive mark the
@@ -341,33 +342,23 @@ TEST(EngineEntry, ApostropheSAfterAQuestionWordIsTheVerb) {
 // the verb rules moved it to the copula when the participle also reads as
 // an adjective ("Eso es sucedi\xF3").
 TEST(EngineEntry, HasContractedBeforeAParticipleKeepsThePerfect) {
-  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
-  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
-  const std::pair<const char*, const char*> casos[] = {
+  EsperarTraducciones({
       {"That's happened", "Eso ha sucedido"},
       {"Everything's changed", "Todo ha cambiado"},
       {"That's been done", "Eso ha sido hecho"},
       {"She's arrived", "Ella ha llegado"},
-  };
-  for (const auto& [texto, esperado] : casos) {
-    EXPECT_EQ(Traducir(texto, 1, '.', {}, dic.Contexto()).traduccion, esperado) << texto;
-  }
+  });
 }
 
 // After a fronted "never" the inverted auxiliary is read as in a question,
 // and the verb it governs joins it; it was committed as a plain verb
 // ("Nunca tiene yo ser all\xED").
 TEST(EngineEntry, AnAuxiliaryAfterAFrontedNegativeAdverbJoinsItsVerb) {
-  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
-  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
-  const std::pair<const char*, const char*> casos[] = {
+  EsperarTraducciones({
       {"Never have I been there", "Nunca he estado yo all\xED"},
       {"Never did I see him", "Nunca le vi"},
       {"Never will I go there", "Nunca ir\xE9 all\xED"},
-  };
-  for (const auto& [texto, esperado] : casos) {
-    EXPECT_EQ(Traducir(texto, 1, '.', {}, dic.Contexto()).traduccion, esperado) << texto;
-  }
+  });
 }
 
 // A noun phrase that ends the sentence is closed on its own head: no subject
