@@ -74,19 +74,32 @@ std::string TraducirComoUsuario(const std::string& texto, char signo, TArchivosD
   return traduccion.Data == nullptr ? "<null>" : traduccion.Data;
 }
 
+struct CasoConSigno {
+  const char* texto;
+  char signo;
+  const char* esperado;
+};
+
 // Each English sentence translated on the bundled dictionary against the
 // Spanish expected, in the engine's single-byte encoding; as a user's document
 // is translated when `comoUsuario`.
-void EsperarTraducciones(std::initializer_list<std::pair<const char*, const char*>> casos,
-                         bool comoUsuario = false) {
+void EsperarTraducciones(const std::vector<CasoConSigno>& casos, bool comoUsuario) {
   prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
   if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
-  for (const auto& [texto, esperado] : casos) {
-    const std::string traduccion = comoUsuario
-                                       ? TraducirComoUsuario(texto, '.', dic.Contexto())
-                                       : Traducir(texto, 1, '.', {}, dic.Contexto()).traduccion;
-    EXPECT_EQ(traduccion, esperado) << texto;
+  for (const CasoConSigno& c : casos) {
+    const std::string traduccion =
+        comoUsuario ? TraducirComoUsuario(c.texto, c.signo, dic.Contexto())
+                    : Traducir(c.texto, 1, c.signo, {}, dic.Contexto()).traduccion;
+    EXPECT_EQ(traduccion, c.esperado) << c.texto;
   }
+}
+
+// Statements, each ending in a full stop.
+void EsperarTraducciones(std::initializer_list<std::pair<const char*, const char*>> casos,
+                         bool comoUsuario = false) {
+  std::vector<CasoConSigno> conSigno;
+  for (const auto& [texto, esperado] : casos) conSigno.push_back({texto, '.', esperado});
+  EsperarTraducciones(conSigno, comoUsuario);
 }
 
 std::string Palabras(int n) {
@@ -250,35 +263,20 @@ TEST(EngineEntry, TheParticleOfASplitPhrasalVerbIsNotSaidTwice) {
 // "could" parted from its verb by the question's subject is the conditional of
 // "can", as the group "could swim" is; "can" keeps its present.
 TEST(EngineEntry, CouldInAQuestionIsTheConditionalOfCan) {
-  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
-  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
-  const struct {
-    const char* texto;
-    char signo;
-    const char* esperado;
-  } casos[] = {
+  EsperarTraducciones({
       {"Could you help me", '?', "\xBFMe podr\xED" "as ayudar t\xFA"},
       {"Could he help me", '?', "\xBFMe podr\xED" "a ayudar \xE9l"},
       {"Couldn't you help me", '?', "\xBFNo me podr\xED" "as ayudar t\xFA"},
       {"What could he do", '?', "\xBFQu\xE9 podr\xED" "a hacer \xE9l"},
       {"Can you swim", '?', "\xBFPuedes nadar t\xFA"},
       {"I could swim", '.', "Podr\xED" "a nadar"},
-  };
-  for (const auto& c : casos) {
-    EXPECT_EQ(TraducirComoUsuario(c.texto, c.signo, dic.Contexto()), c.esperado) << c.texto;
-  }
+  }, true);
 }
 
 // "where" after a verb of telling or asking opens a question clause as it does
 // after a that-clause verb, with its verb first, in a statement or a question.
 TEST(EngineEntry, WhereAfterAVerbOfTellingOrAskingAsksWhere) {
-  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
-  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
-  const struct {
-    const char* texto;
-    char signo;
-    const char* esperado;
-  } casos[] = {
+  EsperarTraducciones({
       {"Tell me where the station is", '.', "Dime d\xF3nde est\xE1 la estaci\xF3n"},
       {"Ask him where the station is", '.', "Preg\xFAntale d\xF3nde est\xE1 la estaci\xF3n"},
       {"I asked where the station was", '.', "Pregunt\xE9 d\xF3nde estaba la estaci\xF3n"},
@@ -287,10 +285,7 @@ TEST(EngineEntry, WhereAfterAVerbOfTellingOrAskingAsksWhere) {
        "\xBFMe podr\xED" "as decir t\xFA d\xF3nde est\xE1 la estaci\xF3n"},
       // The object and infinitive keep their own reading.
       {"Tell him to go", '.', "Dile a \xE9l que vaya"},
-  };
-  for (const auto& c : casos) {
-    EXPECT_EQ(TraducirComoUsuario(c.texto, c.signo, dic.Contexto()), c.esperado) << c.texto;
-  }
+  }, true);
 }
 
 // A relative "who" or "which" before its verb opens the relative clause there,
