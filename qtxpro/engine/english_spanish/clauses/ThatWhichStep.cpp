@@ -15,6 +15,7 @@
 #include "qtxpro/engine/english_spanish/clauses/ComplementExtent.h"
 #include "qtxpro/engine/english_spanish/clauses/ParticipleRelatives.h"
 #include "qtxpro/engine/english_spanish/clauses/ReadingPreferences.h"
+#include "qtxpro/engine/english_spanish/clauses/SemanticTypes.h"
 #include "qtxpro/engine/english_spanish/clauses/SubjunctiveAfterConjunctions.h"
 #include "qtxpro/engine/english_spanish/clauses/ThatClauses.h"
 #include "qtxpro/engine/english_spanish/clauses/VerbCompletionTests.h"
@@ -588,6 +589,31 @@ class TPasoThatWhich : TLectorDeClausula {
         case 1: return 9;
         case 2: return kOtraVez;
         default: return kNada;
+      }
+    }
+    if (PrimerTexto(p, "why") && Asignada(p - 1) == 'H' && !Es(p, 'B', 2)) {
+      // "why" right after a noun with a clause of its own is the relative
+      // adverb of "the reason why he left": "la razón por la que se fue", the
+      // article agreeing with that noun, not the question word "por qué".
+      // A conjunction reading has had its own "por" + article already.
+      int32_t persona = 3;
+      int32_t genero = 0;
+      ObtenerPersonaYGeneroDeAntecedente(e, p - 1, persona, genero);
+      if (genero != 2) genero = 1;  // an undecided noun takes "el", never "lo"
+      const bool adverbio = Es(p, 'C', 5);
+      const int32_t s = e->AcepcionEncontrada;
+      if (adverbio && s >= 0) {
+        PonerTraduccionAcepcion(e, p, s, "que");
+        std::string prefijo = "por ";
+        prefijo += ArticuloDefinido(persona == 6 ? 2 : 1, genero);
+        Anteponer(p, prefijo.c_str());
+        if (Confirmar('C', s)) {
+          e->ClausulaAdverbial = 1;
+          AbrirSujetoRelativo();
+          ReiniciarAnalisis(c, e, 1);
+          e->SubjuntivoPendiente = 0;
+        }
+        return kOtraVez;
       }
     }
     const int32_t nucleo = e->PosicionDeNucleo;

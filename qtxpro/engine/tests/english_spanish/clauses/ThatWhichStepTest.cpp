@@ -172,6 +172,50 @@ TEST(ThatWhichStep, WhyTakesPorAndTheArticleOfTheAntecedent) {
   }
 }
 
+// The lexicon knows "why" only as the question adverb: after a noun with a
+// clause of its own it is still the relative of "the reason why he left", its
+// article agreeing with that noun; after anything else it stays "por qu\xe9".
+TEST(ThatWhichStep, QuestionWhyAfterANounReadsPorArticleQue) {
+  struct Caso {
+    const char* antes;  // the word before "why"
+    char letra;
+    uint8_t numero;
+    uint8_t genero;
+    const char* insertado;  // nullptr: nothing written before "why"
+    const char* traduccion;
+  };
+  const Caso casos[] = {
+      {"reason", 'H', 1, 2, "por la", "que"},    // the reason why he left
+      {"reasons", 'H', 2, 2, "por las", "que"},  // the reasons why
+      {"motive", 'H', 1, 1, "por el", "que"},    // a masculine antecedent
+      {"me", 'F', 1, 0, nullptr, "por qu\xe9"},  // tell me why he left
+      {"know", 'K', 0, 0, nullptr, "por qu\xe9"}, // I know why he left
+  };
+  for (const Caso& caso : casos) {
+    OracionDePrueba o;
+    o.Palabra(caso.antes, {{.Letra = caso.letra, .Genero = caso.genero, .Numero = caso.numero}});
+    const int32_t why =
+        o.Palabra("why", {{.Letra = 'C', .Traduccion = "por qu\xe9", .Subcategoria = 5}});
+    o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1, .Persona = 3, .Numero = 1}});
+    o.Palabra("left", {{.Letra = 'K', .Traduccion = "irse", .Subcategoria = 1, .Tiempo = 3,
+                        .Persona = 3}});
+    ConfirmarPrimeras(o, std::string(1, caso.letra));
+    TRegGlobalIng* e = o.Estado();
+    AplicarReglasThatWhichEverything(nullptr, e);
+    const TSalidaDePalabra& s = e->Salidas[why];
+    if (caso.insertado != nullptr) {
+      EXPECT_EQ(s.ClaseDeInsercion, 1) << caso.antes;
+      EXPECT_STREQ(s.TextoInsertado.Data, caso.insertado) << caso.antes;
+      EXPECT_EQ(e->LetrasAsignadas[why], 'C') << caso.antes;
+      EXPECT_EQ(e->ClausulaAdverbial, 1) << caso.antes;
+    } else {
+      EXPECT_EQ(s.ClaseDeInsercion, 0) << caso.antes;
+      EXPECT_EQ(e->ClausulaAdverbial, 0) << caso.antes;
+    }
+    EXPECT_EQ(TraduccionDeAcepcion(e, why, 0), caso.traduccion) << caso.antes;
+  }
+}
+
 TEST(ThatWhichStep, ButAfterANegatedVerbIsSinoAndButNotCommitsBoth) {
   for (bool not_ : {false, true}) {
     OracionDePrueba o;
