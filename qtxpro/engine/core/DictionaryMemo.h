@@ -7,9 +7,12 @@
 // change an answer belong in its key. Callers get copies.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "common/ArchivosDiccionario.h"
 #include "common/FirmaDeArchivos.h"
@@ -44,11 +47,18 @@ class TRecuerdosDeDiccionario {
   }
 
   // The answer remembered under `clave`, or else `calcular()`'s, remembered
-  // when the dictionary allows.
+  // when the dictionary allows. `rutinas`: the library routines the answers
+  // are read through, when a stand-in bound in their place for a while must
+  // answer for itself; the answers are dropped when other ones are bound.
   template <typename F>
-  Valor Recordado(const TArchivosDiccionario* contexto, Clave clave, F&& calcular) {
+  Valor Recordado(const TArchivosDiccionario* contexto, Clave clave, F&& calcular,
+                  std::initializer_list<const void*> rutinas = {}) {
     Mapa* respuestas = AlDia(contexto);
     if (respuestas == nullptr) return calcular();
+    if (!std::equal(rutinas.begin(), rutinas.end(), rutinas_.begin(), rutinas_.end())) {
+      respuestas->clear();
+      rutinas_.assign(rutinas);
+    }
     if (const auto hallada = respuestas->find(clave); hallada != respuestas->end())
       return hallada->second;
     Valor valor = calcular();
@@ -61,6 +71,7 @@ class TRecuerdosDeDiccionario {
   const TArchivosDiccionario* contexto_ = nullptr;
   TFirmaDeArchivos firma_;
   Mapa respuestas_;
+  std::vector<const void*> rutinas_;
 };
 
 }  // namespace parlino

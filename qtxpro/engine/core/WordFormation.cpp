@@ -303,15 +303,6 @@ std::vector<TRegistroPalabra> DesconjugarAhora(TArchivosDiccionario* contexto,
   return registros;
 }
 
-// The routines the entries were read through: a stand-in bound for a while
-// answers for itself.
-struct TDesconjugacionesRecordadas {
-  TRecuerdosDeDiccionario<std::string, std::vector<TRegistroPalabra>> registros{4096};
-  const void* desconjugar = nullptr;
-  const void* buscar = nullptr;
-  const void* leer = nullptr;
-};
-
 // Every word of a sentence is de-conjugated, many more than once (the word
 // list, the verb groups, the expressions) and the commonest in every
 // sentence, and the library's analysis costs some fifteen thousand
@@ -325,23 +316,13 @@ std::vector<TRegistroPalabra> EntradasDesconjugadas(TArchivosDiccionario* contex
   const auto leer = reinterpret_cast<const void*>(DictionaryLibrary.LeerPosicion);
   if (contexto == nullptr || contexto->BusquedaEnCurso || desconjugar == nullptr)
     return DesconjugarAhora(contexto, palabra, agregadasPrimero);
-  thread_local TDesconjugacionesRecordadas recordadas;
-  auto* respuestas = recordadas.registros.AlDia(contexto);
-  if (respuestas == nullptr) return DesconjugarAhora(contexto, palabra, agregadasPrimero);
-  if (recordadas.desconjugar != desconjugar || recordadas.buscar != buscar ||
-      recordadas.leer != leer) {
-    respuestas->clear();
-    recordadas.desconjugar = desconjugar;
-    recordadas.buscar = buscar;
-    recordadas.leer = leer;
-  }
+  thread_local TRecuerdosDeDiccionario<std::string, std::vector<TRegistroPalabra>> recordadas(4096);
   std::string clave(1, agregadasPrimero ? '1' : '0');
   clave += palabra;
-  if (const auto hallada = respuestas->find(clave); hallada != respuestas->end())
-    return hallada->second;
-  std::vector<TRegistroPalabra> registros = DesconjugarAhora(contexto, palabra, agregadasPrimero);
-  recordadas.registros.Guardar(*respuestas, std::move(clave), registros);
-  return registros;
+  return recordadas.Recordado(
+      contexto, std::move(clave),
+      [&] { return DesconjugarAhora(contexto, palabra, agregadasPrimero); },
+      {desconjugar, buscar, leer});
 }
 
 }  // namespace

@@ -307,14 +307,6 @@ bool CalcularPalabraDeNumero(TArchivosDiccionario* contexto, const char* texto, 
   return false;
 }
 
-// The answers of the dictionary's routines bound when the remembered
-// answers were read: a stand-in bound for a while answers for itself.
-struct TPalabrasDeNumeroRecordadas {
-  TRecuerdosDeDiccionario<std::string, bool> respuestas{4096};
-  const void* buscar = nullptr;
-  const void* traducir = nullptr;
-};
-
 }  // namespace
 
 bool EsPalabraDeNumero(TArchivosDiccionario* contexto, TRegGlobalIng* estado, const char* texto,
@@ -331,23 +323,15 @@ bool EsPalabraDeNumero(TArchivosDiccionario* contexto, TRegGlobalIng* estado, co
       traducir == nullptr) {
     return CalcularPalabraDeNumero(contexto, texto, conCifras, agregadas);
   }
-  thread_local TPalabrasDeNumeroRecordadas recordadas;
-  auto* respuestas = recordadas.respuestas.AlDia(contexto);
-  if (respuestas == nullptr) return CalcularPalabraDeNumero(contexto, texto, conCifras, agregadas);
-  if (recordadas.buscar != buscar || recordadas.traducir != traducir) {
-    respuestas->clear();
-    recordadas.buscar = buscar;
-    recordadas.traducir = traducir;
-  }
+  thread_local TRecuerdosDeDiccionario<std::string, bool> recordadas(4096);
   std::string clave;
   clave += static_cast<char>(agregadas != 0 ? '1' : '0');
   clave += static_cast<char>(conCifras != 0 ? '1' : '0');
   clave += texto;
-  if (const auto hallada = respuestas->find(clave); hallada != respuestas->end())
-    return hallada->second;
-  const bool es = CalcularPalabraDeNumero(contexto, texto, conCifras, agregadas);
-  recordadas.respuestas.Guardar(*respuestas, std::move(clave), es);
-  return es;
+  return recordadas.Recordado(
+      contexto, std::move(clave),
+      [&] { return CalcularPalabraDeNumero(contexto, texto, conCifras, agregadas); },
+      {buscar, traducir});
 }
 
 bool TraducirFraseNumerica(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t primera,
