@@ -77,6 +77,8 @@ struct Pregunta : PasosDeRegla {
   }
   int32_t QuienCual();
   bool EmpiezaSujetoDeterminado(int32_t p) const;
+  bool PideUnoDeUnConjunto(int32_t p) const;
+  void CualAnteFraseDefinida(int32_t q) const;
   void PreseleccionarAuxiliarTrasInterrogativo(int32_t q) const;
   int32_t TrasAuxiliar(int32_t interrogativo, int32_t q, uint8_t a);
   int32_t HayEnPregunta(int32_t interrogativo, int32_t q, uint8_t a);
@@ -181,6 +183,7 @@ int32_t Pregunta::TrasAuxiliar(int32_t interrogativo, int32_t q, uint8_t a) {
     }
     if (int32_t r = 0; SujetoDePronombres(q, a, r)) return r;
   }
+  if (be) CualAnteFraseDefinida(q);
   return HayEnPregunta(interrogativo, q, a);
 }
 
@@ -251,6 +254,28 @@ int32_t Pregunta::HayEnPregunta(int32_t interrogativo, int32_t q, uint8_t a) {
 bool Pregunta::EmpiezaSujetoDeterminado(int32_t p) const {
   if (p >= ContarPalabrasDeOracion(e)) return false;
   return Puede(p, 'I') || Puede(p, 'A', 2) || Puede(p, 'A', 4);
+}
+
+// "What is your name", "What was the reason": a phrase made definite by "the"
+// or a possessive, closing the question, asks which one it is, and Spanish
+// says "cuál". A bare or indefinite phrase or a demonstrative asks what a
+// thing is ("What is love", "What is a noun", "What is that noise"), and a
+// verb after the phrase makes it the subject of a question of its own
+// ("What is the man doing"): "qué" stays.
+void Pregunta::CualAnteFraseDefinida(int32_t q) const {
+  const int32_t w = q - 1;
+  if (!TextoElegido(w, "what") || EsCual(w) || !PideUnoDeUnConjunto(q + 1)) return;
+  const bool plural = EsTextoDeTokenPalabra(e, q, "are") || EsTextoDeTokenPalabra(e, q, "were");
+  PonerTraduccionAcepcion(e, w, e->AcepcionElegida[w], plural ? kCuales : kCual);
+}
+
+bool Pregunta::PideUnoDeUnConjunto(int32_t p) const {
+  if (!(Token(p) == "the" || Puede(p, 'A', 4))) return false;
+  int32_t fin = 0;
+  if (!FraseNominalEn(p, fin)) return false;
+  const int32_t siguiente = fin + 1;
+  return siguiente >= ContarPalabrasDeOracion(e) ||
+         !(Puede(siguiente, 'K') || Puede(siguiente, 'J') || Puede(siguiente, 'M'));
 }
 
 // English inverts the auxiliary and the subject after a question word or

@@ -333,6 +333,32 @@ TEST(EngineEntry, ApostropheSAfterAQuestionWordIsTheVerb) {
             "\xBFQu\xE9 hace el ruido");
 }
 
+// "What" + "be" + a phrase made definite by "the" or a possessive asks which
+// one: "cuál", "cuáles" with a plural verb. What a thing is keeps "qué": a
+// bare or indefinite phrase, a demonstrative, a pronoun, and a phrase that is
+// the subject of a verb after it.
+TEST(EngineEntry, WhatBeforeBeAndADefinitePhraseIsCual) {
+  EsperarTraducciones(
+      {
+          {"What is your name", '?', "\xBF" "Cu\xE1l es tu nombre"},
+          {"What's your name", '?', "\xBF" "Cu\xE1l es tu nombre"},
+          {"What are your plans", '?', "\xBF" "Cu\xE1les son tus planes"},
+          {"What was the problem", '?', "\xBF" "Cu\xE1l fue el problema"},
+          {"What is the capital of France", '?', "\xBF" "Cu\xE1l es la capital de Francia"},
+          {"What is a noun", '?', "\xBFQu\xE9 es un sustantivo"},
+          {"What is that noise", '?', "\xBFQu\xE9 es ese ruido"},
+          {"What is it", '?', "\xBFQu\xE9 es eso"},
+      },
+      false);
+  // A verb after the phrase: "what" is that verb's object, whatever else the
+  // question's words become.
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  EXPECT_EQ(Traducir("What are the children eating", 1, '?', {}, dic.Contexto())
+                .traduccion.rfind("\xBFQu\xE9 ", 0),
+            0u);
+}
+
 // A "'s" read as "has" before a participle stays the perfect's auxiliary:
 // the verb rules moved it to the copula when the participle also reads as
 // an adjective ("Eso es sucedi\xF3").
