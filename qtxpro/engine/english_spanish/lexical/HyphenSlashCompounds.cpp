@@ -171,6 +171,20 @@ TDLLList* BuscarSustantivosDeParticipio(TArchivosDiccionario* contexto, const ch
 
 namespace {
 
+// Parts that come in pairs or sets, which Spanish names in the plural when it
+// describes someone by them: "blue-eyed" "de ojos azules", "long-legged" "de
+// piernas largas"; a single part stays singular: "dark-haired" "de pelo oscuro".
+bool EsParteQueVaEnPlural(const char* participio) {
+  const std::string t = participio == nullptr ? "" : participio;
+  for (const char* forma : {"eyed", "legged", "armed", "handed", "footed", "shouldered", "eared",
+                            "winged", "horned", "lipped", "cheeked", "toothed", "fingered", "toed",
+                            "kneed", "hipped", "pawed", "hoofed", "clawed", "finned", "petalled",
+                            "petaled"}) {
+    if (Igual(t.c_str(), forma)) return true;
+  }
+  return false;
+}
+
 // Deletes token i from both token lists.
 void BorrarFicha(TColeccion* fichas, TColeccion* fichasFuente, int32_t i) {
   for (TColeccion* l : {fichas, fichasFuente}) {
@@ -190,7 +204,9 @@ bool UnirNumeroCompuesto(TArchivosDiccionario* contexto, TRegGlobalIng* e, const
     return false;
   }
   const Traduccion w = PrimeraTraduccion(contexto, c.Primera, 'A', agregadas);
-  const bool numero = w.hallada && (w.subcategoria == 5 || w.subcategoria == 8);
+  // With no Spanish for W the compound would say only "de" + the part.
+  if (!w.hallada || w.texto.empty()) return false;
+  const bool numero = w.subcategoria == 5 || w.subcategoria == 8;
   TDLLList* entradas = BuscarSustantivosDeParticipio(contexto, c.Segunda, agregadas);
   TColeccion* tmp = Sentidos(contexto, e, entradas, c.Segunda, c);
   TerminarListaDeBusqueda(entradas);
@@ -209,7 +225,19 @@ bool UnirNumeroCompuesto(TArchivosDiccionario* contexto, TRegGlobalIng* e, const
       }
     } else {
       r.TextoPrevio.AssignPChar("de");
-      r.TextoAdicional.AssignString(w.texto);
+      // The quality agrees with the part it describes, not with the noun the
+      // compound qualifies: "de pata larga", "de ojos azules".
+      TTira cualidad(1, 1);
+      cualidad.AssignString(w.texto);
+      if (r.GeneroTraduccion == 2) {
+        FemenizarTira(cualidad, 0, 0, PartOfSpeech::Adjective, w.genero, 0, w.subcategoria);
+      }
+      if (EsParteQueVaEnPlural(c.Segunda)) {
+        PluralizarTira(false, r.Traduccion, PartOfSpeech::Noun, r.TipoPlural, false, false, 0, false);
+        PluralizarTira(false, cualidad, PartOfSpeech::Adjective, 0, false, false, r.GeneroTraduccion,
+                       false);
+      }
+      r.TextoAdicional.AssignString(Texto(cualidad));
     }
     AgregarComoAdjetivo(c.Lista, r, c, kCompuestoConEd);
   }

@@ -127,7 +127,7 @@ void TArbol::PrepararNucleo(int32_t p, int32_t& pendiente) {
 // Commits the words of the phrase; -1 when all went through.
 int32_t TArbol::ConfirmarFrase() {
   const int32_t inicio = e_->PalabraActual;
-  const int32_t fin = e_->FinDeFraseNominal;
+  int32_t& fin = e_->FinDeFraseNominal;
   // "the number of cars is", "the book on the table is": the noun after the
   // preposition is no subject of the verb to come, and recorded as one the
   // verb and its predicate agreed with it.
@@ -175,17 +175,25 @@ int32_t TArbol::ConfirmarFrase() {
       }
       return 18;
     }
-    // The phrase end and the head count the words as they stand once a multiword noun is
-    // joined; a multiword noun whose words still stand apart ("Nobel Prize") and that ends the
-    // sentence is the phrase end and the head that lie past it, or nothing would be.
+    // The extent scanner reads the words a multiword noun covers ("Nobel Prize") one by one;
+    // committing the noun joins them, and every later word moves back by as many. A phrase
+    // end or head that lay on a covered word is the noun itself.
     const int32_t junta = ObtenerPosicionSiguienteEnUnidades(e_, p, pendiente) == p + 1
                               ? ObtenerPalabrasExtraAcepcion(e_, p, pendiente)
                               : 0;
-    const bool ultimaUnida = junta > 0 && p == ContarPalabrasDeOracion(e_) - junta - 1;
-    const bool esNucleo = p == f_.Nucleo || (ultimaUnida && f_.Nucleo > p);
-    if (p == fin || (ultimaUnida && fin > p)) PonerMarcaAdjuntoAcepcion(e_, p, pendiente, 1);
+    const auto trasUnir = [p](int32_t q, int32_t unidas) {
+      return q > p ? std::max(p, q - unidas) : q;
+    };
+    const bool esNucleo = p == trasUnir(f_.Nucleo, junta);
+    if (p == trasUnir(fin, junta)) PonerMarcaAdjuntoAcepcion(e_, p, pendiente, 1);
     if (esNucleo) PrepararNucleo(p, pendiente);
+    const int32_t palabras = ContarPalabrasDeOracion(e_);
     if (!Confirmar(ctx_, e_, 'H', pendiente)) return 6;
+    const int32_t unidas = palabras - ContarPalabrasDeOracion(e_);
+    if (unidas > 0) {
+      fin = trasUnir(fin, unidas);
+      f_.Nucleo = trasUnir(f_.Nucleo, unidas);
+    }
     if (esNucleo) {
       if (MarcoActual(e_).Tipo == kClausulaPosesiva) AbrirNivelDeClausula(ctx_, e_);
       if (e_->DentroDeSubordinada != 0 && f_.Causativo != 0) {

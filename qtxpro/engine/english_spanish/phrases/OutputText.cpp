@@ -327,8 +327,6 @@ bool ConstruirTextoDeSalidaPalabra(TArchivosDiccionario* contexto, TRegGlobalIng
     }
     const std::string antes = TextoDe(salida.TextoInsertado);
     if (!antes.empty()) t += antes == "\"" ? antes : antes + " ";
-    const std::string tercero = TextoDe(r.TextoComplementario);
-    if (!tercero.empty()) t += tercero + " ";
     if (e->MarcasDeDestino1[k] != 0) {
       if (e->MarcasDeDestino2[k] == 0) e->MarcasDeDestino2[k] = 1;
       const std::size_t n = e->MarcasDeDestino2[k] == 2 ? 1 : 0;

@@ -335,6 +335,8 @@ void ConcordarPalabraDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, i
         FemenizarTira(r.Traduccion, 0, 0, r.Categoria, r.GeneroTraduccion, 0, 0);
       }
     } else if ((sub == 1 || (sub >= 3 && sub <= 11)) && r.AdjetivoInvariable == 0 &&
+               // "de ojos azules" keeps the gender of its own noun, as it keeps its number.
+               r.MarcaCompuesto1 == 0 &&
                !((r.TipoDeConcordanciaAdjetiva == 1 || r.TipoDeConcordanciaAdjetiva == 2) &&
                  r.Tiempo != 20 && sub != 8 && sub != 9)) {
       if (numero == 1 && Es(r.Traduccion, "ambos")) {

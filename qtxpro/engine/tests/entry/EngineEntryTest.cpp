@@ -382,6 +382,17 @@ TEST(EngineEntry, AnAuxiliaryAfterAFrontedNegativeAdverbJoinsItsVerb) {
   });
 }
 
+// A multiword noun ("Nobel Prize") joins the words it covers when it is
+// committed: the phrase ends on it, not on the word after it, which a noun
+// reading made the head ("el hoy de premio Nobel", "lo premio Nobel ayer").
+TEST(EngineEntry, AMultiwordNounEndsItsPhraseOnceItsWordsAreJoined) {
+  EsperarTraducciones({
+      {"He won the Nobel Prize today", "\xC9l gan\xF3 el premio Nobel hoy"},
+      {"He won the Nobel Prize yesterday", "\xC9l gan\xF3 el premio Nobel ayer"},
+      {"He won the Nobel Prize", "\xC9l gan\xF3 el premio Nobel"},
+  });
+}
+
 // A noun phrase that ends the sentence is closed on its own head: no subject
 // word past the last one is recorded (the engine trace would report it), and
 // the subject recorded before keeps the verb's person.

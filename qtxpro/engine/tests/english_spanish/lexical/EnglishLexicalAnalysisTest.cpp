@@ -338,7 +338,10 @@ TEST_P(LexicalAnalysisBundled, HyphenAndSlashCompoundsBecomeOneWord) {
     const char* previo;
     const char* adicional;
     int32_t compuesto;
-  } kCasos[] = {{"blue-eyed", "ojo", "de", "azul", 3},
+  } kCasos[] = {// A part that comes in pairs is plural; the quality agrees with the part.
+                {"blue-eyed", "ojos", "de", "azules", 3},
+                {"long-legged", "patas", "de", "largas", 3},
+                {"red-nosed", "nariz", "de", "roja", 3},
                 {"three-legged", "patas", "de tres", "", 3},
                 {"sugar-free", "az\xFA" "car", "libre de", "", 1},
                 {"student/teacher", "estudiante", "", "/profesor", 0},

@@ -405,6 +405,23 @@ TEST_F(OrdenDestino, TheBeforeAFigureIsNeverNeuter) {
   }
 }
 
+// "de ojos azules" names a part with its own noun: a feminine plural head
+// ("chicas") changes neither, where a plain adjective agrees.
+TEST_F(OrdenDestino, AnAdjectiveBuiltOnItsOwnNounKeepsThatNounsAgreement) {
+  Oracion({{"blue-eyed", 'A', "ojos", 11, 1, 1, false,
+            [](TRegAcepcion& r) {
+              r.MarcaCompuesto1 = 1;
+              r.TextoPrevio.AssignPChar("de");
+              r.TextoAdicional.AssignPChar("azules");
+            }},
+           {"tall", 'A', "alto", 11}},
+          -1);
+  CopiarOrden();
+  for (int32_t k : {0, 1}) ConcordarPalabraDestino(dic_.Contexto(), e(), k, 2, 2, 0, 0);
+  EXPECT_STREQ(TraduccionDe(e(), 0), "ojos");
+  EXPECT_STREQ(TraduccionDe(e(), 1), "altas");
+}
+
 // A further text that agrees is made plural with the noun's own plural type:
 // type 4 lets a word in -s change.
 TEST_F(OrdenDestino, AnAgreeingFurtherTextTakesTheNounsPluralType) {
