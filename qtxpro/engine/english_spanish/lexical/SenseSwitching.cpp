@@ -204,6 +204,27 @@ bool ElegirAcepcionDeVerboParaComplemento(TArchivosDiccionario* contexto, TRegGl
          AdmiteComplemento(contexto, e, p, s, tipo);
 }
 
+namespace {
+
+// A predicate of the object ("left the room clean") or a receiver ("left the
+// house to her son") at w: the object stays where the verb puts it, and the
+// sense of its field, which takes the object alone, is not the verb's.
+bool SegundoComplemento(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t w) {
+  if (w > kUltimaPalabra || w >= ContarPalabrasDeOracion(e)) return false;
+  const int32_t encontrada = e->AcepcionEncontrada;
+  bool segundo = false;
+  if (EsTextoInglesAcepcion(e, w, 0, "to")) {
+    segundo = w + 1 <= kUltimaPalabra && w + 1 < ContarPalabrasDeOracion(e) &&
+              !PuedeSerCategoria(c, e, w + 1, 'K', 0);
+  } else {
+    segundo = PuedeSerCategoria(c, e, w, 'A', 0) && !PuedeSerCategoria(c, e, w, 'C', 0);
+  }
+  e->AcepcionEncontrada = encontrada;
+  return segundo;
+}
+
+}  // namespace
+
 bool ElegirAcepcionPorCampoDelObjeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                      int32_t p, int32_t objeto) {
   TRegGlobalIng* e = estado;
@@ -233,7 +254,7 @@ bool ElegirAcepcionPorCampoDelObjeto(TArchivosDiccionario* contexto, TRegGlobalI
         r.TiempoGuardado != viejo->TiempoGuardado || !SubcategoriaParaComplemento(r.Subcategoria, true)) {
       continue;
     }
-    if (!delCampo(r.CampoTematico)) continue;
+    if (!delCampo(r.CampoTematico) || SegundoComplemento(contexto, e, objeto + 1)) continue;
     CambiarAcepcionElegida(contexto, e, p, j, 1);
     return true;
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/english_spanish/clauses/VerbSenseForSubject.h"
@@ -138,6 +140,17 @@ TEST(SenseSwitching, ASenseOfASubjectFieldIsTakenOnlyWithAnObjectOfThatField) {
     EXPECT_EQ(e->AcepcionElegida[1], c.elegida);
     EXPECT_TRUE(ElegirAcepcionDeVerboParaComplemento(nullptr, e, 1, 0, 1, 0));
     EXPECT_EQ(e->AcepcionElegida[1], 0);
+  }
+  for (const char* segundo : {"clean", "to"}) {  // "left the room clean", "left the house to her"
+    OracionDePrueba o;
+    Left(o, 119);
+    if (std::string(segundo) == "to") {
+      o.Palabra("to", {{.Letra = 'G', .Traduccion = "a"}});
+      o.Palabra("her", {{.Letra = 'F', .Traduccion = "ella", .Subcategoria = 1}});
+    } else {
+      o.Palabra("clean", {{.Letra = 'A', .Traduccion = "limpio", .Subcategoria = 11}});
+    }
+    EXPECT_FALSE(ElegirAcepcionPorCampoDelObjeto(nullptr, o.Estado(), 1, 3)) << segundo;
   }
   OracionDePrueba o;  // a noun committed without the field
   Left(o, 119);
