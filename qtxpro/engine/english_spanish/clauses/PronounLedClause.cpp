@@ -216,10 +216,14 @@ bool Pronombre::EsPredicadoDeCopula(int32_t w, int32_t& antecedente) const {
       const char letra = e_->LetrasAsignadas[r];
       if (letra == ',' || letra == '\0') break;
       if (letra != 'K') continue;
-      if (e_->Salidas[r].ClaseDeInsercion == 1 &&
-          std::strcmp(TextoDe(e_->Salidas[r].TextoInsertado), "que") == 0 &&
-          e_->LetrasAsignadas[r - 1] == 'H') {
-        antecedente = r - 1;
+      // Adverbs may stand between the noun and the gerund, "que" before them
+      // ("the children quietly leaving": "que silenciosamente salen").
+      int32_t n = r - 1;
+      while (n > 0 && e_->LetrasAsignadas[n] == 'C') --n;
+      if (e_->Salidas[n + 1].ClaseDeInsercion == 1 &&
+          std::strcmp(TextoDe(e_->Salidas[n + 1].TextoInsertado), "que") == 0 &&
+          e_->LetrasAsignadas[n] == 'H') {
+        antecedente = n;
       }
       break;
     }

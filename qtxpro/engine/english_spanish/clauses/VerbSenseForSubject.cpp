@@ -120,6 +120,9 @@ bool ElegirAcepcionParaTipoDeSujeto(TArchivosDiccionario* contexto, TRegGlobalIn
         continue;
       }
       if (transitiva && ObtenerSubcategoriaAcepcion(e, p, j) == 6) continue;
+      // The subject field of a sense is its object's (ElegirAcepcionPorCampoDelObjeto): the
+      // subject's type keeps the verb within the field it was given.
+      if (ObtenerCampoTematicoAcepcion(e, p, j) != ObtenerCampoTematicoAcepcion(e, p, elegida)) continue;
       if (!PasaPrueba(e, p, j, transitiva, t, papel)) continue;
       if (!TiemposAdmitidos(e, p, tiempoElegido, j)) continue;
       if (mejor < 0) {

@@ -184,6 +184,8 @@ bool ElegirAcepcionDeVerboParaComplemento(TArchivosDiccionario* contexto, TRegGl
       if (j == elegida) continue;
       const TRegAcepcion& r = *RegistroDeAcepcion(e, p, j);
       if (r.Categoria != kCategoriaDeVerbo || r.PalabrasExtra != alcance) continue;
+      // A sense of a subject field waits for its object (ElegirAcepcionPorCampoDelObjeto).
+      if (viejo != nullptr && r.CampoTematico != viejo->CampoTematico && r.CampoTematico != 0) continue;
       if (!SubcategoriaParaComplemento(r.Subcategoria, t)) continue;
       if (!AdmiteComplemento(contexto, e, p, j, tipo)) continue;
       if (e->IndicadorReglasAlsoSelfPlease != 0 &&
@@ -200,6 +202,63 @@ bool ElegirAcepcionDeVerboParaComplemento(TArchivosDiccionario* contexto, TRegGl
                                                                            : e->AcepcionElegida[p];
   return SubcategoriaParaComplemento(ObtenerSubcategoriaAcepcion(e, p, s), t) &&
          AdmiteComplemento(contexto, e, p, s, tipo);
+}
+
+namespace {
+
+// A predicate of the object ("left the room clean") or a receiver ("left the
+// house to her son") at w: the object stays where the verb puts it, and the
+// sense of its field, which takes the object alone, is not the verb's.
+bool SegundoComplemento(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t w) {
+  if (w > kUltimaPalabra || w >= ContarPalabrasDeOracion(e)) return false;
+  const int32_t encontrada = e->AcepcionEncontrada;
+  bool segundo = false;
+  if (EsTextoInglesAcepcion(e, w, 0, "to")) {
+    segundo = w + 1 <= kUltimaPalabra && w + 1 < ContarPalabrasDeOracion(e) &&
+              !PuedeSerCategoria(c, e, w + 1, 'K', 0);
+  } else {
+    segundo = PuedeSerCategoria(c, e, w, 'A', 0) && !PuedeSerCategoria(c, e, w, 'C', 0);
+  }
+  e->AcepcionEncontrada = encontrada;
+  return segundo;
+}
+
+}  // namespace
+
+bool ElegirAcepcionPorCampoDelObjeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                     int32_t p, int32_t objeto) {
+  TRegGlobalIng* e = estado;
+  if (p < 0 || p > kUltimaPalabra || objeto <= p || objeto > kUltimaPalabra ||
+      p == e->PalabraFijada) {
+    return false;
+  }
+  if (!EsPalabraIndeterminada(e, p, 'K') && !EsPalabraIndeterminada(e, p, 'M')) return false;
+  const int32_t elegida = e->AcepcionElegida[p];
+  const TRegAcepcion* viejo = RegistroDeAcepcion(e, p, elegida);
+  if (viejo == nullptr || viejo->Categoria != kCategoriaDeVerbo) return false;
+  // The object's noun reading: the committed one, else any it may take.
+  auto delCampo = [&](uint8_t campo) {
+    if (objeto < e->PalabraActual) {
+      return e->LetrasAsignadas[objeto] == 'H' &&
+             ObtenerCampoTematicoAcepcion(e, objeto, e->AcepcionElegida[objeto]) == campo;
+    }
+    const int32_t encontrada = e->AcepcionEncontrada;
+    const bool puede = PuedeSerCategoriaConCampoTematico(contexto, e, objeto, 'H', campo);
+    e->AcepcionEncontrada = encontrada;
+    return puede;
+  };
+  for (int32_t j = 0; j < ContarAcepciones(e, p); ++j) {
+    const TRegAcepcion& r = *RegistroDeAcepcion(e, p, j);
+    if (j == elegida || r.Categoria != kCategoriaDeVerbo || r.CampoTematico == 0 ||
+        r.CampoTematico == viejo->CampoTematico || r.PalabrasExtra != viejo->PalabrasExtra ||
+        r.TiempoGuardado != viejo->TiempoGuardado || !SubcategoriaParaComplemento(r.Subcategoria, true)) {
+      continue;
+    }
+    if (!delCampo(r.CampoTematico) || SegundoComplemento(contexto, e, objeto + 1)) continue;
+    CambiarAcepcionElegida(contexto, e, p, j, 1);
+    return true;
+  }
+  return false;
 }
 
 void FijarAcepcionPorTraduccion(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t p,

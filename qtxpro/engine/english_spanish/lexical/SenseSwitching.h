@@ -42,6 +42,13 @@ bool ElegirAcepcionDeVerboParaComplemento(TArchivosDiccionario* contexto, TRegGl
                                           int32_t posicion, int32_t transitive, int32_t keep,
                                           int32_t tipo);
 
+// A verb sense filed under a subject field ("leave" read "salir de", under the field of places)
+// is taken only with an object of that field: switches the open verb at `posicion` to such a
+// sense, of the same span and tense, when the noun at `objeto` belongs to its field. True when it
+// switched. The other sense choosers never switch into such a sense nor out of it.
+bool ElegirAcepcionPorCampoDelObjeto(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                     int32_t posicion, int32_t objeto);
+
 // Pins the word and makes the sense whose Spanish text equals the text its chosen sense; nothing
 // when none matches.
 void FijarAcepcionPorTraduccion(TArchivosDiccionario* contexto, TRegGlobalIng* estado,

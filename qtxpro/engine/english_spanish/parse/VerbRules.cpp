@@ -204,6 +204,7 @@ class TReglasDeVerbo {
     // Every step moves forward but the two re-entries, each taken once.
     for (int32_t vueltas = 0; paso != TPaso::kFin && vueltas < 64; ++vueltas) paso = Dar(paso);
     Regret();
+    if (complemento_.Hay) ElegirAcepcionPorCampoDelObjeto(c_, e_, p_, complemento_.Ultima);
   }
 
  private:

@@ -102,7 +102,9 @@ class TNucleo {
   int32_t GerundioTrasNombre(int32_t c);
   int32_t NombreYGerundio(int32_t c);
   int32_t GerundioDeCompuesto(const char* patron, const uint8_t* acepciones);
-  int32_t GerundioRelativo(int32_t p, const char* patron, const uint8_t* acepciones, int32_t numero);
+  int32_t GerundioRelativo(int32_t p, const char* patron, const uint8_t* acepciones, int32_t numero,
+                           int32_t objeto, int32_t adverbios);
+  int32_t AdverbiosYGerundio(char* patron, uint8_t* acepciones);
 
   TArchivosDiccionario* ctx_;
   TRegGlobalIng* e_;
@@ -349,34 +351,55 @@ int32_t TNucleo::GerundioDeCompuesto(const char* patron, const uint8_t* acepcion
 // put that object before "que" as the subject ("Hay pan fresco que vende
 // tiendas"). Answers the gerund's position, -1 when a commit failed.
 int32_t TNucleo::GerundioRelativo(int32_t p, const char* patron, const uint8_t* acepciones,
-                                  int32_t numero) {
+                                  int32_t numero, int32_t objeto, int32_t adverbios) {
+  // The adverbs between the noun and the gerund belong to the clause ("que salen
+  // silenciosamente de la habitación").
   const std::size_t largo = strnlen(patron, kMaxLetrasDePatronDeSondeo);
+  const std::size_t clausula = static_cast<std::size_t>(adverbios) + 1;
   std::array<char, kMaxLetrasDePatronDeSondeo + 1> delante{};
-  std::copy_n(patron, largo - 1, delante.data());
+  std::copy_n(patron, largo - clausula, delante.data());
   if (!ConfirmarPalabraYPatron(ctx_, e_, delante.data(), acepciones)) return -1;
-  PonerMarcaAdjuntoAcepcion(e_, p - 1, e_->AcepcionElegida[p - 1], 1);
+  const int32_t nombre = p - static_cast<int32_t>(clausula);
+  PonerMarcaAdjuntoAcepcion(e_, nombre, e_->AcepcionElegida[nombre], 1);
   const uint8_t tipoDelNombre = Marco().Tipo;
   if (tipoDelNombre == 0) Marco().Tipo = 10;
   const bool nivelPropio = AbrirNivelDeClausula(ctx_, e_);
   Marco().Tipo = nivelPropio ? 0 : tipoDelNombre;
-  const std::array<char, 2> gerundio{patron[largo - 1], '\0'};
-  if (!ConfirmarPatron(ctx_, e_, gerundio.data(), acepciones + largo - 1)) return -1;
+  std::array<char, kMaxLetrasDePatronDeSondeo + 1> gerundio{};
+  std::copy_n(patron + largo - clausula, clausula, gerundio.data());
+  if (!ConfirmarPatron(ctx_, e_, gerundio.data(), acepciones + largo - clausula)) return -1;
   const int32_t g = e_->PalabraActual - 1;
   e_->LetrasAsignadas[g] = 'K';
   ElegirAcepcionDeVerboParaComplemento(ctx_, e_, g, 1, 1, 0);
+  ElegirAcepcionPorCampoDelObjeto(ctx_, e_, g, objeto);
   const int32_t jg = e_->AcepcionElegida[g];
   PonerTiempoVerbalAcepcion(e_, g, jg, 1);
   PonerPersonaAcepcion(e_, g, jg, numero == 2 ? 6 : 3);
   PonerNumeroAcepcion(e_, g, jg, numero == 2 ? 2 : 1);
   if (ObtenerOpcionAdjetivalPrimeraAcepcion(e_, g) != 3) PonerOpcionAdjetivalPrimeraAcepcion(e_, g, 1);
   if (nivelPropio) {
-    e_->Salidas[g].ClaseDeInsercion = 1;
-    e_->Salidas[g].TextoInsertado.AssignPChar("que");
+    // "que" opens the clause, before the adverbs that came with the gerund:
+    // "que silenciosamente salen".
+    e_->Salidas[g - adverbios].ClaseDeInsercion = 1;
+    e_->Salidas[g - adverbios].TextoInsertado.AssignPChar("que");
   } else {
     // No level of its own: the written verb-first order stays.
     Marco().Tipo = 3;
   }
   return g;
+}
+
+// "The children quietly leaving the room": adverbs between a noun and a gerund
+// that has a noun phrase after it. Answers how many (at most two), with the
+// pattern of adverbs and gerund; 0 when there is none.
+int32_t TNucleo::AdverbiosYGerundio(char* patron, uint8_t* acepciones) {
+  if (ProbarPatronDeCategorias(ctx_, e_, "CM", "00", kMaxLetrasDePatronDeSondeo, patron, acepciones)) {
+    return 1;
+  }
+  if (ProbarPatronDeCategorias(ctx_, e_, "CCM", "000", kMaxLetrasDePatronDeSondeo, patron, acepciones)) {
+    return 2;
+  }
+  return 0;
 }
 
 // A noun followed by a gerund and another noun ("the children playing games",
@@ -401,9 +424,14 @@ int32_t TNucleo::NombreYGerundio(int32_t c) {
     }
     hm = libre && !EsTextoInglesAcepcion(e_, c + 1, 0, "'s");
   }
+  int32_t adverbios = 0;
   if (!hm && !ProbarPatronDeCategorias(ctx_, e_, "M", "0", kMaxLetrasDePatronDeSondeo, patron.data(),
                                        acepciones.data())) {
-    return kEtapaSigue;
+    // Only before the clause's verb, where the noun is a subject: after a
+    // verb of perception the gerund is that verb's ("I saw them quietly leaving").
+    if (e_->VerboDeClausula >= 0) return kEtapaSigue;
+    adverbios = AdverbiosYGerundio(patron.data(), acepciones.data());
+    if (adverbios == 0) return kEtapaSigue;
   }
   const int32_t p = c + static_cast<int32_t>(strnlen(patron.data(), patron.size()));
   int32_t h = -1;
@@ -425,7 +453,14 @@ int32_t TNucleo::NombreYGerundio(int32_t c) {
   auto numero = [&](int32_t w) {
     return Nombre(w) ? ObtenerNumeroAcepcion(e_, w, e_->AcepcionEncontrada) : 0;
   };
-  const int32_t antes = numero(p - 1);
+  const int32_t antes = numero(p - 1 - adverbios);
+  // An adverb after the noun ends its phrase: the gerund modifies no
+  // compound, it is the verb of a clause about that noun.
+  if (adverbios > 0) {
+    if (antes == 0) return kEtapaSigue;
+    lectura = 1;
+    relativa = true;
+  }
   const int32_t despues = numero(h);
   if (lectura == 0 && e_->NumeroRequerido != 0) {
     const bool a = CoincidenValoresOAmbos(antes, e_->NumeroRequerido);
@@ -471,7 +506,7 @@ int32_t TNucleo::NombreYGerundio(int32_t c) {
     }
   }
   if (lectura == 1) {
-    const int32_t g = relativa ? GerundioRelativo(p, patron.data(), acepciones.data(), antes)
+    const int32_t g = relativa ? GerundioRelativo(p, patron.data(), acepciones.data(), antes, h, adverbios)
                                : GerundioDeCompuesto(patron.data(), acepciones.data());
     if (g < 0) return 3;
     if (h >= 0 && EsPalabraIndeterminada(e_, h, 'H')) {

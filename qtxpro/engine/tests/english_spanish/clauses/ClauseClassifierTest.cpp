@@ -296,10 +296,17 @@ TEST(PronounLedClause, PossessiveAfterARelativeClauseAgreesWithItsAntecedent) {
 // from the copula, which carries no number past the clause, it gave "lo m\xEDo".
 // A gerund with no "que" of its own leaves the copula's values.
 TEST(PronounLedClause, PossessiveAfterAGerundsRelativeClauseAgreesWithTheNounBeforeIt) {
-  for (const bool relativa : {true, false}) {
+  struct Caso {
+    bool relativa;
+    bool adverbio;  // "the children quietly leaving": "que" before the adverb
+  };
+  for (const Caso caso : {Caso{true, false}, Caso{false, false}, Caso{true, true}}) {
+    const bool relativa = caso.relativa;
     SCOPED_TRACE(relativa);
+    SCOPED_TRACE(caso.adverbio);
     OracionDePrueba o;
     o.Palabra("children", {{.Letra = 'H', .Subcategoria = 8, .Genero = 1, .Numero = 2}});
+    if (caso.adverbio) o.Palabra("quietly", {{.Letra = 'C', .Traduccion = "silenciosamente", .Subcategoria = 3}});
     o.Palabra("leaving", {{.Letra = 'K', .Traduccion = "dejar", .Subcategoria = 1, .Tiempo = 1}});
     o.Palabra("room", {{.Letra = 'H', .Subcategoria = 1, .Genero = 2, .Numero = 1}});
     o.Palabra("are", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
@@ -307,14 +314,14 @@ TEST(PronounLedClause, PossessiveAfterAGerundsRelativeClauseAgreesWithTheNounBef
     const int32_t w = o.Palabra("mine", {{.Letra = 'F', .Traduccion = "m\xEDo", .Subcategoria = 3,
                                           .Numero = 1}});
     Empezar(o.Estado());
-    for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, o.Sentido(i, 0).Letra(), 0);
+    for (int32_t i = 0; i < w; ++i) o.Confirmar(i, o.Sentido(i, 0).Letra(), 0);
     TRegGlobalIng* e = o.Estado();
     if (relativa) {
       e->Salidas[1].ClaseDeInsercion = 1;
       e->Salidas[1].TextoInsertado.AssignPChar("que");
     }
-    e->VerboDeClausula = 3;
-    e->VerboCopulativo = 3;
+    e->VerboDeClausula = w - 1;
+    e->VerboCopulativo = w - 1;
     e->PalabraActual = w;
     Guion g;
     SustitucionDeLlamadasDelClasificador s(g.Llamadas());

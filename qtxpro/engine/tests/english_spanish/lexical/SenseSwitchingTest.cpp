@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/english_spanish/clauses/VerbSenseForSubject.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
@@ -94,6 +97,69 @@ TEST(SenseSwitching, AVerbOfBothKindsKeepsItsSenseWithoutAnObject) {
   e->AcepcionElegida[1] = 2;
   EXPECT_TRUE(ElegirAcepcionDeVerboParaComplemento(nullptr, e, 1, 0, 1, 0));
   EXPECT_EQ(e->AcepcionElegida[1], 0) << "a transitive-only sense gives way to the first that fits";
+}
+
+// "he left the house / the book": "left" read salir (without an object), dejar, and salir de,
+// filed under the subject field of places, in the preterite and as a participle.
+void Left(OracionDePrueba& o, uint8_t campoDelObjeto) {
+  constexpr uint8_t kLugares = 119;
+  auto deLugar = [](TRegAcepcion& r) { r.CampoTematico = kLugares; };
+  o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("left", {{.Letra = 'K', .Traduccion = "salir", .Subcategoria = 11, .Tiempo = tiempo::kPreterito},
+                     {.Letra = 'K', .Traduccion = "dejar", .Subcategoria = 1, .Tiempo = tiempo::kPreterito},
+                     {.Letra = 'K', .Traduccion = "salir de", .Subcategoria = 1,
+                      .Tiempo = tiempo::kPreterito, .Ajustar = deLugar},
+                     {.Letra = 'K', .Traduccion = "salir de", .Subcategoria = 1,
+                      .Tiempo = tiempo::kParticipio, .Ajustar = deLugar}});
+  o.Palabra("the", {{.Letra = 'I', .Subcategoria = 1}});
+  o.Palabra("house", {{.Letra = 'H', .Traduccion = "casa", .Subcategoria = 1,
+                       .Ajustar = [campoDelObjeto](TRegAcepcion& r) { r.CampoTematico = campoDelObjeto; }}});
+  for (int32_t j = 0; j < 4; ++j) o.Sentido(1, j).TiempoGuardado = o.Sentido(1, j).Tiempo;
+  o.Confirmar(0, 'F', 0);
+  o.Confirmar(1, 'K', 0);
+  o.Estado()->Sensibilidad = 3;
+}
+
+TEST(SenseSwitching, ASenseOfASubjectFieldIsTakenOnlyWithAnObjectOfThatField) {
+  struct Caso {
+    uint8_t campoDelObjeto;
+    bool cambia;
+    uint8_t elegida;
+  } casos[] = {{119, true, 2}, {0, false, 1}, {58, false, 1}};
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    Left(o, c.campoDelObjeto);
+    TRegGlobalIng* e = o.Estado();
+    EXPECT_TRUE(ElegirAcepcionDeVerboParaComplemento(nullptr, e, 1, 1, 1, 0));
+    EXPECT_EQ(e->AcepcionElegida[1], 1) << "with an object the plain chooser stops at dejar";
+    EXPECT_EQ(ElegirAcepcionPorCampoDelObjeto(nullptr, e, 1, 3), c.cambia) << int{c.campoDelObjeto};
+    EXPECT_EQ(e->AcepcionElegida[1], c.elegida);
+    EXPECT_EQ(o.Sentido(1, e->AcepcionElegida[1]).Tiempo, tiempo::kPreterito);
+    // The subject's type keeps the sense the object gave; without an object the field's sense goes.
+    EXPECT_TRUE(ElegirAcepcionParaTipoDeSujeto(nullptr, e, 1, 0, 1, 1));
+    EXPECT_EQ(e->AcepcionElegida[1], c.elegida);
+    EXPECT_TRUE(ElegirAcepcionDeVerboParaComplemento(nullptr, e, 1, 0, 1, 0));
+    EXPECT_EQ(e->AcepcionElegida[1], 0);
+  }
+  for (const char* segundo : {"clean", "to"}) {  // "left the room clean", "left the house to her"
+    OracionDePrueba o;
+    Left(o, 119);
+    if (std::string(segundo) == "to") {
+      o.Palabra("to", {{.Letra = 'G', .Traduccion = "a"}});
+      o.Palabra("her", {{.Letra = 'F', .Traduccion = "ella", .Subcategoria = 1}});
+    } else {
+      o.Palabra("clean", {{.Letra = 'A', .Traduccion = "limpio", .Subcategoria = 11}});
+    }
+    EXPECT_FALSE(ElegirAcepcionPorCampoDelObjeto(nullptr, o.Estado(), 1, 3)) << segundo;
+  }
+  OracionDePrueba o;  // a noun committed without the field
+  Left(o, 119);
+  o.Confirmar(2, 'I', 0);
+  o.Confirmar(3, 'H', 0);
+  o.Sentido(3, 0).CampoTematico = 0;
+  o.Estado()->AcepcionElegida[1] = 1;
+  EXPECT_FALSE(ElegirAcepcionPorCampoDelObjeto(nullptr, o.Estado(), 1, 3));
+  EXPECT_FALSE(ElegirAcepcionPorCampoDelObjeto(nullptr, o.Estado(), 1, 0)) << "no object before the verb";
 }
 
 TEST(SenseSwitching, TenseCompatibility) {

@@ -186,5 +186,40 @@ TEST(ParticipleNextToHead, AlikeNumbersAndAPhraseOpeningWithANonNounMakeTheRelat
   }
 }
 
+// "The children quietly leaving the room are mine": an adverb between the
+// subject noun and the gerund ends the noun's phrase; the gerund opens the
+// relative clause with the adverb in it and "que" before both. After the
+// clause's verb ("I saw the children quietly leaving") the step stays out.
+TEST(ParticipleNextToHead, AnAdverbBetweenTheSubjectNounAndItsGerundOpensTheRelativeClause) {
+  for (const int32_t verbo : {-1, 0}) {
+    SCOPED_TRACE(verbo);
+    OracionDePrueba o;
+    o.Palabra("children", {{.Letra = 'H', .Traduccion = "ni\xF1o", .Subcategoria = 8, .Numero = 2}});
+    o.Palabra("quietly", {{.Letra = 'C', .Traduccion = "silenciosamente", .Subcategoria = 3}});
+    o.Palabra("leaving", {{.Letra = 'K', .Traduccion = "salir", .Subcategoria = 5, .Tiempo = 21,
+                           .Ajustar = [](TRegAcepcion& r) { r.DeGerundio = 1; }}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "la", .Subcategoria = 1}});
+    o.Palabra("room", {{.Letra = 'H', .Traduccion = "habitaci\xF3n", .Subcategoria = 1, .Numero = 1}});
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = verbo;
+    const int32_t nivel = e->ProfundidadDeClausula;
+    const int32_t r = AnalizarParticipioJuntoAlNucleo(nullptr, e, 0);
+    if (verbo < 0) {
+      EXPECT_EQ(r, 7);
+      ASSERT_EQ(e->ProfundidadDeClausula, nivel + 1);
+      EXPECT_EQ(e->NivelesDeClausula[e->ProfundidadDeClausula].InicioDeClausula, 1)
+          << "the adverb opens the clause";
+      EXPECT_EQ(e->LetrasAsignadas[1], 'C');
+      EXPECT_EQ(e->LetrasAsignadas[2], 'K');
+      EXPECT_EQ(o.Sentido(2, e->AcepcionElegida[2]).Persona, 6);
+      EXPECT_STREQ(TextoDe(e->Salidas[1].TextoInsertado), "que");
+      EXPECT_STREQ(TextoDe(e->Salidas[2].TextoInsertado), "");
+    } else {
+      EXPECT_EQ(e->ProfundidadDeClausula, nivel);
+      EXPECT_STREQ(TextoDe(e->Salidas[1].TextoInsertado), "");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlino
