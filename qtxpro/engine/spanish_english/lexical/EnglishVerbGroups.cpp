@@ -124,6 +124,21 @@ void Reemplazar(std::string& texto, std::string_view de, std::string_view a) {
   if (i != std::string::npos) texto.replace(i, de.size(), a);
 }
 
+// "No lo sabemos": a neuter "lo" that stands for a known fact is left
+// unsaid after an English verb that leaves it so ("we don't know", "she
+// already knows"; "we don't know it" is not what a speaker says). The
+// English entry marks such a verb: its object is only a concept (complement code 2) and it
+// takes a that-clause (class 3), as "know" does where "conocer"'s "know" (a
+// thing or a person) does not. Anything after the verb in its clause makes
+// "lo" a thing again: "lo sabe de memoria" is "knows it by heart".
+bool CliticoNeutroCallado(const TLecturaEsp* l, const TNodoEsp* n, uint8_t clitico) {
+  if (clitico != 8 || l->ClaseDeTraduccion != 2 || l->NumeroDeTraduccion != 3) return false;
+  for (const TNodoEsp* s = n->Siguiente; s != nullptr; s = s->Siguiente) {
+    if (s->Tipo != nodo::kComa) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void SustituirOnes(std::string& texto, uint8_t persona, uint8_t genero, uint8_t tipoSemantico) {
@@ -415,7 +430,9 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
         n->CliticoPendiente == 0 && sub <= 7 && !admitePersonas) {
       c1 = 8;
     }
-    if (!pasiva1) {
+    if (CliticoNeutroCallado(l, n, c1)) {
+      // Nothing to write.
+    } else if (!pasiva1) {
       const bool enSitio = sub > 7 && l->SePronominal != 0 && l->SegundoRasgo == 12;
       // A verb without an object of its own whose English form brings one
       // ("give a hand") takes the pronoun right after its English verb

@@ -466,17 +466,58 @@ void TraducirTodos(TRegGlobalEsp* e, TNodoEsp* g, uint8_t tipo) {
   }
 }
 
+namespace {
+
+// "la raíz de todos los males", "el fin de todas las guerras": a set that
+// "todos" gives after "de", with nothing after its noun to restrict it, is
+// meant in general, which English says with "all" and no article ("of all
+// evils", "of all wars"; "of all the evils" points at some named before).
+// "todas las reservas de Sudáfrica" and "todos los que vinieron" are
+// restricted sets and keep "all the"; a group whose noun was supplied
+// ("todos los de la casa") is no set of its own.
+void TodosLosGenerico(TRegGlobalEsp* e, TNodoEsp* g) {
+  TNodoEsp* todos = g->PrimerHijo;
+  if (todos == nullptr || todos->Tipo != nodo::kAdjetivo) return;
+  TNodoEsp* articulo = nullptr;
+  if (!Lee(e, todos, {"todos los", "todas las"})) {
+    if (!Lee(e, todos, {"todos", "todas"}) || todos->Siguiente == nullptr ||
+        todos->Siguiente->Tipo != nodo::kArticulo || !Lee(e, todos->Siguiente, {"los", "las"})) {
+      return;
+    }
+    articulo = todos->Siguiente;
+  }
+  const TNodoEsp* nombre = (articulo != nullptr ? articulo : todos)->Siguiente;
+  while (nombre != nullptr && nombre->Tipo == nodo::kAdjetivo) nombre = nombre->Siguiente;
+  if (nombre == nullptr || nombre->Tipo != nodo::kSustantivo || nombre->Insertado != 0) return;
+  for (const TNodoEsp* x = nombre->Siguiente; x != nullptr; x = x->Siguiente) {
+    if (x->Tipo != nodo::kAdjetivo) return;
+  }
+  const TNodoEsp* tras = g->Siguiente;
+  if (tras != nullptr && (tras->Tipo == nodo::kClausulaRelativa ||
+                          (tras->Tipo == nodo::kFrasePreposicional && tras->PrimerHijo != nullptr &&
+                           Lee(e, tras->PrimerHijo, {"de"})))) {
+    return;
+  }
+  PonerIngles(e, todos, "all");
+  if (articulo != nullptr) articulo->Oculto = 1;
+}
+
+}  // namespace
+
 void TransferirFrasePreposicionalCoordinada(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* n,
                                             bool ocultarArticulo, bool genitivo, uint8_t modo,
                                             bool ocultarPreposicion) {
   if (n == nullptr || n->Tipo != nodo::kFrasePreposicional) return;
+  const TNodoEsp* prep = nullptr;
   for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) {
     if (h->Tipo == nodo::kPreposicion) {
       if (ocultarPreposicion) h->Oculto = 1;
+      prep = h;
       continue;
     }
     if (h->Tipo != nodo::kGrupoNominal) continue;
     TransferirGrupoNominal(ctx, e, n, modo, h);
+    if (prep != nullptr && Lee(e, prep, {"de"})) TodosLosGenerico(e, h);
     if (ocultarArticulo) OcultarArticuloDeGrupo(e, h);
     if (genitivo) MarcarGenitivoEnNucleos(e, h);
     const TNodoEsp* x = h->Siguiente;
@@ -607,6 +648,7 @@ void TransferirFrasePreposicional(TArchivosDiccionario* ctx, TRegGlobalEsp* e, T
         if (q->PrimerHijo->Tipo == nodo::kArticulo) q->PrimerHijo->Oculto = 1;
         else if (q->PrimerHijo->Tipo == nodo::kSustantivo) q->PrimerHijo->MarcaInicial = 0;
       }
+      if (prep != nullptr && Lee(e, prep, {"de"})) TodosLosGenerico(e, q);
       uint8_t combinacion = 0;
       if (prep != nullptr && EsPalabraIndecisa(e, prep->PrimeraPalabra, 0) && Lee(e, prep, {"en"}) &&
           ObtenerCombinacionDeGenero(e, q, combinacion) &&

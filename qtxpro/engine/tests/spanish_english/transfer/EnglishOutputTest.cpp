@@ -251,6 +251,43 @@ TEST_F(SalidaInglesa, VerbGroups) {
   }
 }
 
+// "no lo sé": a neuter "lo" after a verb whose English entry takes only a
+// concept as object and a that-clause ("know") is left unsaid, unless
+// something follows the verb ("lo sé de memoria": "know it by heart"); "la",
+// "conocer"'s "know" (a thing or a person) and other verbs keep the pronoun.
+TEST_F(SalidaInglesa, ANeuterLoAfterAVerbOfKnowingIsLeftUnsaid) {
+  struct Caso {
+    const char* caso;
+    const char* ingles;
+    uint8_t clase;
+    uint8_t numero;
+    uint8_t clitico;
+    bool algoDetras;
+    const char* esperado;
+  };
+  for (const Caso& c : {Caso{"know, lo", "know", 2, 3, 8, false, "know"},
+                        Caso{"know, lo with a complement after", "know", 2, 3, 8, true, "know it"},
+                        Caso{"know, la", "know", 2, 3, 7, false, "know her"},
+                        Caso{"know of a thing or a person", "know", 1, 0, 8, false, "know it"},
+                        Caso{"a verb of another class", "buy", 0, 0, 8, false, "buy it"}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("verbo", {{.Letra = 'J', .Ingles = c.ingles, .Tiempo = 1, .Persona = 1,
+                         .Ajustar = [&c](TLecturaEsp& l) {
+                           l.ClaseDeTraduccion = c.clase;
+                           l.NumeroDeTraduccion = c.numero;
+                         }}});
+    o.Palabra("bien", {{.Letra = 'C', .Ingles = "well"}});
+    TNodoEsp* v = CrearNodoVerbo(o.Estado(), 0, 0, 0);
+    v->PersonaVerbo = 1;
+    v->CliticoPrimero = c.clitico;
+    if (c.algoDetras) v->Siguiente = Hoja(o.Estado(), nodo::kAdverbio, 1);
+    TTira t(1, 1);
+    GenerarGrupoVerbalIngles(Contexto(), o.Estado(), v, true, t);
+    EXPECT_STREQ(t.Data, c.esperado) << c.caso;
+    LiberarListaDeNodos(o.Estado(), v);
+  }
+}
+
 // An object pronoun goes right after the verb word, behind a skipped
 // auxiliary, or after the group ("to" when it may not follow the verb).
 TEST(ObjetoEnGrupoVerbal, PlacesTheObjectAfterTheVerbWord) {

@@ -175,6 +175,53 @@ TEST_F(TransferenciaNominal, TodosLosIsAllOrAllOfThe) {
   }
 }
 
+// After "de" a set that "todos" gives with nothing to restrict it is meant in
+// general: "la raíz de todos los males" is "of all evils", whether the
+// lexical pass joined the article or not, in a phrase of the clause or in a
+// noun's complement. A set a "de" phrase restricts, one after another
+// preposition and one whose noun was supplied keep "all the".
+TEST_F(TransferenciaNominal, TodosLosAfterDeIsAllForAnUnrestrictedSet) {
+  struct Caso {
+    const char* caso;
+    const char* preposicion;
+    bool juntos;
+    bool complemento;
+    bool insertado;
+    bool coordinada;
+    const char* ingles;
+  };
+  for (const Caso& c : {Caso{"de todos los males", "de", true, false, false, false, "all"},
+                        Caso{"de todas + las guerras, a noun's complement", "de", false, false, false, true, "all"},
+                        Caso{"para todos los hombres", "para", true, false, false, false, "all the"},
+                        Caso{"de todos los rincones del globo", "de", true, true, false, true, "all the"},
+                        Caso{"de todos los (supplied noun)", "de", true, false, true, false, "all the"}}) {
+    SCOPED_TRACE(c.caso);
+    TNodoEsp* todos = Hoja(nodo::kAdjetivo, c.juntos ? "todos los" : "todas",
+                           {.Letra = 'A', .Espanol = c.juntos ? "todos los" : "todas", .Ingles = "all the"});
+    TNodoEsp* los = c.juntos ? nullptr : Hoja(nodo::kArticulo, "las", {.Letra = 'I', .Espanol = "las", .Ingles = "the"});
+    TNodoEsp* nombre = Hoja(nodo::kSustantivo, "males", {.Letra = 'H', .Subcategoria = 2, .Espanol = "mal", .Ingles = "evil"});
+    nombre->Insertado = c.insertado ? 1 : 0;
+    TNodoEsp* grupo = c.juntos ? Nodo(nodo::kGrupoNominal, {todos, nombre}) : Nodo(nodo::kGrupoNominal, {todos, los, nombre});
+    grupo->TipoSemantico = 2;
+    TNodoEsp* prep = Hoja(nodo::kPreposicion, c.preposicion, {.Letra = 'G', .Espanol = c.preposicion, .Ingles = "of"});
+    raiz_ = Nodo(nodo::kFrasePreposicional, {prep, grupo});
+    if (c.complemento) {
+      AgregarHijo(raiz_, Nodo(nodo::kFrasePreposicional,
+                              {Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Espanol = "de", .Ingles = "of"})}));
+    }
+    if (c.coordinada) {
+      TransferirFrasePreposicionalCoordinada(nullptr, o_.Estado(), raiz_, false, false, 0, false);
+    } else {
+      TransferirFrasePreposicional(nullptr, o_.Estado(), nullptr, raiz_);
+    }
+    EXPECT_EQ(Ingles(todos), c.ingles);
+    if (los != nullptr) {
+      EXPECT_EQ(los->Oculto, std::string(c.ingles) == "all" ? 1 : 0);
+    }
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
 // A time phrase of "todos los"/"todas las" says how often: "every" and one
 // noun with no article, whether the lexical pass joined the article or not.
 TEST_F(TransferenciaNominal, TodosLosInATimePhraseIsEvery) {
