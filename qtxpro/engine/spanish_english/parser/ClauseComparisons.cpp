@@ -485,6 +485,11 @@ bool CompararClausulasPorComplemento(TArchivosDiccionario* contexto, TRegGlobalE
   if (q25 && p25) return AmbosDe25a37(x, tq, tp);
   if (q25) return true;
   if (p25) return De20a24(tq) && ContarPalabrasDeNodo(q) >= ContarPalabrasDeNodo(p);
+  // The clitic of a verb that heads a que-clause is the person told or
+  // asked ("le pidio que viniera"): a reading that stops before the clause
+  // and leaves its verb outside ("que" as the object) is no better, as a
+  // clause of types 25 to 37 does not beat the que-clause it would cut.
+  if (De20a24(tp) && !De20a24(tq) && ContarPalabrasDeNodo(q) < ContarPalabrasDeNodo(p)) return false;
   const uint8_t cq = Clase(e, q);
   const uint8_t cp = Clase(e, p);
   if (cp == 2 || cp == 7) return PorClase2o7(x, tq, tp, cq, cp);

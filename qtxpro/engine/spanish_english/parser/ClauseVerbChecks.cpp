@@ -23,6 +23,15 @@ namespace {
 bool Entre(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
 bool EsObjetoOReflexivoPersonal(uint8_t k) { return Entre(k, 1, 5) || k == 11; }
 
+// A verb with a clitic may head a que-clause when the clitic is the person
+// told ("le dije que viniera") or the person asked ("le pido que venga");
+// the second was refused, though English says both alike ("told him to",
+// "asked him to").
+bool ClausulaQueConCliticoPersonal(const TRegGlobalEsp* e, int32_t p, uint8_t r) {
+  if (PideObjetoEInfinitivoConClitico(e, p, r)) return true;
+  return EsVerboDeDecir(e, p, r) && EsObjetoOReflexivoPersonal(ObtenerCliticoDeLectura(e, p, r, 1));
+}
+
 // Valence of a "se" verb by its class byte and subcategory.
 bool ValenciaAdmite(uint8_t rasgo, uint8_t sub, uint8_t t) {
   const bool frase = EsTipoDeClausulaConSujetoUObjeto(t);
@@ -69,8 +78,7 @@ bool ComprobarVerboDeClausula(TRegGlobalEsp* e, int32_t p, uint8_t r, const TCom
 
   if (reflexivo && !EsTipoDeClausula10a12(t) && !EsTipoDeClausula27a32o35o37(t) && personal()) return false;
   if (c.ModoRelativo != 0 && Entre(k1, 6, 9)) return false;
-  if (grupo == 4 && k1 != 0 && !reflexivo &&
-      (!EsVerboDeDecir(e, p, r) || !EsObjetoOReflexivoPersonal(k1))) {
+  if (grupo == 4 && k1 != 0 && !reflexivo && !ClausulaQueConCliticoPersonal(e, p, r)) {
     return false;
   }
   if (Entre(k2, 6, 9) && simples && (k1 != 0 || pronominal())) return false;
@@ -143,7 +151,7 @@ bool ValidarClausulaCandidata(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
       return !EsTipoDeClausula1a4o6o7o33(sub->TipoDePatron);
     }
     if (EsTipoDeClausula20a24(t)) {
-      return EsVerboDeDecir(e, p, r) && EsObjetoOReflexivoPersonal(ObtenerCliticoDeLectura(e, p, r, 1));
+      return ClausulaQueConCliticoPersonal(e, p, r);
     }
     return true;
   }

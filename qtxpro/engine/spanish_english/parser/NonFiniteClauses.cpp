@@ -61,6 +61,15 @@ class NoFinita {
     // "prefiero quedarme" read "quedar" with an object "me". A pronominal
     // infinitive may begin it.
     if (clase_ != 0 && a.TipoDeClausula == 14 && TieneInfinitivoPronominal(e, p)) clase_ = 0;
+    // The same refusal kept out every infinitive of both uses ("dormir",
+    // "comer"): "intento dormir" lost its clause and read "intento" as the
+    // noun. Right after its governing verb such an infinitive is that
+    // verb's complement and may begin the clause; after a preposition ("por
+    // abrir") it is still refused, and the phrase keeps its reading.
+    if (clase_ == 2 && a.TipoDeClausula == 14 && a.VerboRector != nullptr &&
+        p == a.VerboRector->PrimeraPalabra + 1) {
+      clase_ = 1;
+    }
     // An infinitive of any subcategory, the request says, also where no
     // introducer comes before it.
     if (a.CualquierInfinitivo) clase_ = 0;

@@ -308,12 +308,23 @@ bool EsVerboCopulativo(const TRegGlobalEsp* e, int32_t w, int32_t r) {
   return FormaEnLista(e, w, r, kCopulativos);
 }
 
+bool PideObjetoEInfinitivoConClitico(const TRegGlobalEsp* e, int32_t w, int32_t r) {
+  const TLecturaEsp* l = LecturaDePalabra(e, w, r);
+  if (l == nullptr || l->NumeroDeTraduccion != 2) return false;
+  return (l->Clitico1 >= 1 && l->Clitico1 <= 5) || l->Clitico1 == 11;
+}
+
 bool EsVerboQueRigeClausulaQue(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t w,
                                int32_t r) {
   const TLecturaEsp* l = LecturaDePalabra(e, w, r);
   if (l == nullptr || FormaEs(e, w, r, {"ser", "estar"})) return false;
   const uint8_t numero = l->NumeroDeTraduccion;
   if (numero == 3 || FormaEs(e, w, r, {"temer"})) return true;
+  // A verb of asking or ordering with the person asked as its clitic takes
+  // "que" and a subjunctive, which English says as that object and an
+  // infinitive; without this "le pido que me ayude" read "que" as a
+  // relative object ("I ask him that helps me").
+  if (PideObjetoEInfinitivoConClitico(e, w, r)) return true;
   if (numero == 1 && FormaEnLista(e, w, r, kRigenQueConNumero1)) return true;
   if (FormaEnLista(e, w, r, kRigenQue)) return true;
   if (l->Persona == 3 && FormaEs(e, w, r, {"parecer"})) return true;

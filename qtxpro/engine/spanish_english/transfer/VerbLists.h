@@ -73,6 +73,10 @@ bool TerminaEnSustantivoDeClase3(TArchivosDiccionario* contexto, TRegGlobalEsp* 
 // The reading reads "imaginarse" or its Spanish form begins with "imaginarse ". (Also called
 // EsVerboImaginarse.)
 bool EsImaginarse(const TRegGlobalEsp* estado, int32_t w, int32_t r);
+// The reading's English takes an object and an infinitive (translation number 2: "ask", "beg",
+// "force") and the reading carries a personal clitic (code 1 to 5 or 11) to be that object:
+// "le pido que me ayude" is "I ask him to help me".
+bool PideObjetoEInfinitivoConClitico(const TRegGlobalEsp* estado, int32_t w, int32_t r);
 // The reading's translation number is 2, or it reads "dar", "decir", "preguntar", "informar",
 // "dictar", "contar" or "solicitar". (Also called EsVerboDeDarODecir.)
 bool EsVerboDeTransmision(const TRegGlobalEsp* estado, int32_t w, int32_t r);

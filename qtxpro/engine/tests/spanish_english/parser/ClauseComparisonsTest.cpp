@@ -205,6 +205,26 @@ TEST(ComparacionDeClausulas, ComplementComparisonByRangeAndClass) {
   }
 }
 
+// "le pidio que viniera": a clause that stops at "que" (taken as the object)
+// does not beat the que-clause that goes on to its verb; one that spans as
+// many words is weighed as before.
+TEST(ComparacionDeClausulas, AShorterClauseDoesNotBeatAQueClause) {
+  for (const bool corta : {true, false}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("pidio", {Verbo("pedir", 0, 5)});
+    o.Palabra("que", {{.Letra = 'F', .Subcategoria = 5, .Espanol = "que"}});
+    o.Palabra("viniera", {Verbo("venir", 0, 11)});
+    TRegGlobalEsp* e = o.Estado();
+    Arboles a{e};
+    TNodoEsp* q = a(Clausula(e, 15, 0, {Frase(e, nodo::kFrasePronominal, {Hoja(e, nodo::kPronombre, 1)}, 0)}));
+    TNodoEsp* p = a(Clausula(e, 20, 0, {Hoja(e, nodo::kConjuncion, 1), Clausula(e, 14, 2)}));
+    // Ends one past the last word: "pidio que" against "pidio que viniera".
+    q->UltimaPalabra = corta ? 2 : 3;
+    p->UltimaPalabra = 3;
+    EXPECT_EQ(CompararClausulasPorComplemento(nullptr, e, q, p), !corta) << corta;
+  }
+}
+
 // Two clauses of types 25 to 37 are weighed by their infinitive subclauses:
 // the multi-word length of the infinitive when both are of 27/28/35/37, else
 // which of them shares its subject with its subclause (a subclause of types

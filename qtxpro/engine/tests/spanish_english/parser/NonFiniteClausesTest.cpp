@@ -338,4 +338,36 @@ TEST(ClausulaDeInfinitivo, APronominalInfinitiveBeginsAClauseWithoutObject) {
 }
 
 }  // namespace
+// An infinitive of both uses ("dormir", subcategory 5) begins a clause of
+// type 14 right after its governing verb ("intento dormir"); further on,
+// with a preposition between ("por abrir"), the group's entry test still
+// refuses it.
+TEST(ClausulaDeInfinitivo, AnInfinitiveOfBothUsesBeginsAClauseRightAfterItsVerb) {
+  for (const bool contiguo : {true, false}) {
+    SCOPED_TRACE(contiguo);
+    OracionEspanolaDePrueba o;
+    o.Palabra("intento", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "intentar", .Ingles = "try", .Tiempo = 1,
+                           .Persona = 1}});
+    if (!contiguo) o.Palabra("por", {{.Letra = 'G', .Espanol = "por", .Ingles = "by"}});
+    o.Palabra("dormir", {{.Letra = 'J', .Subcategoria = 5, .Espanol = "dormir", .Ingles = "sleep"}});
+    TRegGlobalEsp* e = o.Estado();
+    CrearTablasDeMemo(e);
+    TNodoEsp* rector = CrearNodoVerbo(e, 0, 0, 0);
+    TArgumentosDeInfinitiva a;
+    a.VerboRector = rector;
+    a.TipoDeClausula = 14;
+    a.Pasada = 0;
+    a.RevisarCliticos = 1;
+    TNodoEsp* clausula = nullptr;
+    const int32_t dormir = contiguo ? 1 : 2;
+    EXPECT_EQ(ReconocerClausulaDeInfinitivo(nullptr, e, dormir, a, clausula), contiguo);
+    if (clausula != nullptr) {
+      EXPECT_EQ(clausula->PalabraNucleo, dormir);
+    }
+    LiberarListaDeNodos(e, clausula);
+    LiberarListaDeNodos(e, rector);
+    LiberarTablasDeMemo(e);
+  }
+}
+
 }  // namespace parlino

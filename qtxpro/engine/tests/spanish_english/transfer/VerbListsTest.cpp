@@ -118,6 +118,26 @@ TEST(VerbLists, VerbsThatTakeAQueClause) {
   EXPECT_FALSE(TextoRigeClausulaQue(nullptr, p.Estado(), "desear", 0, 1, 2, 0, 0));
 }
 
+// A verb whose English takes an object and an infinitive ("ask") takes a
+// que-clause when its clitic names the person asked ("le pido que me
+// ayude": "I ask him to help me"); without a personal clitic, or with
+// another translation number, it stays a verb without one.
+TEST(VerbLists, AVerbOfAskingWithAPersonalCliticTakesAQueClause) {
+  struct Caso {
+    uint8_t numero;
+    uint8_t clitico;
+    bool rige;
+  };
+  for (const Caso& c : {Caso{2, 3, true}, Caso{2, 2, true}, Caso{2, 11, true}, Caso{2, 0, false},
+                        Caso{2, 7, false}, Caso{0, 3, false}, Caso{1, 3, false}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("v", {Verbo("pedir", "ask", 3, 1, c.numero)});
+    o.Lectura(0, 0).Clitico1 = c.clitico;
+    EXPECT_EQ(PideObjetoEInfinitivoConClitico(o.Estado(), 0, 0), c.rige) << +c.numero << " " << +c.clitico;
+    EXPECT_EQ(EsVerboQueRigeClausulaQue(nullptr, o.Estado(), 0, 0), c.rige) << +c.numero << " " << +c.clitico;
+  }
+}
+
 TEST(WordTests, ImperativeAndNonVerbReadingsOfDecidedAndUndecidedWords) {
   OracionEspanolaDePrueba o;
   o.Palabra("canta", {Verbo("cantar", "", 1), Verbo("cantar", "", 9, 2)});
