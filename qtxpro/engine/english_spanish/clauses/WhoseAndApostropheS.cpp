@@ -1,13 +1,16 @@
 #include "qtxpro/engine/english_spanish/clauses/WhoseAndApostropheS.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/english_spanish/clauses/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english_spanish/clauses/ClauseComplementStep.h"
 #include "qtxpro/engine/english_spanish/clauses/ClauseVerbResolution.h"
@@ -252,7 +255,9 @@ class Whose {
     if (v < 0) return 0;
     const bool primeraBe = l_.Primera(v, "be");
     if (primeraBe && p_ < fin && l_.Es(p_, 'A')) {
-      // "Whose car is this?": "¿De quién es aquel coche?"
+      // "Whose car is red?": "¿Quién es aquel cuyo coche es rojo?". When a pronoun closes the
+      // question ("Whose car is this?") the words are said again once the clause is committed
+      // (DecirPreguntaPorElDueno).
       l_.Insertar(p_, 1, "qui\xE9n es aquel");
       return l_.Confirmar('A', e_->AcepcionEncontrada) ? 1 : 2;
     }
@@ -311,7 +316,57 @@ class Whose {
   int32_t limite_;
 };
 
+// The determiner class (as the target agreement knows it) whose forms "whose" takes from the
+// pronoun that closes an owner question: "this"/"these" este, "that"/"those" ese, "it"/"they"
+// the article; -1 for any other word.
+int32_t ClaseDelPronombreFinal(TRegGlobalIng* e, int32_t w) {
+  static const struct {
+    const char* ingles;
+    int32_t clase;
+  } kPronombres[] = {{"this", 9}, {"these", 9}, {"that", 8}, {"those", 8}, {"it", 0}, {"they", 0}};
+  for (const auto& p : kPronombres) {
+    if (EsTextoInglesAcepcion(e, w, e->AcepcionElegida[w], p.ingles)) return p.clase;
+  }
+  return -1;
+}
+
 }  // namespace
+
+void DecirPreguntaPorElDueno(TRegGlobalIng* estado) {
+  TRegGlobalIng* e = estado;
+  if (e == nullptr) return;
+  const int32_t total = std::min(ContarPalabrasDeOracion(e), ContarCategoriasDesde(e->LetrasAsignadas, 0));
+  auto letra = [e, total](int32_t w) { return w >= 0 && w < total ? e->LetrasAsignadas[w] : '\0'; };
+  for (int32_t p = 0; p + 3 < total; ++p) {
+    const int32_t sp = e->AcepcionElegida[p];
+    if (letra(p) != 'A' || !EsTextoInglesAcepcion(e, p, sp, "whose") || letra(p - 1) == 'H') continue;
+    int32_t v = p + 1;
+    while (letra(v) == 'A' || letra(v) == 'H') ++v;
+    const int32_t nucleo = v - 1;
+    const int32_t pronombre = v + 1;
+    if (nucleo == p || letra(nucleo) != 'H' || letra(v) != 'K' || letra(pronombre) != 'F') continue;
+    if (!EsTextoInglesAcepcion(e, v, e->AcepcionElegida[v], "be")) continue;
+    // Only a pronoun that ends the question: "Whose car is this one?" and "Whose turn is it
+    // now?" keep the reading they have.
+    if (pronombre + 1 < total && letra(pronombre + 1) != ',') continue;
+    const int32_t clase = ClaseDelPronombreFinal(e, pronombre);
+    const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e, v, e->AcepcionElegida[v]);
+    if (clase < 0 || tiempo < 1 || tiempo > 3) continue;
+    const bool plural = e->NumeroForzado[nucleo] != 0
+                            ? e->NumeroForzado[nucleo] == 2
+                            : ObtenerNumeroAcepcion(e, nucleo, e->AcepcionElegida[nucleo]) == 2;
+    // Owning is a state: a past "be" is the imperfect ("¿De quién era ese coche?").
+    const char* verbo = tiempo == 1 ? (plural ? "son" : "es") : (plural ? "eran" : "era");
+    e->Salidas[p].ClaseDeInsercion = 1;
+    e->Salidas[p].TextoInsertado.AssignString(std::string("de qui\xE9n ") + verbo);
+    static const char* const kFormaBase[] = {"el", "", "", "", "", "", "", "", "ese", "este"};
+    PonerTraduccionAcepcion(e, p, sp, kFormaBase[clase]);
+    PonerClaseConcordanciaAcepcion(e, p, sp, static_cast<uint8_t>(clase));
+    AnularCategoriaDePalabra(e, v);
+    AnularCategoriaDePalabra(e, pronombre);
+    return;
+  }
+}
 
 int32_t AnalizarWhose(TArchivosDiccionario* contexto, TRegGlobalIng* estado, char* letras,
                       uint8_t* acepciones, int32_t patternLimit) {

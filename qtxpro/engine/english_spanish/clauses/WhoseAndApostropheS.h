@@ -16,6 +16,13 @@ namespace parlino {
 int32_t AnalizarWhose(TArchivosDiccionario* contexto, TRegGlobalIng* estado, char* letras,
                       uint8_t* acepciones, int32_t patternLimit);
 
+// After the parse: a question "whose" + noun + "be" + a pronoun that ends it ("Whose car is
+// this?", "Whose cars are these?", "Whose car was it?") asks who owns what the pronoun points at.
+// "de quién" and the verb go before "whose", which becomes the pronoun's demonstrative (the
+// article for "it" and "they") agreeing with the noun; the verb and the pronoun are left unsaid:
+// "¿De quién es este coche?". Any other reading is left as it is.
+void DecirPreguntaPorElDueno(TRegGlobalIng* estado);
+
 // A pronoun followed by the token "'s" at the current word: 0 not handled here (or "'s" only
 // received the senses of "is"/"has"), 1 the pronoun opens a clause, 2 "el que" written before
 // it, 3 pronoun + "'s" + noun and verb committed, 4 a commit refused or the words committed before

@@ -151,6 +151,68 @@ TEST(WhoseAndApostropheS, WhoseWithItsVerb) {
   EXPECT_EQ(AnalizarWhose(nullptr, o.Estado(), letras.data(), sentidos.data(), 6), 0);
 }
 
+// "Whose car is this?" committed as the parse leaves it (whose as the determiner, the pronoun
+// after "be" closing the question): "de quién" and the verb go before "whose", which takes the
+// pronoun's determiner forms; the verb and the pronoun are left unsaid. A predicate or a word
+// after the pronoun leaves the reading alone.
+TEST(WhoseAndApostropheS, AnOwnerQuestionIsSaidWithDeQuienAndADemonstrative) {
+  struct Caso {
+    const char* nombre;
+    uint8_t numero;
+    const char* verbo;
+    uint8_t tiempo;
+    const char* pronombre;
+    char letraFinal;
+    const char* detras;  // a word after the pronoun, or nullptr
+    const char* antes;   // the text before "whose" afterwards ("" untouched)
+    int32_t clase;       // the determiner class "whose" gets (-1 untouched)
+  };
+  const Caso casos[] = {
+      {"car", 1, "is", 1, "this", 'F', nullptr, "de qui\xE9n es", 9},
+      {"cars", 2, "are", 1, "these", 'F', nullptr, "de qui\xE9n son", 9},
+      {"car", 1, "was", 3, "that", 'F', nullptr, "de qui\xE9n era", 8},
+      {"shoes", 2, "were", 2, "those", 'F', nullptr, "de qui\xE9n eran", 8},
+      {"car", 1, "is", 1, "it", 'F', nullptr, "de qui\xE9n es", 0},
+      {"car", 1, "is", 1, "this", 'F', ",", "de qui\xE9n es", 9},
+      {"car", 1, "is", 1, "red", 'A', nullptr, "", -1},
+      {"car", 1, "is", 1, "this", 'F', "one", "", -1},
+      {"turn", 1, "is", 1, "it", 'F', "now", "", -1},
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("whose", {{.Letra = 'A', .Traduccion = "cuyo", .Subcategoria = 4}});
+    o.Palabra(c.nombre, {{.Letra = 'H', .Traduccion = "coche", .Subcategoria = 1, .Numero = c.numero}});
+    o.Palabra(c.verbo, {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = c.tiempo,
+                         .Ingles = "be"}});
+    o.Palabra(c.pronombre, {{.Letra = c.letraFinal, .Traduccion = "esto", .Subcategoria = 4}});
+    std::string letras = std::string("AHK") + c.letraFinal;
+    if (c.detras != nullptr) {
+      const char letra = c.detras[0] == ',' ? ',' : c.detras[0] == 'o' ? 'H' : 'C';
+      o.Palabra(c.detras, {{.Letra = letra}});
+      letras += letra;
+    }
+    prueba::ConfirmarPrimeras(o, letras);
+    TRegGlobalIng* e = o.Estado();
+    e->Salidas[0].ClaseDeInsercion = 1;
+    e->Salidas[0].TextoInsertado.AssignPChar("qui\xE9n es aquel");
+    DecirPreguntaPorElDueno(e);
+    const std::string caso = std::string(c.nombre) + " " + c.verbo + " " + c.pronombre;
+    if (c.clase < 0) {
+      EXPECT_EQ(Antes(e, 0), "qui\xE9n es aquel") << caso;
+      EXPECT_EQ(prueba::TraduccionDeAcepcion(e, 0, 0), "cuyo") << caso;
+      EXPECT_EQ(e->LetrasAsignadas[2], 'K') << caso;
+      EXPECT_EQ(e->LetrasAsignadas[3], c.letraFinal) << caso;
+      continue;
+    }
+    EXPECT_EQ(Antes(e, 0), c.antes) << caso;
+    EXPECT_EQ(AcepcionDePalabra(e, 0, 0)->Registro().ClaseConcordancia, c.clase) << caso;
+    EXPECT_EQ(e->LetrasAsignadas[0], 'A') << caso;
+    EXPECT_EQ(e->LetrasAsignadas[1], 'H') << caso;
+    EXPECT_EQ(e->LetrasAsignadas[2], ' ') << caso;
+    EXPECT_EQ(e->LetrasAsignadas[3], ' ') << caso;
+  }
+}
+
 // A long run of nouns, commas and "and" after a participle: the probe ends.
 TEST(WhoseAndApostropheS, ParticiplePhraseProbeOnlyMovesRight) {
   OracionDePrueba o;
