@@ -1563,6 +1563,7 @@ void Analisis::Terminar(int32_t& palabraSeleccionada) {
   QuitarPreposicionFinalDeVerbos(c_, e);
   AplicarReglasThanDearBoth(c_, e);
   DecirPreguntaPorElDueno(e);
+  DecirObjetoDeWhoseConDo(e);
   palabraSeleccionada = e->PalabraSeleccionada;
   const int32_t p = Cursor();
   e->FuncionDePalabra[p] = 0;

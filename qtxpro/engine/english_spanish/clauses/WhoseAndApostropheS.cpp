@@ -18,10 +18,12 @@
 #include "qtxpro/engine/english_spanish/clauses/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english_spanish/clauses/ParticipleRelatives.h"
 #include "qtxpro/engine/english_spanish/clauses/SubjectRecognizer.h"
+#include "qtxpro/engine/english_spanish/clauses/VerbFormTests.h"
 #include "qtxpro/engine/english_spanish/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
 #include "qtxpro/engine/english_spanish/parse/Commit.h"
 #include "qtxpro/engine/english_spanish/parse/PatternProbes.h"
+#include "qtxpro/engine/english_spanish/phrases/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english_spanish/phrases/PredicateChains.h"
 #include "qtxpro/engine/english_spanish/phrases/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english_spanish/word_order/ComplementScanner.h"
@@ -330,6 +332,23 @@ int32_t ClaseDelPronombreFinal(TRegGlobalIng* e, int32_t w) {
   return -1;
 }
 
+// The person of the subject at w of a question's "do" ("did you take"): 0 when the word is no
+// subject this pass knows.
+uint8_t PersonaDelSujeto(TRegGlobalIng* e, int32_t w) {
+  if (e->LetrasAsignadas[w] == 'H') {
+    return ObtenerNumeroAcepcion(e, w, e->AcepcionElegida[w]) == 2 ? 6 : 3;
+  }
+  static const struct {
+    const char* ingles;
+    uint8_t persona;
+  } kPronombres[] = {{"I", 1}, {"you", 2}, {"he", 3}, {"she", 3}, {"it", 3}, {"we", 4}, {"they", 6}};
+  for (const auto& p : kPronombres) {
+    if (!EsTextoDeTokenPalabra(e, w, p.ingles)) continue;
+    return p.persona == 2 && e->TratamientoFormal != 0 ? 3 : p.persona;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void DecirPreguntaPorElDueno(TRegGlobalIng* estado) {
@@ -364,6 +383,49 @@ void DecirPreguntaPorElDueno(TRegGlobalIng* estado) {
     PonerClaseConcordanciaAcepcion(e, p, sp, static_cast<uint8_t>(clase));
     AnularCategoriaDePalabra(e, v);
     AnularCategoriaDePalabra(e, pronombre);
+    return;
+  }
+}
+
+void DecirObjetoDeWhoseConDo(TRegGlobalIng* estado) {
+  TRegGlobalIng* e = estado;
+  if (e == nullptr) return;
+  const int32_t total = std::min(ContarPalabrasDeOracion(e), ContarCategoriasDesde(e->LetrasAsignadas, 0));
+  auto letra = [e, total](int32_t w) { return w >= 0 && w < total ? e->LetrasAsignadas[w] : '\0'; };
+  for (int32_t p = 0; p + 3 < total; ++p) {
+    if (letra(p) != 'F' || !EsTextoInglesAcepcion(e, p, e->AcepcionElegida[p], "whose") ||
+        letra(p - 1) == 'H' || e->Salidas[p].ClaseDeInsercion != 2) {
+      continue;
+    }
+    int32_t hacer = p + 1;
+    while (letra(hacer) == 'A' || letra(hacer) == 'H') ++hacer;
+    // The subject: a pronoun, a noun, or an article and its noun ("did the man buy").
+    const int32_t articulo = letra(hacer + 1) == 'I' ? 1 : 0;
+    const int32_t sujeto = hacer + 1 + articulo;
+    const int32_t verbo = sujeto + 1;
+    if (articulo != 0 && letra(sujeto) != 'H') continue;
+    if (hacer == p + 1 || letra(hacer - 1) != 'H' || letra(hacer) != 'K' || letra(verbo) != 'K') continue;
+    const uint8_t sh = e->AcepcionElegida[hacer];
+    const int32_t clase = ObtenerClaseAuxiliar(e, hacer, sh);
+    // A negative "didn't" carries its "no" in the sense it would lose.
+    if ((clase != 3 && clase != 4) || !EsTextoInglesAcepcion(e, hacer, sh, "do") ||
+        !(EsTextoDeTokenPalabra(e, hacer, "do") || EsTextoDeTokenPalabra(e, hacer, "does") ||
+          EsTextoDeTokenPalabra(e, hacer, "did"))) {
+      continue;
+    }
+    const uint8_t persona = PersonaDelSujeto(e, sujeto);
+    const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e, hacer, sh);
+    if (persona == 0 || (tiempo != 1 && tiempo != 3)) continue;
+    const uint8_t sv = e->AcepcionElegida[verbo];
+    PonerTiempoVerbalAcepcion(e, verbo, sv, static_cast<uint8_t>(tiempo));
+    PonerPersonaAcepcion(e, verbo, sv, persona);
+    AnularCategoriaDePalabra(e, hacer);
+    // The relative clause opens at its first shown word: a noun subject ("que Mary tomó", "que
+    // el hombre compró"), or the verb when the pronoun is left unsaid ("que tomaste").
+    const int32_t primera = letra(sujeto) == 'H' ? hacer + 1 : verbo;
+    if (primera == verbo) AnularCategoriaDePalabra(e, sujeto);
+    e->Salidas[primera].ClaseDeInsercion = 1;
+    e->Salidas[primera].TextoInsertado.AssignPChar("que");
     return;
   }
 }

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
@@ -210,6 +212,63 @@ TEST(WhoseAndApostropheS, AnOwnerQuestionIsSaidWithDeQuienAndADemonstrative) {
     EXPECT_EQ(e->LetrasAsignadas[1], 'H') << caso;
     EXPECT_EQ(e->LetrasAsignadas[2], ' ') << caso;
     EXPECT_EQ(e->LetrasAsignadas[3], ' ') << caso;
+  }
+}
+
+// "Whose book did you take?" as the whose rule leaves it ("es" after "whose", "que" before "do"
+// read as a verb): "do" is left unsaid, the verb takes its tense and the subject's person, and
+// "que" opens the clause at its first shown word. A negative "didn't" and a subject this pass does
+// not know keep the reading.
+TEST(WhoseAndApostropheS, WhoseBeforeDoMakesARelativeClauseWithTheVerbInDosTense) {
+  struct Caso {
+    const char* hacer;
+    uint8_t tiempo;
+    std::vector<std::pair<const char*, char>> sujeto;
+    int32_t persona;   // the verb's person afterwards (0: untouched)
+    int32_t conQue;    // the word that gets "que"
+  };
+  const Caso casos[] = {
+      {"did", 3, {{"you", 'F'}}, 2, 4},
+      {"does", 1, {{"she", 'F'}}, 3, 4},
+      {"did", 3, {{"they", 'F'}}, 6, 4},
+      {"did", 3, {{"Mary", 'H'}}, 3, 3},
+      {"did", 3, {{"the", 'I'}, {"men", 'H'}}, 6, 3},
+      {"didn't", 3, {{"you", 'F'}}, 0, 2},
+      {"did", 3, {{"somebody", 'F'}}, 0, 2},
+  };
+  for (const Caso& c : casos) {
+    OracionDePrueba o;
+    o.Palabra("whose", {{.Letra = 'F', .Traduccion = "de qui\xE9n", .Subcategoria = 6}});
+    o.Palabra("book", {{.Letra = 'H', .Traduccion = "libro", .Subcategoria = 1, .Numero = 1}});
+    o.Palabra(c.hacer, {{.Letra = 'K', .Traduccion = "hacer", .Subcategoria = 1, .Tiempo = c.tiempo,
+                         .Ingles = "do"}});
+    std::string letras = "FHK";
+    for (const auto& [token, letra] : c.sujeto) {
+      const uint8_t numero = std::string(token) == "men" ? 2 : 1;
+      o.Palabra(token, {{.Letra = letra, .Subcategoria = 1, .Numero = numero}});
+      letras += letra;
+    }
+    const int32_t verbo = o.Palabra("take", {{.Letra = 'K', .Traduccion = "tomar", .Subcategoria = 1}});
+    letras += 'K';
+    prueba::ConfirmarPrimeras(o, letras);
+    TRegGlobalIng* e = o.Estado();
+    e->Salidas[0].ClaseDeInsercion = 2;
+    e->Salidas[0].TextoDeSalida.AssignPChar("es");
+    e->Salidas[2].ClaseDeInsercion = 1;
+    e->Salidas[2].TextoInsertado.AssignPChar("que");
+    DecirObjetoDeWhoseConDo(e);
+    const std::string caso = std::string(c.hacer) + " " + c.sujeto.back().first;
+    EXPECT_EQ(Antes(e, c.conQue), "que") << caso;
+    if (c.persona == 0) {
+      EXPECT_EQ(e->LetrasAsignadas[2], 'K') << caso;
+      EXPECT_EQ(ObtenerPersonaAcepcion(e, verbo, 0), 0) << caso;
+      continue;
+    }
+    EXPECT_EQ(e->LetrasAsignadas[2], ' ') << caso;
+    EXPECT_EQ(ObtenerPersonaAcepcion(e, verbo, 0), c.persona) << caso;
+    EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, verbo, 0), c.tiempo) << caso;
+    // A pronoun subject is left unsaid; a noun stays.
+    EXPECT_EQ(e->LetrasAsignadas[3], c.conQue == verbo ? ' ' : c.sujeto.front().second) << caso;
   }
 }
 
