@@ -413,6 +413,13 @@ void DecirObjetoDeWhoseConDo(TRegGlobalIng* estado) {
           EsTextoDeTokenPalabra(e, hacer, "did"))) {
       continue;
     }
+    // The noun must be what the verb takes: an intransitive verb ("like" is "gustar", whose
+    // subject is the thing liked) or a preposition left at the end ("did you go to") needs a
+    // clause this pass does not build.
+    if (ObtenerSubcategoriaAcepcion(e, verbo, e->AcepcionElegida[verbo]) >= 8 ||
+        (letra(verbo + 1) == 'G' && (verbo + 2 >= total || letra(verbo + 2) == ','))) {
+      continue;
+    }
     const uint8_t persona = PersonaDelSujeto(e, sujeto);
     const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e, hacer, sh);
     if (persona == 0 || (tiempo != 1 && tiempo != 3)) continue;

@@ -217,8 +217,8 @@ TEST(WhoseAndApostropheS, AnOwnerQuestionIsSaidWithDeQuienAndADemonstrative) {
 
 // "Whose book did you take?" as the whose rule leaves it ("es" after "whose", "que" before "do"
 // read as a verb): "do" is left unsaid, the verb takes its tense and the subject's person, and
-// "que" opens the clause at its first shown word. A negative "didn't" and a subject this pass does
-// not know keep the reading.
+// "que" opens the clause at its first shown word. A negative "didn't", a subject this pass does
+// not know and an intransitive verb ("like", "gustar") keep the reading.
 TEST(WhoseAndApostropheS, WhoseBeforeDoMakesARelativeClauseWithTheVerbInDosTense) {
   struct Caso {
     const char* hacer;
@@ -226,6 +226,7 @@ TEST(WhoseAndApostropheS, WhoseBeforeDoMakesARelativeClauseWithTheVerbInDosTense
     std::vector<std::pair<const char*, char>> sujeto;
     int32_t persona;   // the verb's person afterwards (0: untouched)
     int32_t conQue;    // the word that gets "que"
+    uint8_t subcategoriaDelVerbo = 1;
   };
   const Caso casos[] = {
       {"did", 3, {{"you", 'F'}}, 2, 4},
@@ -235,6 +236,7 @@ TEST(WhoseAndApostropheS, WhoseBeforeDoMakesARelativeClauseWithTheVerbInDosTense
       {"did", 3, {{"the", 'I'}, {"men", 'H'}}, 6, 3},
       {"didn't", 3, {{"you", 'F'}}, 0, 2},
       {"did", 3, {{"somebody", 'F'}}, 0, 2},
+      {"did", 3, {{"you", 'F'}}, 0, 2, 11},
   };
   for (const Caso& c : casos) {
     OracionDePrueba o;
@@ -248,7 +250,7 @@ TEST(WhoseAndApostropheS, WhoseBeforeDoMakesARelativeClauseWithTheVerbInDosTense
       o.Palabra(token, {{.Letra = letra, .Subcategoria = 1, .Numero = numero}});
       letras += letra;
     }
-    const int32_t verbo = o.Palabra("take", {{.Letra = 'K', .Traduccion = "tomar", .Subcategoria = 1}});
+    const int32_t verbo = o.Palabra("take", {{.Letra = 'K', .Traduccion = "tomar", .Subcategoria = c.subcategoriaDelVerbo}});
     letras += 'K';
     prueba::ConfirmarPrimeras(o, letras);
     TRegGlobalIng* e = o.Estado();
