@@ -393,10 +393,11 @@ void DecirObjetoDeWhoseConDo(TRegGlobalIng* estado) {
   const int32_t total = std::min(ContarPalabrasDeOracion(e), ContarCategoriasDesde(e->LetrasAsignadas, 0));
   auto letra = [e, total](int32_t w) { return w >= 0 && w < total ? e->LetrasAsignadas[w] : '\0'; };
   for (int32_t p = 0; p + 3 < total; ++p) {
-    if (letra(p) != 'F' || !EsTextoInglesAcepcion(e, p, e->AcepcionElegida[p], "whose") ||
-        letra(p - 1) == 'H' || e->Salidas[p].ClaseDeInsercion != 2) {
-      continue;
-    }
+    // "whose" as the rule reads it before a verb ("de quién" + "es"), or as the determiner it
+    // commits when no verb was found after the noun ("Whose book do you want?": "cuyo").
+    const bool determinante = letra(p) == 'A' && e->Salidas[p].ClaseDeInsercion != 1;
+    if ((letra(p) != 'F' || e->Salidas[p].ClaseDeInsercion != 2) && !determinante) continue;
+    if (!EsTextoInglesAcepcion(e, p, e->AcepcionElegida[p], "whose") || letra(p - 1) == 'H') continue;
     int32_t hacer = p + 1;
     while (letra(hacer) == 'A' || letra(hacer) == 'H') ++hacer;
     // The subject: a pronoun, a noun, or an article and its noun ("did the man buy").
@@ -423,6 +424,13 @@ void DecirObjetoDeWhoseConDo(TRegGlobalIng* estado) {
     const uint8_t persona = PersonaDelSujeto(e, sujeto);
     const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e, hacer, sh);
     if (persona == 0 || (tiempo != 1 && tiempo != 3)) continue;
+    if (determinante) {
+      const bool plural = ObtenerNumeroAcepcion(e, hacer - 1, e->AcepcionElegida[hacer - 1]) == 2;
+      e->Salidas[p].ClaseDeInsercion = 1;
+      e->Salidas[p].TextoInsertado.AssignString(std::string("de qui\xE9n ") + (plural ? "son" : "es"));
+      PonerTraduccionAcepcion(e, p, e->AcepcionElegida[p], "el");
+      PonerClaseConcordanciaAcepcion(e, p, e->AcepcionElegida[p], 0);
+    }
     const uint8_t sv = e->AcepcionElegida[verbo];
     PonerTiempoVerbalAcepcion(e, verbo, sv, static_cast<uint8_t>(tiempo));
     PonerPersonaAcepcion(e, verbo, sv, persona);

@@ -272,6 +272,21 @@ TEST(WhoseAndApostropheS, WhoseBeforeDoMakesARelativeClauseWithTheVerbInDosTense
     // A pronoun subject is left unsaid; a noun stays.
     EXPECT_EQ(e->LetrasAsignadas[3], c.conQue == verbo ? ' ' : c.sujeto.front().second) << caso;
   }
+  // "Whose books do you want?" with "whose" committed as the determiner "cuyo": "de quién son"
+  // goes before it and it becomes the article.
+  OracionDePrueba o;
+  o.Palabra("whose", {{.Letra = 'A', .Traduccion = "cuyo", .Subcategoria = 4}});
+  o.Palabra("books", {{.Letra = 'H', .Traduccion = "libro", .Subcategoria = 1, .Numero = 2}});
+  o.Palabra("do", {{.Letra = 'K', .Traduccion = "hacer", .Subcategoria = 1, .Tiempo = 1, .Ingles = "do"}});
+  o.Palabra("you", {{.Letra = 'F', .Subcategoria = 1}});
+  o.Palabra("want", {{.Letra = 'K', .Traduccion = "querer", .Subcategoria = 1}});
+  prueba::ConfirmarPrimeras(o, "AHKFK");
+  TRegGlobalIng* e = o.Estado();
+  DecirObjetoDeWhoseConDo(e);
+  EXPECT_EQ(Antes(e, 0), "de qui\xE9n son");
+  EXPECT_EQ(AcepcionDePalabra(e, 0, 0)->Registro().ClaseConcordancia, 0);
+  EXPECT_EQ(Antes(e, 4), "que");
+  EXPECT_EQ(ObtenerPersonaAcepcion(e, 4, 0), 2);
 }
 
 // A long run of nouns, commas and "and" after a participle: the probe ends.
