@@ -365,9 +365,11 @@ void DecirPreguntaPorElDueno(TRegGlobalIng* estado) {
     const int32_t pronombre = v + 1;
     if (nucleo == p || letra(nucleo) != 'H' || letra(v) != 'K' || letra(pronombre) != 'F') continue;
     if (!EsTextoInglesAcepcion(e, v, e->AcepcionElegida[v], "be")) continue;
-    // Only a pronoun that ends the question: "Whose car is this one?" and "Whose turn is it
-    // now?" keep the reading they have.
-    if (pronombre + 1 < total && letra(pronombre + 1) != ',') continue;
+    // Only a pronoun that ends the question, or that only adverbs follow ("Whose turn is it
+    // now?"): "Whose car is this one?" keeps the reading it has.
+    int32_t fin = pronombre + 1;
+    while (letra(fin) == 'C') ++fin;
+    if (fin < total && letra(fin) != ',') continue;
     const int32_t clase = ClaseDelPronombreFinal(e, pronombre);
     const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e, v, e->AcepcionElegida[v]);
     if (clase < 0 || tiempo < 1 || tiempo > 3) continue;

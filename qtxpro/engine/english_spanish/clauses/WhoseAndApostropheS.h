@@ -16,8 +16,9 @@ namespace parlino {
 int32_t AnalizarWhose(TArchivosDiccionario* contexto, TRegGlobalIng* estado, char* letras,
                       uint8_t* acepciones, int32_t patternLimit);
 
-// After the parse: a question "whose" + noun + "be" + a pronoun that ends it ("Whose car is
-// this?", "Whose cars are these?", "Whose car was it?") asks who owns what the pronoun points at.
+// After the parse: a question "whose" + noun + "be" + a pronoun that ends it, or that only
+// adverbs follow ("Whose car is this?", "Whose cars are these?", "Whose turn is it now?"), asks
+// who owns what the pronoun points at.
 // "de quién" and the verb go before "whose", which becomes the pronoun's demonstrative (the
 // article for "it" and "they") agreeing with the noun; the verb and the pronoun are left unsaid:
 // "¿De quién es este coche?". Any other reading is left as it is.

@@ -155,8 +155,8 @@ TEST(WhoseAndApostropheS, WhoseWithItsVerb) {
 
 // "Whose car is this?" committed as the parse leaves it (whose as the determiner, the pronoun
 // after "be" closing the question): "de quién" and the verb go before "whose", which takes the
-// pronoun's determiner forms; the verb and the pronoun are left unsaid. A predicate or a word
-// after the pronoun leaves the reading alone.
+// pronoun's determiner forms; the verb and the pronoun are left unsaid. Adverbs may follow the
+// pronoun; a predicate or another word after the pronoun leaves the reading alone.
 TEST(WhoseAndApostropheS, AnOwnerQuestionIsSaidWithDeQuienAndADemonstrative) {
   struct Caso {
     const char* nombre;
@@ -178,7 +178,7 @@ TEST(WhoseAndApostropheS, AnOwnerQuestionIsSaidWithDeQuienAndADemonstrative) {
       {"car", 1, "is", 1, "this", 'F', ",", "de qui\xE9n es", 9},
       {"car", 1, "is", 1, "red", 'A', nullptr, "", -1},
       {"car", 1, "is", 1, "this", 'F', "one", "", -1},
-      {"turn", 1, "is", 1, "it", 'F', "now", "", -1},
+      {"turn", 1, "is", 1, "it", 'F', "now", "de qui\xE9n es", 0},
   };
   for (const Caso& c : casos) {
     OracionDePrueba o;
