@@ -33,6 +33,7 @@
 #include "qtxpro/engine/english_spanish/clauses/ThatWhichStep.h"
 #include "qtxpro/engine/english_spanish/clauses/VerbFormTests.h"
 #include "qtxpro/engine/english_spanish/clauses/VerbSenseChoice.h"
+#include "qtxpro/engine/english_spanish/clauses/WhoseAndApostropheS.h"
 #include "qtxpro/engine/english_spanish/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTestInRange.h"
@@ -1561,6 +1562,8 @@ void Analisis::Terminar(int32_t& palabraSeleccionada) {
   AjustarPronombresTrasPreposicion(c_, e);
   QuitarPreposicionFinalDeVerbos(c_, e);
   AplicarReglasThanDearBoth(c_, e);
+  DecirPreguntaPorElDueno(e);
+  DecirObjetoDeWhoseConDo(e);
   palabraSeleccionada = e->PalabraSeleccionada;
   const int32_t p = Cursor();
   e->FuncionDePalabra[p] = 0;

@@ -1,13 +1,16 @@
 #include "qtxpro/engine/english_spanish/clauses/WhoseAndApostropheS.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/english_spanish/clauses/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english_spanish/clauses/ClauseComplementStep.h"
 #include "qtxpro/engine/english_spanish/clauses/ClauseVerbResolution.h"
@@ -15,10 +18,12 @@
 #include "qtxpro/engine/english_spanish/clauses/NounPhraseRecognizer.h"
 #include "qtxpro/engine/english_spanish/clauses/ParticipleRelatives.h"
 #include "qtxpro/engine/english_spanish/clauses/SubjectRecognizer.h"
+#include "qtxpro/engine/english_spanish/clauses/VerbFormTests.h"
 #include "qtxpro/engine/english_spanish/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
 #include "qtxpro/engine/english_spanish/parse/Commit.h"
 #include "qtxpro/engine/english_spanish/parse/PatternProbes.h"
+#include "qtxpro/engine/english_spanish/phrases/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english_spanish/phrases/PredicateChains.h"
 #include "qtxpro/engine/english_spanish/phrases/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english_spanish/word_order/ComplementScanner.h"
@@ -252,7 +257,9 @@ class Whose {
     if (v < 0) return 0;
     const bool primeraBe = l_.Primera(v, "be");
     if (primeraBe && p_ < fin && l_.Es(p_, 'A')) {
-      // "Whose car is this?": "¿De quién es aquel coche?"
+      // "Whose car is red?": "¿Quién es aquel cuyo coche es rojo?". When a pronoun closes the
+      // question ("Whose car is this?") the words are said again once the clause is committed
+      // (DecirPreguntaPorElDueno).
       l_.Insertar(p_, 1, "qui\xE9n es aquel");
       return l_.Confirmar('A', e_->AcepcionEncontrada) ? 1 : 2;
     }
@@ -311,7 +318,134 @@ class Whose {
   int32_t limite_;
 };
 
+// The determiner class (as the target agreement knows it) whose forms "whose" takes from the
+// pronoun that closes an owner question: "this"/"these" este, "that"/"those" ese, "it"/"they"
+// the article; -1 for any other word.
+int32_t ClaseDelPronombreFinal(TRegGlobalIng* e, int32_t w) {
+  static const struct {
+    const char* ingles;
+    int32_t clase;
+  } kPronombres[] = {{"this", 9}, {"these", 9}, {"that", 8}, {"those", 8}, {"it", 0}, {"they", 0}};
+  for (const auto& p : kPronombres) {
+    if (EsTextoInglesAcepcion(e, w, e->AcepcionElegida[w], p.ingles)) return p.clase;
+  }
+  return -1;
+}
+
+// The person of the subject at w of a question's "do" ("did you take"): 0 when the word is no
+// subject this pass knows.
+uint8_t PersonaDelSujeto(TRegGlobalIng* e, int32_t w) {
+  if (e->LetrasAsignadas[w] == 'H') {
+    return ObtenerNumeroAcepcion(e, w, e->AcepcionElegida[w]) == 2 ? 6 : 3;
+  }
+  static const struct {
+    const char* ingles;
+    uint8_t persona;
+  } kPronombres[] = {{"I", 1}, {"you", 2}, {"he", 3}, {"she", 3}, {"it", 3}, {"we", 4}, {"they", 6}};
+  for (const auto& p : kPronombres) {
+    if (!EsTextoDeTokenPalabra(e, w, p.ingles)) continue;
+    return p.persona == 2 && e->TratamientoFormal != 0 ? 3 : p.persona;
+  }
+  return 0;
+}
+
 }  // namespace
+
+void DecirPreguntaPorElDueno(TRegGlobalIng* estado) {
+  TRegGlobalIng* e = estado;
+  if (e == nullptr) return;
+  const int32_t total = std::min(ContarPalabrasDeOracion(e), ContarCategoriasDesde(e->LetrasAsignadas, 0));
+  auto letra = [e, total](int32_t w) { return w >= 0 && w < total ? e->LetrasAsignadas[w] : '\0'; };
+  for (int32_t p = 0; p + 3 < total; ++p) {
+    const int32_t sp = e->AcepcionElegida[p];
+    if (letra(p) != 'A' || !EsTextoInglesAcepcion(e, p, sp, "whose") || letra(p - 1) == 'H') continue;
+    int32_t v = p + 1;
+    while (letra(v) == 'A' || letra(v) == 'H') ++v;
+    const int32_t nucleo = v - 1;
+    const int32_t pronombre = v + 1;
+    if (nucleo == p || letra(nucleo) != 'H' || letra(v) != 'K' || letra(pronombre) != 'F') continue;
+    if (!EsTextoInglesAcepcion(e, v, e->AcepcionElegida[v], "be")) continue;
+    // Only a pronoun that ends the question, or that only adverbs follow ("Whose turn is it
+    // now?"): "Whose car is this one?" keeps the reading it has.
+    int32_t fin = pronombre + 1;
+    while (letra(fin) == 'C') ++fin;
+    if (fin < total && letra(fin) != ',') continue;
+    const int32_t clase = ClaseDelPronombreFinal(e, pronombre);
+    const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e, v, e->AcepcionElegida[v]);
+    if (clase < 0 || tiempo < 1 || tiempo > 3) continue;
+    const bool plural = e->NumeroForzado[nucleo] != 0
+                            ? e->NumeroForzado[nucleo] == 2
+                            : ObtenerNumeroAcepcion(e, nucleo, e->AcepcionElegida[nucleo]) == 2;
+    // Owning is a state: a past "be" is the imperfect ("¿De quién era ese coche?").
+    const char* verbo = tiempo == 1 ? (plural ? "son" : "es") : (plural ? "eran" : "era");
+    e->Salidas[p].ClaseDeInsercion = 1;
+    e->Salidas[p].TextoInsertado.AssignString(std::string("de qui\xE9n ") + verbo);
+    static const char* const kFormaBase[] = {"el", "", "", "", "", "", "", "", "ese", "este"};
+    PonerTraduccionAcepcion(e, p, sp, kFormaBase[clase]);
+    PonerClaseConcordanciaAcepcion(e, p, sp, static_cast<uint8_t>(clase));
+    AnularCategoriaDePalabra(e, v);
+    AnularCategoriaDePalabra(e, pronombre);
+    return;
+  }
+}
+
+void DecirObjetoDeWhoseConDo(TRegGlobalIng* estado) {
+  TRegGlobalIng* e = estado;
+  if (e == nullptr) return;
+  const int32_t total = std::min(ContarPalabrasDeOracion(e), ContarCategoriasDesde(e->LetrasAsignadas, 0));
+  auto letra = [e, total](int32_t w) { return w >= 0 && w < total ? e->LetrasAsignadas[w] : '\0'; };
+  for (int32_t p = 0; p + 3 < total; ++p) {
+    // "whose" as the rule reads it before a verb ("de quién" + "es"), or as the determiner it
+    // commits when no verb was found after the noun ("Whose book do you want?": "cuyo").
+    const bool determinante = letra(p) == 'A' && e->Salidas[p].ClaseDeInsercion != 1;
+    if ((letra(p) != 'F' || e->Salidas[p].ClaseDeInsercion != 2) && !determinante) continue;
+    if (!EsTextoInglesAcepcion(e, p, e->AcepcionElegida[p], "whose") || letra(p - 1) == 'H') continue;
+    int32_t hacer = p + 1;
+    while (letra(hacer) == 'A' || letra(hacer) == 'H') ++hacer;
+    // The subject: a pronoun, a noun, or an article and its noun ("did the man buy").
+    const int32_t articulo = letra(hacer + 1) == 'I' ? 1 : 0;
+    const int32_t sujeto = hacer + 1 + articulo;
+    const int32_t verbo = sujeto + 1;
+    if (articulo != 0 && letra(sujeto) != 'H') continue;
+    if (hacer == p + 1 || letra(hacer - 1) != 'H' || letra(hacer) != 'K' || letra(verbo) != 'K') continue;
+    const uint8_t sh = e->AcepcionElegida[hacer];
+    const int32_t clase = ObtenerClaseAuxiliar(e, hacer, sh);
+    // A negative "didn't" carries its "no" in the sense it would lose.
+    if ((clase != 3 && clase != 4) || !EsTextoInglesAcepcion(e, hacer, sh, "do") ||
+        !(EsTextoDeTokenPalabra(e, hacer, "do") || EsTextoDeTokenPalabra(e, hacer, "does") ||
+          EsTextoDeTokenPalabra(e, hacer, "did"))) {
+      continue;
+    }
+    // The noun must be what the verb takes: an intransitive verb ("like" is "gustar", whose
+    // subject is the thing liked) or a preposition left at the end ("did you go to") needs a
+    // clause this pass does not build.
+    if (ObtenerSubcategoriaAcepcion(e, verbo, e->AcepcionElegida[verbo]) >= 8 ||
+        (letra(verbo + 1) == 'G' && (verbo + 2 >= total || letra(verbo + 2) == ','))) {
+      continue;
+    }
+    const uint8_t persona = PersonaDelSujeto(e, sujeto);
+    const int32_t tiempo = ObtenerTiempoVerbalAcepcion(e, hacer, sh);
+    if (persona == 0 || (tiempo != 1 && tiempo != 3)) continue;
+    if (determinante) {
+      const bool plural = ObtenerNumeroAcepcion(e, hacer - 1, e->AcepcionElegida[hacer - 1]) == 2;
+      e->Salidas[p].ClaseDeInsercion = 1;
+      e->Salidas[p].TextoInsertado.AssignString(std::string("de qui\xE9n ") + (plural ? "son" : "es"));
+      PonerTraduccionAcepcion(e, p, e->AcepcionElegida[p], "el");
+      PonerClaseConcordanciaAcepcion(e, p, e->AcepcionElegida[p], 0);
+    }
+    const uint8_t sv = e->AcepcionElegida[verbo];
+    PonerTiempoVerbalAcepcion(e, verbo, sv, static_cast<uint8_t>(tiempo));
+    PonerPersonaAcepcion(e, verbo, sv, persona);
+    AnularCategoriaDePalabra(e, hacer);
+    // The relative clause opens at its first shown word: a noun subject ("que Mary tomó", "que
+    // el hombre compró"), or the verb when the pronoun is left unsaid ("que tomaste").
+    const int32_t primera = letra(sujeto) == 'H' ? hacer + 1 : verbo;
+    if (primera == verbo) AnularCategoriaDePalabra(e, sujeto);
+    e->Salidas[primera].ClaseDeInsercion = 1;
+    e->Salidas[primera].TextoInsertado.AssignPChar("que");
+    return;
+  }
+}
 
 int32_t AnalizarWhose(TArchivosDiccionario* contexto, TRegGlobalIng* estado, char* letras,
                       uint8_t* acepciones, int32_t patternLimit) {
