@@ -201,6 +201,12 @@ bool ReglasPropias4(const TFirmaMemo& firma, const TLlamadaMemo& llamada) {
                                     Byte(llamada.Bytes, kSegundoTipo));
 }
 
+// A stored group whose recognition read no clause type answers a call of
+// any type; the others, a call of a compatible type.
+bool ReglasPropias8(const TFirmaMemo& firma, const TLlamadaMemo& llamada) {
+  return Guardado(firma, memo8::kTipoSinLeer) != 0 || TiposCompatibles(firma, llamada, memo8::kTipoDeClausula);
+}
+
 bool ReglasPropias10(const TFirmaMemo& firma, const TLlamadaMemo& llamada) {
   using namespace memo10;
   if (!TiposCompatibles(firma, llamada, kTipoDeClausula, kSegundoTipo)) return false;
@@ -224,7 +230,7 @@ bool CoincideConClave(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t po
   if constexpr (kTipo == 2) return ReglasPropias2(firma, llamada);
   if constexpr (kTipo == 4) return ReglasPropias4(firma, llamada);
   if constexpr (kTipo == 6) return TiposCompatibles(firma, llamada, memo6::kTipoDeClausula);
-  if constexpr (kTipo == 8) return TiposCompatibles(firma, llamada, memo8::kTipoDeClausula);
+  if constexpr (kTipo == 8) return ReglasPropias8(firma, llamada);
   if constexpr (kTipo == 10) return ReglasPropias10(firma, llamada);
   return true;
 }
@@ -302,7 +308,8 @@ bool CoincideFirmaMemo7(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t 
 
 bool CoincideFirmaMemo8(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,
                         bool hayResultado, const TLlamadaMemo& llamada) {
-  return CoincideConTipos(estado, firma, posicion, hayResultado, llamada, {memo8::kTipoDeClausula});
+  return CoincideFirmaMemo(estado, firma, posicion, llamada, hayResultado, BytesPropiosDeMemo(8)) &&
+         ReglasPropias8(firma, llamada);
 }
 
 bool CoincideFirmaMemo9(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t posicion,

@@ -51,6 +51,9 @@ inline constexpr int kObjetosTomados = 8;  // objects with "a" the call counted;
 }  // namespace memo6
 namespace memo8 {  // noun group
 inline constexpr int kTipoDeClausula = 0;
+// 1 when the stored recognition never read its clause type, so that its
+// result holds for a call of any type; written on store.
+inline constexpr int kTipoSinLeer = 8;
 }  // namespace memo8
 namespace memo10 {  // infinitive clause
 inline constexpr int kTipoDeClausula = 0;

@@ -104,7 +104,7 @@ constexpr uint32_t kBytesPropios[11] = {
     0,
     Bit(memo6::kTipoDeClausula) | Bit(memo6::kObjetosTomados),
     0,
-    Bit(memo8::kTipoDeClausula),
+    Bit(memo8::kTipoDeClausula) | Bit(memo8::kTipoSinLeer),
     0,
     Bit(memo10::kTipoDeClausula) | Bit(memo10::kSegundoTipo),
 };

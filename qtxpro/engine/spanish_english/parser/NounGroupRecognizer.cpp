@@ -76,9 +76,13 @@ bool PreposicionConRelativo(TArchivosDiccionario* contexto, TRegGlobalEsp* estad
 // as the first word of its pronoun expression once that is split.
 enum class Admision { Directa, PorExpresion };
 
-// The group's memo call, its arguments held in the arrays given.
-TLlamadaMemo LlamadaDeGrupo(const TArgumentosDeGrupoNominal& a, std::array<uint8_t, 8>& bytes,
+thread_local uint64_t lecturasDeTipoDeGrupo = 0;
+
+// The group's memo call, its arguments held in the arrays given (the last
+// byte, whether the recognition read the clause type, is set on store).
+TLlamadaMemo LlamadaDeGrupo(const TArgumentosDeGrupoNominal& a, std::array<uint8_t, 9>& bytes,
                             std::array<const TNodoEsp*, 3>& nodos) {
+  static_assert(memo8::kTipoSinLeer == 8);
   bytes = {a.TipoDeClausula,
            a.ModoRelativo,
            a.SinDeterminantes,
@@ -86,7 +90,8 @@ TLlamadaMemo LlamadaDeGrupo(const TArgumentosDeGrupoNominal& a, std::array<uint8
            a.ComprobarVerbo,
            a.ComprobarVerboTrasGrupo,
            a.ElegirPorVerbo,
-           a.Indicador};
+           a.Indicador,
+           0};
   nodos = {a.NodoDeVerbo, a.ContextoDeClausula, a.ContextoPrevio};
   TLlamadaMemo l;
   l.Bytes = bytes;
@@ -115,7 +120,7 @@ enum class RespuestaDeMemo { Ninguna, Fracaso, Grupo };
 
 RespuestaDeMemo PreguntarMemo(TRegGlobalEsp* e, int32_t p, const TArgumentosDeGrupoNominal& a,
                               TNodoEsp*& copia, TConcordanciaDeGrupo& c) {
-  std::array<uint8_t, 8> bytes;
+  std::array<uint8_t, 9> bytes;
   std::array<const TNodoEsp*, 3> nodos;
   const TLlamadaMemo llamada = LlamadaDeGrupo(a, bytes, nodos);
   bool hallado = false;
@@ -199,6 +204,7 @@ class Reconocimiento {
   }
   // The recognition proper, once the memo has no answer.
   bool Recorrer(TNodoEsp*& resultado, TConcordanciaDeGrupo& concordancia) {
+    lecturasDeTipoAlEmpezar_ = lecturasDeTipoDeGrupo;
     const bool exito = Reconocer();
     exito ? Exito() : Fracaso();
     if (!exito) return false;
@@ -317,7 +323,9 @@ class Reconocimiento {
   void Guardar(TNodoEsp* copia) {
     TFirmaMemo* firma = nullptr;
     try {
-      firma = CrearFirmaMemo(e_, kMemoDeGrupo, inicio_, Llamada());
+      const TLlamadaMemo llamada = Llamada();
+      bytes_[memo8::kTipoSinLeer] = lecturasDeTipoDeGrupo == lecturasDeTipoAlEmpezar_ ? 1 : 0;
+      firma = CrearFirmaMemo(e_, kMemoDeGrupo, inicio_, llamada);
     } catch (...) {
       LiberarListaDeNodos(e_, copia);
       throw;
@@ -756,11 +764,15 @@ class Reconocimiento {
   bool algoTomado_ = false;
   bool nuevoPase_ = false;
   bool finDeBucle_ = false;
-  std::array<uint8_t, 8> bytes_{};
+  std::array<uint8_t, 9> bytes_{};
+  uint64_t lecturasDeTipoAlEmpezar_ = 0;
   std::array<const TNodoEsp*, 3> nodos_{};
 };
 
 }  // namespace
+
+void AnotarLecturaDeTipoDeGrupo() { ++lecturasDeTipoDeGrupo; }
+uint64_t LecturasDeTipoDeGrupo() { return lecturasDeTipoDeGrupo; }
 
 bool ReconocerGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
                            int32_t posicion, const TArgumentosDeGrupoNominal& argumentos,

@@ -44,6 +44,14 @@ struct TArgumentosDeGrupoNominal {
   TNodoEsp* ContextoPrevio = nullptr;
 };
 
+// How many times a group recognition on this thread has read its clause
+// type (`TArgumentosDeGrupoNominal::TipoDeClausula`): a recognition during
+// which the count stays the same gives the same for a call of any type, and
+// the memo keeps its result for every type. Every reader of that argument
+// counts its read.
+void AnotarLecturaDeTipoDeGrupo();
+uint64_t LecturasDeTipoDeGrupo();
+
 // The agreement of a group: person 1-6, gender, semantic type, subject field.
 struct TConcordanciaDeGrupo {
   uint8_t Persona = 0;

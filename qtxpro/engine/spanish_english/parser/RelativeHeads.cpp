@@ -214,6 +214,7 @@ bool ReconocerRelativoConPreposicion(TArchivosDiccionario* contexto, TRegGlobalE
   TTira forma{1, 1};
   CopiarFormaEspanolaDeLectura(e, p, lp, forma);
   TNodoPropio clausula(e);
+  AnotarLecturaDeTipoDeGrupo();
   if (!ElegirClausulaRelativa(contexto, e, nullptr, false, conArticulo, grupo.Argumentos.TipoDeClausula,
                               grupo.Argumentos.Nivel + 1, lp, forma.Data, p, clausula.ref(), nucleo.get())) {
     return false;
@@ -263,6 +264,7 @@ bool ReconocerRelativoSustantivado(TArchivosDiccionario* contexto, TRegGlobalEsp
     TNodoPropio articulo(e, CrearHojaDePalabra(e, nodo::kArticulo, p, la));
     TNodoPropio nucleo(e, NucleoImplicito(e, p, la, persona, genero));
     TNodoPropio que(e, CrearHojaDePalabra(e, nodo::kConjuncion, p + 1, lq));
+    AnotarLecturaDeTipoDeGrupo();
     TParDeContextoPropio par(e, CrearParDeContexto(e, nucleo.get(), nullptr, a.Indicador, a.TipoDeClausula));
     TNodoPropio clausula(e);
     uint8_t tipoSemantico = 5;

@@ -442,6 +442,51 @@ TEST_F(MemoLookup, EachKindsOwnPatternRules) {
   }
 }
 
+// A stored noun group whose recognition read no clause type answers a call
+// of any type; one that read it, only a call of a compatible type. What the
+// call itself says in that byte counts for nothing.
+TEST_F(MemoLookup, ANounGroupThatReadNoClauseTypeAnswersEveryType) {
+  struct Caso {
+    const char* nombre;
+    uint8_t guardado;  // the stored call's clause type
+    uint8_t sinLeer;   // the stored recognition read no type
+    uint8_t pedido;    // the asking call's clause type
+    uint8_t pedidoSinLeer;
+    bool acierta;
+  };
+  const Caso casos[] = {
+      {"type read, compatible", 13, 0, 14, 0, true},
+      {"type read, incompatible", 6, 0, 14, 0, false},
+      {"type read, incompatible, the call's own byte set", 6, 0, 14, 1, false},
+      {"no type read, incompatible", 6, 1, 14, 0, true},
+      {"no type read, another group of types", 19, 1, 2, 0, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ASSERT_FALSE(c.acierta && c.sinLeer == 0 && !TiposDeClausulaCompatibles(c.guardado, c.pedido));
+    TColeccion* tabla = CrearTablaMemo();
+    std::array<uint8_t, 9> bytes{};
+    bytes[memo8::kTipoDeClausula] = c.guardado;
+    bytes[memo8::kTipoSinLeer] = c.sinLeer;
+    GuardarEnMemo(E(), tabla, 0, CrearFirmaMemo(E(), 8, 0, {.Bytes = bytes}), 8,
+                  CrearNodo(E(), nodo::kGrupoNominal, 0));
+    bytes[memo8::kTipoDeClausula] = c.pedido;
+    bytes[memo8::kTipoSinLeer] = c.pedidoSinLeer;
+    const TLlamadaMemo llamada{.Bytes = bytes};
+    TNodoEsp* n = nullptr;
+    uint8_t persona = 0, genero = 0, tipo = 0;
+    int32_t campo = 0;
+    EXPECT_EQ(BuscarEnMemo8(E(), tabla, 0, llamada, nullptr, n, persona, genero, tipo, campo), c.acierta);
+    EXPECT_EQ(n != nullptr, c.acierta);
+    LiberarListaDeNodos(E(), n);
+    bool exito = false;
+    EXPECT_EQ(ConsultarMemo8(E(), tabla, 0, llamada, exito, persona, genero, tipo, campo), c.acierta);
+    const TEntradaMemo* e = BuscarEntradaDeMemoPorPosicion(tabla, 0)->Entradas;
+    EXPECT_EQ(CoincideFirmaMemo8(E(), *e->Firma, 0, true, llamada), c.acierta);
+    LiberarTablaMemo(E(), tabla);
+  }
+}
+
 // What a clause-rule hit and a noun-group hit hand back beside the copy.
 TEST_F(MemoLookup, TheClauseRuleAndNounGroupHitsHandBackWhatTheyRead) {
   TNodoEsp* regla = CrearNodo(E(), nodo::kClausula, 0);

@@ -55,6 +55,9 @@ constexpr std::array kOraciones = {
     "Ella es más alta que su hermana.",
     "Tengo que terminar el trabajo antes de las cinco.",
     "Los estudiantes, cansados del examen, salieron a la calle.",
+    // Noun groups whose relative head reads the clause type they are asked for.
+    "Lo que dices es importante.",
+    "La casa en la que vivo es grande.",
 };
 
 std::string Arbol(const TNodoEsp* n) {
