@@ -325,6 +325,16 @@ TEST(EngineEntry, AnAdverbAfterTheVerbGoesOnItsVerbExpression) {
   });
 }
 
+// "yet" at the end of the sentence joins nothing: the adverb "todav\xEDa",
+// not the conjunction "sin embargo"; between two words it stays "pero".
+TEST(EngineEntry, ASentenceFinalYetIsTheAdverb) {
+  EsperarTraducciones({
+      {"He hasn't gone yet", "\xC9l no se ha ido todav\xED" "a"},
+      {"I haven't finished yet", "No he acabado todav\xED" "a"},
+      {"It is small yet strong", "Es peque\xF1o pero fuerte"},
+  });
+}
+
 // A perfect that ends its clause is "irse" ("has gone": "se ha ido"), also
 // through a contracted auxiliary; a place after it keeps "ir".
 TEST(EngineEntry, APerfectOfGoThatEndsItsClauseIsIrse) {
