@@ -485,8 +485,14 @@ class TPasoDeEnlace : TLectorDeClausula {
   }
 
   // A word that is no preposition: the infinitive with "to" it starts, or
-  // else the clause restart.
-  int32_t SinPreposicion() const { return AplicarInfinitivoSinPreposicion(c, e); }
+  // else the clause restart. An adverb on which a verb expression of the
+  // clause verb goes on ("is yet to", "estar por") goes back to the driver,
+  // whose verb step joins the expression, as after a preposition of one
+  // ("is about to"): the infinitive rule would commit it as an adverb.
+  int32_t SinPreposicion() const {
+    if (e->ClaseDeClausula == 0 && AdverbioDeExpresionVerbal(c, e, Actual())) return 0;
+    return AplicarInfinitivoSinPreposicion(c, e);
+  }
   // A preposition of a verb expression measured at the clause verb ("made
   // up", "dream of") belongs to the expression rules, which run for a clause
   // inside a verb expression; the clause mode marks a clause so only for a

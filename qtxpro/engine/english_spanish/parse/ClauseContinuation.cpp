@@ -43,6 +43,7 @@
 #include "qtxpro/engine/english_spanish/phrases/PendingAuxiliary.h"
 #include "qtxpro/engine/english_spanish/phrases/PendingObjectVerbs.h"
 #include "qtxpro/engine/english_spanish/phrases/PredicateChains.h"
+#include "qtxpro/engine/english_spanish/phrases/VerbExpressions.h"
 #include "qtxpro/engine/english_spanish/phrases/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english_spanish/word_order/ClauseComplementDispatcher.h"
 #include "qtxpro/engine/english_spanish/word_order/ClauseOpeners.h"
@@ -1006,7 +1007,11 @@ int32_t Continuacion::TrasElPatronVerbal() {
       return 3;
     }
   }
-  if (!Puede(p, 'G')) return 3;
+  // An adverb right after the clause verb that goes on one of its verb expressions ("is
+  // yet to") goes to the link step as a preposition there does ("is about to"), whose verb
+  // step joins the expression; the next-word loop would read it on its own. An adjective
+  // there ("is hot") is the complement's, whatever expression it may start.
+  if (!Puede(p, 'G') && !AdverbioDeExpresionVerbal(c, e, p)) return 3;
   activarSiLibre();
   if (e->IndicadorAdjetivoSustantivado3 == 0) return 9;
   Reiniciar();

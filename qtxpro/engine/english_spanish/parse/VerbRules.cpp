@@ -1,6 +1,7 @@
 #include "qtxpro/engine/english_spanish/parse/VerbRules.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
@@ -205,6 +206,7 @@ class TReglasDeVerbo {
     for (int32_t vueltas = 0; paso != TPaso::kFin && vueltas < 64; ++vueltas) paso = Dar(paso);
     Regret();
     if (complemento_.Hay) ElegirAcepcionPorCampoDelObjeto(c_, e_, p_, complemento_.Ultima);
+    PerfectoSinComplemento();
   }
 
  private:
@@ -893,6 +895,66 @@ class TReglasDeVerbo {
     }
     complemento_ = tras;
     return true;
+  }
+
+  // A perfect that ends its clause has no goal: "he has gone" is "se ha ido" (he left),
+  // not "ha ido", which asks for where to. Where the dictionary gives the verb's own
+  // pronominal form as another reading of the same words ("ir" and "irse", "mover" and
+  // "moverse"), that reading is taken. A question or relative word of place or manner
+  // before the verb is the goal ("where has he gone", "how has it gone"): the plain verb
+  // stays.
+  void PerfectoSinComplemento() {
+    const int32_t j = Elegida(p_);
+    const TRegAcepcion* r = RegistroDeAcepcion(e_, p_, j);
+    if (r == nullptr || r->Categoria != kCategoriaDeVerbo || !Perfecto(j) ||
+        !NadaTrasElVerbo() || AdverbioInterrogativoAntes()) {
+      return;
+    }
+    // The reading of the same tense first; any other takes the perfect over ("'s gone": the
+    // participle's reading holds the tense of the auxiliary it took in).
+    const uint8_t compuesto = r->Tiempo;
+    const std::string pronominal = std::string(TextoDe(r->Traduccion)) + "se";
+    int32_t elegida = -1;
+    for (int32_t k = 0; k < ContarAcepciones(e_, p_); ++k) {
+      const TRegAcepcion* otra = RegistroDeAcepcion(e_, p_, k);
+      if (k == j || otra == nullptr || otra->Categoria != kCategoriaDeVerbo ||
+          !IgualesSinMayusculas(TextoDe(otra->Traduccion), pronominal.c_str())) {
+        continue;
+      }
+      if (elegida < 0 || otra->Tiempo == compuesto) elegida = k;
+      if (otra->Tiempo == compuesto) break;
+    }
+    if (elegida < 0 || !CambiarAcepcionDeIgualAlcance(c_, e_, p_, elegida)) return;
+    if (ObtenerTiempoVerbalAcepcion(e_, p_, elegida) != compuesto) {
+      PonerTiempoVerbalAcepcion(e_, p_, elegida, compuesto);
+    }
+  }
+
+  // A compound tense ("has gone"; "'s gone" once the participle took the auxiliary in).
+  bool Perfecto(int32_t j) const {
+    const int32_t t = ObtenerTiempoVerbalAcepcion(e_, p_, j);
+    return t > tiempo::kTiempoCompuesto &&
+           t <= tiempo::kImperfectoSubjuntivo2 + tiempo::kTiempoCompuesto;
+  }
+
+  // The clause ends after the verb and the adverbs of time that follow it.
+  bool NadaTrasElVerbo() const {
+    const int32_t n = ContarPalabrasDeOracion(e_);
+    int32_t w = p_ + 1;
+    while (w < n && l_.Es(w, 'C', 2) && !l_.Es(w, 'G') && !l_.Es(w, 'H')) ++w;
+    return w >= n || l_.Es(w, ',') || l_.Es(w, 'B', 1);
+  }
+
+  bool AdverbioInterrogativoAntes() const {
+    for (int32_t w = std::min(p_, kMaxPalabrasPorOracion) - 1; w >= 0; --w) {
+      const char letra = e_->LetrasAsignadas[w];
+      if ((letra == 'C' || letra == 'B') && (TextoElegido(w, "where") || TextoElegido(w, "how") ||
+                                            TextoElegido(w, "wherever"))) {
+        return true;
+      }
+      if (letra == 'C' && Subcategoria(w, Elegida(w)) == 5) return true;
+    }
+    return false;
   }
 
   // "regret" before a gerund takes its object reading.

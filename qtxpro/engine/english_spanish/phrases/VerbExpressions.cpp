@@ -409,6 +409,22 @@ int32_t BuscarExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* est
   return resultado;
 }
 
+bool AdverbioDeExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                               int32_t p) {
+  TRegGlobalIng* e = estado;
+  const int32_t v = e->VerboDeClausula;
+  if (v < 0 || p != v + 1 || p <= e->UltimaPosicionConExpresion || p > kUltimaPalabra) {
+    return false;
+  }
+  const int32_t hallada = e->AcepcionEncontrada;
+  const bool adverbio = PuedeSerCategoria(contexto, e, p, 'C', 0) &&
+                        !PuedeSerCategoria(contexto, e, p, 'A', 0) &&
+                        !PuedeSerCategoria(contexto, e, p, 'H', 0) &&
+                        !PuedeSerCategoria(contexto, e, p, 'G', 0);
+  e->AcepcionEncontrada = hallada;
+  return adverbio && BuscarExpresionVerbal(contexto, e, v, p) > 1;
+}
+
 bool RegistrarExpresionCandidata(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                  const TDatosDeCandidata& d) {
   TRegGlobalIng* e = estado;

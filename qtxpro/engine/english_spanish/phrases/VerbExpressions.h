@@ -21,6 +21,13 @@ namespace parlino {
 int32_t BuscarExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                               int32_t posicion, int32_t posicion2);
 
+// Word p, right after the clause verb and not searched from it yet, is an adverb
+// (no adjective, noun or preposition) through which one of the verb's expressions goes
+// on ("is yet to"): such a word belongs to the expression, as a preposition there does
+// ("is about to"). The search records its candidates as every search does.
+bool AdverbioDeExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                               int32_t p);
+
 // What a search records for one matching entry; the translation subcategory
 // and number and, when `TextoEspanol` is left empty, the Spanish text come
 // from the entry's first translation.

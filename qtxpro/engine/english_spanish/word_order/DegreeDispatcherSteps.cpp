@@ -398,6 +398,11 @@ int32_t PasoDeGradoF(TVueltaDeGrado& v) {
   // there); any other word commits as it is pending.
   if (v.Es(w, 'G') && !(v.verboSigue && v.Es(w, 'B', 1))) return PasoDeGradoH(v);
   if (v.verboSigue && v.Es(w, 'B', 2)) return PasoDeGradoK(v);
+  // The last word of the sentence joins nothing to anything: a conjunction that can also be
+  // an adverb is the adverb there ("he hasn't gone yet": "todavía", not "sin embargo").
+  if (e->LetraPendiente == 'B' && w + 1 >= ContarPalabrasDeOracion(e) && v.Es(w, 'C')) {
+    v.PendienteHallada('C');
+  }
   return v.Confirmar() ? 0 : kNuevaVuelta;
 }
 

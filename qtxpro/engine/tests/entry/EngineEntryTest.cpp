@@ -312,6 +312,41 @@ TEST(EngineEntry, ItBeforeAContractedAuxiliaryStaysUnsaid) {
   });
 }
 
+// "yet" after "be" goes on the expression "be yet to" ("estar por"), after a
+// pronoun and after a noun-phrase subject alike, as "about" goes on "be about
+// to"; the conjunction "yet" and an adjective after "be" that starts an
+// expression of its own ("be hot") are read as before.
+TEST(EngineEntry, AnAdverbAfterTheVerbGoesOnItsVerbExpression) {
+  EsperarTraducciones({
+      {"It is yet to come", "Est\xE1 por venir"},
+      {"The best is yet to come", "Lo mejor est\xE1 por venir"},
+      {"It is small yet strong", "Es peque\xF1o pero fuerte"},
+      {"The coffee is hot enough", "El caf\xE9 est\xE1 lo suficientemente caliente"},
+  });
+}
+
+// "yet" at the end of the sentence joins nothing: the adverb "todav\xEDa",
+// not the conjunction "sin embargo"; between two words it stays "pero".
+TEST(EngineEntry, ASentenceFinalYetIsTheAdverb) {
+  EsperarTraducciones({
+      {"He hasn't gone yet", "\xC9l no se ha ido todav\xED" "a"},
+      {"I haven't finished yet", "No he acabado todav\xED" "a"},
+      {"It is small yet strong", "Es peque\xF1o pero fuerte"},
+  });
+}
+
+// A perfect that ends its clause is "irse" ("has gone": "se ha ido"), also
+// through a contracted auxiliary; a place after it keeps "ir".
+TEST(EngineEntry, APerfectOfGoThatEndsItsClauseIsIrse) {
+  EsperarTraducciones({
+      {"That's gone", "Eso se ha ido"},
+      {"They have gone", "Se han ido"},
+      {"He had gone and I stayed", "\xC9l se hab\xED" "a ido y me qued\xE9"},
+      {"He has gone home", "\xC9l ha ido a casa"},
+      {"I go to school", "Voy a la escuela"},
+  });
+}
+
 // After a question word "'s" is the verb "is", never the possessive mark the
 // noun phrase swallows ("What's your name?" gave "¿Qué tu nombre?"): the
 // contraction translates as the full form does.

@@ -225,6 +225,50 @@ TEST(VerbRules, BeforeAPronounTheFirstReadingWithoutAnObjectIsTaken) {
   EXPECT_STREQ(o.Sentido(0, e->AcepcionElegida[0]).Traduccion.Data, "recordar");
 }
 
+// "he has gone": a perfect that ends its clause takes the verb's own pronominal reading
+// ("se ha ido"); a place after it, a simple tense, or a question word before it keep the
+// plain verb.
+TEST(VerbRules, APerfectThatEndsItsClauseTakesThePronominalReadingOfItsVerb) {
+  struct Caso {
+    const char* nombre;
+    uint8_t tiempo;
+    const char* antes;  // a question adverb before the subject, or nullptr
+    const char* tras;   // the word after the verb, or nullptr
+    char letraTras;
+    uint8_t subTras;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"nothing after the perfect", 10, nullptr, nullptr, 0, 0, "irse"},
+      {"a pluperfect", 11, nullptr, nullptr, 0, 0, "irse"},
+      {"an adverb of time, then the end", 10, nullptr, "today", 'C', 2, "irse"},
+      {"a place after it", 10, nullptr, "home", 'C', 1, "ir"},
+      {"a simple past", 3, nullptr, nullptr, 0, 0, "ir"},
+      {"a question word before it", 10, "where", nullptr, 0, 0, "ir"},
+  };
+  for (const Caso& caso : casos) {
+    OracionDePrueba o;
+    if (caso.antes != nullptr) o.Palabra(caso.antes, {{.Letra = 'C', .Subcategoria = 5}});
+    o.Palabra("he", {{.Letra = 'F', .Subcategoria = 1, .Persona = 3}});
+    const int32_t v = caso.antes != nullptr ? 2 : 1;
+    o.Palabra("has gone", {{.Letra = 'K', .Traduccion = "ir", .Subcategoria = 11, .Tiempo = caso.tiempo, .Persona = 3},
+                           {.Letra = 'K', .Traduccion = "irse", .Subcategoria = 8, .Tiempo = caso.tiempo, .Persona = 3}});
+    if (caso.tras != nullptr) {
+      o.Palabra(caso.tras, {{.Letra = caso.letraTras, .Subcategoria = caso.subTras}});
+    }
+    if (caso.antes != nullptr) o.Confirmar(0, 'C', 0);
+    o.Confirmar(v - 1, 'F', 0);
+    o.Confirmar(v, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = v;
+    e->PalabraActual = v + 1;
+    e->PosicionReglasAlsoSelfPlease4 = -1;
+    e->PosicionReglasDeVerbo2 = -1;
+    AplicarReglasDeVerbo(nullptr, e, v, 255);
+    EXPECT_STREQ(o.Sentido(v, e->AcepcionElegida[v]).Traduccion.Data, caso.esperado) << caso.nombre;
+  }
+}
+
 TEST(VerbRules, AVerbOutsideTheSentenceChangesNothing) {
   OracionDePrueba o;
   o.Palabra("go", {{.Letra = 'K', .Subcategoria = 8}});
