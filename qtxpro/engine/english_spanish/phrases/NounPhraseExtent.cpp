@@ -110,7 +110,8 @@ class TExplorador {
   int32_t TrasGradoOModo(int32_t p);
   int32_t SujetoTrasElUltimoNombre(int32_t p);
   int32_t SujetoPropioTrasLaFrase(int32_t p);
-  bool VerboDeClausulaDescriptiva(int32_t verbo);
+  bool VerboDeClausulaDescriptiva(int32_t verbo, bool sinObjeto = false);
+  bool NombreDeAdjunto(int32_t p);
   int32_t PasoEstar(int32_t p);
   int32_t PredicadoTrasSujetoReabierto(int32_t p);
   int32_t NombreYGrupoVerbal(int32_t p);
@@ -781,17 +782,32 @@ int32_t TExplorador::SujetoTrasElUltimoNombre(int32_t p) {
   int32_t verbo = -1;
   uint8_t predicado = 0;
   if (!ReconocerSujeto(ctx_, e_, 5, 0, 0, verbo, predicado, p, 0, 0, 0) || verbo <= p ||
-      !VerboDeClausulaDescriptiva(verbo)) {
+      !VerboDeClausulaDescriptiva(verbo, NombreDeAdjunto(p - 1))) {
     return 0;
   }
   return CerrarAnteSujeto(p - 1, verbo);
 }
 
+// A noun of manner, place or time ("the way he talks", "the place she lives"),
+// whose clause needs no object of its verb: it says how, where or when.
+bool TExplorador::NombreDeAdjunto(int32_t p) {
+  static constexpr const char* kNombres[] = {"way",   "manner", "day",   "year",   "moment",
+                                             "week",  "month",  "night", "morning", "place"};
+  if (!Nombre(p)) return false;
+  const int32_t j = e_->AcepcionEncontrada;
+  for (const char* nombre : kNombres) {
+    if (EsTextoInglesAcepcion(e_, p, j, nombre)) return true;
+  }
+  return false;
+}
+
 // The verb of a clause that describes the phrase before its subject: it can
-// take an object, and right after it comes the phrase's own verb, or, for a
+// take an object (any verb when `sinObjeto`), and right after it comes the phrase's own verb, or, for a
 // phrase after the main verb, the end of the clause.
-bool TExplorador::VerboDeClausulaDescriptiva(int32_t verbo) {
-  if (!Puede(verbo, 'K', 1) && !Puede(verbo, 'K', 3) && !Puede(verbo, 'K', 5)) return false;
+bool TExplorador::VerboDeClausulaDescriptiva(int32_t verbo, bool sinObjeto) {
+  if (!sinObjeto && !Puede(verbo, 'K', 1) && !Puede(verbo, 'K', 3) && !Puede(verbo, 'K', 5)) {
+    return false;
+  }
   const int32_t tras = verbo + 1;
   const int32_t v = e_->VerboDeClausula;
   const bool finDeClausula = tras >= ContarPalabrasDeOracion(e_) || Puede(tras, ',');

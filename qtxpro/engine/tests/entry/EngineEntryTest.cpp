@@ -260,6 +260,18 @@ TEST(EngineEntry, TheParticleOfASplitPhrasalVerbIsNotSaidTwice) {
   });
 }
 
+// A noun of manner, place or time takes a clause without "that" that says
+// how, where or when: Spanish writes the adjunct's relative ("en que",
+// "donde"); a clause whose verb lacks its object keeps "que".
+TEST(EngineEntry, ANounOfMannerPlaceOrTimeTakesTheRelativeOfItsAdjunct) {
+  EsperarTraducciones({
+      {"I like the way he talks", "Me gusta la manera en que \xE9l habla"},
+      {"I know the place she lives", "Conozco el sitio donde ella vive"},
+      {"I remember the day he came", "Recuerdo el d\xED" "a en que \xE9l vino"},
+      {"I know the place she visited", "Conozco el sitio que ella visit\xF3"},
+  });
+}
+
 // "could" parted from its verb by the question's subject is the conditional of
 // "can", as the group "could swim" is; "can" keeps its present.
 TEST(EngineEntry, CouldInAQuestionIsTheConditionalOfCan) {
