@@ -272,6 +272,18 @@ TEST(EngineEntry, ANounOfMannerPlaceOrTimeTakesTheRelativeOfItsAdjunct) {
   });
 }
 
+// "work" said of a thing is "funcionar"; of a person, or of a subject of no
+// known kind, "trabajar", also before a word that may be its object.
+TEST(EngineEntry, WorkOfAThingIsFuncionar) {
+  EsperarTraducciones({
+      {"The machine works", "La m\xE1quina funciona"},
+      {"The computer does not work", "El ordenador no funciona"},
+      {"My father works here", "Mi padre trabaja aqu\xED"},
+      {"They worked all day", "Trabajaron todo el d\xED" "a"},
+      {"He works more", "\xC9l trabaja m\xE1s"},
+  });
+}
+
 // "could" parted from its verb by the question's subject is the conditional of
 // "can", as the group "could swim" is; "can" keeps its present.
 TEST(EngineEntry, CouldInAQuestionIsTheConditionalOfCan) {
