@@ -273,7 +273,8 @@ TEST(EngineEntry, ANounOfMannerPlaceOrTimeTakesTheRelativeOfItsAdjunct) {
 }
 
 // "work" said of a thing is "funcionar"; of a person, or of a subject of no
-// known kind, "trabajar", also before a word that may be its object.
+// known kind, "trabajar", also before a word that may be its object; in a
+// clause inside another, its own subject decides.
 TEST(EngineEntry, WorkOfAThingIsFuncionar) {
   EsperarTraducciones({
       {"The machine works", "La m\xE1quina funciona"},
@@ -281,6 +282,8 @@ TEST(EngineEntry, WorkOfAThingIsFuncionar) {
       {"My father works here", "Mi padre trabaja aqu\xED"},
       {"They worked all day", "Trabajaron todo el d\xED" "a"},
       {"He works more", "\xC9l trabaja m\xE1s"},
+      // The subject of a clause inside another is its own, not the main one's.
+      {"I know how the machine works", "S\xE9 c\xF3mo funciona la m\xE1quina"},
   });
 }
 
