@@ -115,8 +115,12 @@ TPaso TReconocedorDeSujeto::Comprobar() {
       return Respaldo();
     }
   }
-  // A participle or infinitive predicate.
-  if (!nombreComoVerbo && hallado_ && !pronombre1_ && !v20_ && !v40_ &&
+  // A participle or infinitive predicate. A proper noun takes no participle
+  // right after it ("the letter Mary sent arrived": "sent" is Mary's verb).
+  const bool verboDelNombrePropio =
+      nucleo_ >= 0 && fin_ == nucleo_ + 1 && EnRango(nucleo_, 'H', 4, 5) && !Es(nucleo_, 'H', 1) &&
+      Comunes(fin_, 'K') && !Es(fin_ - 1, ',');
+  if (!nombreComoVerbo && !verboDelNombrePropio && hallado_ && !pronombre1_ && !v20_ && !v40_ &&
       ((e_->NivelDeSujetoActual == 0 && e_->NuevoNivelDeSujeto == 0) || e_->SujetoSubordinado != 0) &&
       ParticipioAdjetivo(fin_) && !Complemento(fin_ + 1) &&
       !ComprobarExpresionVerbal(c_, e_, fin_, fin_ + 1, 3, 0)) {

@@ -691,7 +691,10 @@ class TReglasDeVerbo {
       if (!hacer) sujetoEncaja_ = AdmiteSujeto(s, 1);
       return TPaso::kSegundaPasada;
     }
-    const int32_t t0 = TipoDeSlot(0);
+    // A clause inside another ("how the world works") has its subject at a
+    // level of its own; the main clause's subject is not the one its verb takes.
+    const int32_t nivel = std::clamp(e_->NivelDeSujetoActual, 0, 2);
+    const int32_t t0 = TipoDeSlot(nivel) != 0 ? TipoDeSlot(nivel) : TipoDeSlot(0);
     int32_t s = t0;
     if (SujetoRescrito()) {
       s = TipoDeSlot(1);

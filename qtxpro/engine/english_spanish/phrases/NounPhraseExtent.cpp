@@ -109,6 +109,9 @@ class TExplorador {
   int32_t NombreConGerundio(int32_t p);
   int32_t TrasGradoOModo(int32_t p);
   int32_t SujetoTrasElUltimoNombre(int32_t p);
+  int32_t SujetoPropioTrasLaFrase(int32_t p);
+  bool VerboDeClausulaDescriptiva(int32_t verbo, bool sinObjeto = false);
+  bool NombreDeAdjunto(int32_t p);
   int32_t PasoEstar(int32_t p);
   int32_t PredicadoTrasSujetoReabierto(int32_t p);
   int32_t NombreYGrupoVerbal(int32_t p);
@@ -282,6 +285,8 @@ int32_t TExplorador::Ronda(int32_t p) {
     f_.PosicionMejorRango = p;
   }
   if (!todos) return -1;
+  const int32_t nombrePropio = SujetoPropioTrasLaFrase(p);
+  if (nombrePropio >= 0) return nombrePropio;
   const int32_t grupo = NombreYGrupoVerbal(p);
   if (grupo >= 0) return grupo;
   const int32_t estar = PasoEstar(p);
@@ -776,15 +781,53 @@ int32_t TExplorador::SujetoTrasElUltimoNombre(int32_t p) {
   if (!Puede(p, 'F', 1) && !Puede(p, 'I', 0)) return 0;
   int32_t verbo = -1;
   uint8_t predicado = 0;
-  if (!ReconocerSujeto(ctx_, e_, 5, 0, 0, verbo, predicado, p, 0, 0, 0) || verbo <= p) return 0;
-  if (!Puede(verbo, 'K', 1) && !Puede(verbo, 'K', 3) && !Puede(verbo, 'K', 5)) return 0;
+  if (!ReconocerSujeto(ctx_, e_, 5, 0, 0, verbo, predicado, p, 0, 0, 0) || verbo <= p ||
+      !VerboDeClausulaDescriptiva(verbo, NombreDeAdjunto(p - 1))) {
+    return 0;
+  }
+  return CerrarAnteSujeto(p - 1, verbo);
+}
+
+// A noun of manner, place or time ("the way he talks", "the place she lives"),
+// whose clause needs no object of its verb: it says how, where or when.
+bool TExplorador::NombreDeAdjunto(int32_t p) {
+  static constexpr const char* kNombres[] = {"way",   "manner", "day",   "year",   "moment",
+                                             "week",  "month",  "night", "morning", "place"};
+  if (!Nombre(p)) return false;
+  const int32_t j = e_->AcepcionEncontrada;
+  for (const char* nombre : kNombres) {
+    if (EsTextoInglesAcepcion(e_, p, j, nombre)) return true;
+  }
+  return false;
+}
+
+// The verb of a clause that describes the phrase before its subject: it can
+// take an object (any verb when `sinObjeto`), and right after it comes the phrase's own verb, or, for a
+// phrase after the main verb, the end of the clause.
+bool TExplorador::VerboDeClausulaDescriptiva(int32_t verbo, bool sinObjeto) {
+  if (!sinObjeto && !Puede(verbo, 'K', 1) && !Puede(verbo, 'K', 3) && !Puede(verbo, 'K', 5)) {
+    return false;
+  }
   const int32_t tras = verbo + 1;
   const int32_t v = e_->VerboDeClausula;
   const bool finDeClausula = tras >= ContarPalabrasDeOracion(e_) || Puede(tras, ',');
-  if (finDeClausula ? !(v >= 0 && v < e_->PalabraActual)
-                    : Nombre(tras) || !Puede(tras, 'K') ||
-                          !ReconocerGrupoVerbal(ctx_, e_, -1, tras, 3, 0)) {
-    return 0;
+  return finDeClausula ? v >= 0 && v < e_->PalabraActual
+                       : !Nombre(tras) && Puede(tras, 'K') &&
+                             ReconocerGrupoVerbal(ctx_, e_, -1, tras, 3, 0);
+}
+
+// "the book John wrote is good": a proper noun after the phrase's common noun
+// that starts a subject of its own, with a verb that describes the phrase,
+// ends the phrase before it. Tried before the noun-and-verb-group test, which
+// would take the proper noun in as one more noun of the phrase and its verb
+// as the phrase's predicate.
+int32_t TExplorador::SujetoPropioTrasLaFrase(int32_t p) {
+  if (p - 1 < e_->PalabraActual || !Nombre(p) || PuedeSerModificador(p)) return -1;
+  int32_t verbo = -1;
+  uint8_t predicado = 0;
+  if (!ReconocerSujeto(ctx_, e_, 5, 0, 0, verbo, predicado, p, 0, 0, 0) || verbo <= p ||
+      !VerboDeClausulaDescriptiva(verbo)) {
+    return -1;
   }
   return CerrarAnteSujeto(p - 1, verbo);
 }

@@ -85,6 +85,13 @@ class TArbol {
  private:
   int32_t ConfirmarFrase();
   int32_t TrasLaFrase();
+  // A subject starts at the current word and its verb follows it.
+  bool SujetoConSuVerbo() {
+    int32_t fin = -1;
+    uint8_t marca = 0;
+    return ReconocerSujeto(ctx_, e_, 5, 0, 0, fin, marca, e_->PalabraActual, 0, 0, 0) &&
+           fin > e_->PalabraActual;
+  }
   int32_t PasoDeComplemento();
   int32_t PalabraDeClausula();
   int32_t PasoDePredicado();
@@ -659,6 +666,16 @@ int32_t TArbol::TrasLaFrase() {
     } else if (ComprobarPredicadoTrasSujeto(ctx_, e_)) {
       e_->SiguienteAlSujeto = e_->PalabraActual;
       e_->PredicadoComprobado = 1;
+      e_->SujetoDeClausula = 1;
+      AbrirNivelDeSujeto(ctx_, e_);
+      AbrirNivelDeClausula(ctx_, e_);
+    } else if (const char* relativo = RelativoAdverbialOmitido(e_, e_->PalabraActual - 1);
+               relativo != nullptr && SujetoConSuVerbo()) {
+      // "the way the world works": the clause says how, where or when, and
+      // its verb wants no object; the relative of that adjunct is written.
+      TSalidaDePalabra& salida = e_->Salidas[e_->PalabraActual];
+      salida.ClaseDeInsercion = 1;
+      salida.TextoInsertado.AssignPChar(relativo);
       e_->SujetoDeClausula = 1;
       AbrirNivelDeSujeto(ctx_, e_);
       AbrirNivelDeClausula(ctx_, e_);

@@ -40,6 +40,13 @@ void LeerComoAdjetivoDeCopula(TRegGlobalIng* estado, int32_t posicion);
 // that relative, else "que" is written before the word. The record is spent.
 void EscribirRelativoOmitido(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
+// "the way he talks", "the place she lives", "the day he came": a noun of
+// manner, place or time takes a clause without "that" that says how, where
+// or when; Spanish writes the relative of that adjunct ("en que", "donde").
+// The relative for the committed noun at `antecedente`, or null for any
+// other noun.
+const char* RelativoAdverbialOmitido(TRegGlobalIng* estado, int32_t antecedente);
+
 // From word a, over the words that can be adverbs: one of them ends in "much".
 bool HayMuchEnAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t a);
 

@@ -260,6 +260,33 @@ TEST(EngineEntry, TheParticleOfASplitPhrasalVerbIsNotSaidTwice) {
   });
 }
 
+// A noun of manner, place or time takes a clause without "that" that says
+// how, where or when: Spanish writes the adjunct's relative ("en que",
+// "donde"); a clause whose verb lacks its object keeps "que".
+TEST(EngineEntry, ANounOfMannerPlaceOrTimeTakesTheRelativeOfItsAdjunct) {
+  EsperarTraducciones({
+      {"I like the way he talks", "Me gusta la manera en que \xE9l habla"},
+      {"I know the place she lives", "Conozco el sitio donde ella vive"},
+      {"I remember the day he came", "Recuerdo el d\xED" "a en que \xE9l vino"},
+      {"I know the place she visited", "Conozco el sitio que ella visit\xF3"},
+  });
+}
+
+// "work" said of a thing is "funcionar"; of a person, or of a subject of no
+// known kind, "trabajar", also before a word that may be its object; in a
+// clause inside another, its own subject decides.
+TEST(EngineEntry, WorkOfAThingIsFuncionar) {
+  EsperarTraducciones({
+      {"The machine works", "La m\xE1quina funciona"},
+      {"The computer does not work", "El ordenador no funciona"},
+      {"My father works here", "Mi padre trabaja aqu\xED"},
+      {"They worked all day", "Trabajaron todo el d\xED" "a"},
+      {"He works more", "\xC9l trabaja m\xE1s"},
+      // The subject of a clause inside another is its own, not the main one's.
+      {"I know how the machine works", "S\xE9 c\xF3mo funciona la m\xE1quina"},
+  });
+}
+
 // "could" parted from its verb by the question's subject is the conditional of
 // "can", as the group "could swim" is; "can" keeps its present.
 TEST(EngineEntry, CouldInAQuestionIsTheConditionalOfCan) {

@@ -282,6 +282,22 @@ TEST(SubjectRecognizer, NounReadAsTheVerbIsRetried) {
   }
 }
 
+// A past form that is also a participle right after a proper noun is that noun's verb ("Mary
+// sent", in "the letter Mary sent came"), not a participle that qualifies it; after a common
+// noun the participle reading still goes on to the verb after it ("the money spent was").
+TEST(SubjectRecognizer, AProperNounTakesThePastFormAfterItAsItsVerb) {
+  for (const bool propio : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra(propio ? "Mary" : "money", {Nombre(1, propio ? 5 : 1)});
+    o.Palabra("sent", {Pasado(1),
+                       {.Letra = 'A', .Subcategoria = 11, .Tiempo = tiempo::kParticipio}});
+    o.Palabra("came", {Pasado(9)});
+    const Sujeto s = Reconocer(o, 0, 5);
+    EXPECT_TRUE(s.hallado) << propio;
+    EXPECT_EQ(s.fin, propio ? 1 : 2) << propio;
+  }
+}
+
 // A letter fixed for the moment comes back on return; one the recognizer keeps stays, also
 // when the recognition that called the nested one finds nothing.
 TEST(SubjectRecognizer, LettersPutBackAndLettersKept) {

@@ -1466,6 +1466,30 @@ TEST(NounPhraseExtent, APronounSubjectWhoseVerbLacksItsObjectEndsThePhrase) {
   }
 }
 
+// "the book John wrote is good": a proper noun that starts a subject of its
+// own, whose verb can take an object, has none and is followed by the
+// phrase's own verb group, ends the phrase before it; the noun-and-verb test
+// would have read "John wrote" as the phrase's predicate.
+TEST(NounPhraseExtent, AProperNounSubjectBeforeThePhrasesVerbEndsThePhrase) {
+  OracionDePrueba o;
+  o.Palabra("book", {{.Letra = 'H', .Subcategoria = 1, .Persona = 3, .Numero = 1,
+                      .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+  o.Palabra("John", {{.Letra = 'H', .Subcategoria = 5, .Persona = 3, .Numero = 1,
+                      .Ajustar = [](TRegAcepcion& r) { r.NumeroConcordancia = 1; }}});
+  o.Palabra("wrote", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 3, .Persona = 3}});
+  o.Palabra("is", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = 1, .Persona = 3, .Numero = 1,
+                    .Ingles = "be"}});
+  o.Palabra("good", {{.Letra = 'A', .Subcategoria = 10}});
+  o.Palabra(".", {{.Letra = ','}});
+  TRegGlobalIng* e = o.Estado();
+  const auto [r, fin] = Explorar(e, 0);
+  EXPECT_EQ(r, 1);
+  EXPECT_EQ(fin, 0);
+  EXPECT_EQ(e->ClaseDeContinuacion, 1);
+  EXPECT_EQ(e->SujetoEsperado, 1);
+  EXPECT_EQ(e->VerboPredicado, -1);
+}
+
 // "the food cats like tastes good": a noun and its verb after the phrase's
 // noun, with a verb group after them that fits the phrase as subject, record
 // the predicate and hand the end to the refinement; a verb group that does

@@ -542,5 +542,28 @@ TEST(PredicateAfterSubject, ARefusedCommitOfTheComplementGoesBackToTheRestartWit
   EXPECT_EQ(e->NominalesParaReinicio.Numero, 0);
 }
 
+// The relative of the adjunct a committed noun of manner, place or time
+// stands for; none for another noun or for a word not committed as a noun.
+TEST(RelativoAdverbialOmitido, MannerAndTimeTakeEnQueAndPlaceDonde) {
+  const struct {
+    const char* nombre;
+    bool confirmado;
+    const char* relativo;
+  } casos[] = {
+      {"way", true, "en que"},   {"day", true, "en que"}, {"place", true, "donde"},
+      {"cake", true, nullptr},   {"way", false, nullptr}, {"time", true, nullptr},
+  };
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    o.Palabra(c.nombre, {{.Letra = 'H', .Ingles = c.nombre}});
+    TRegGlobalIng* e = o.Estado();
+    if (c.confirmado) o.Confirmar(0, 'H', 0);
+    const char* r = RelativoAdverbialOmitido(e, 0);
+    EXPECT_EQ(r == nullptr ? std::string("-") : std::string(r),
+              c.relativo == nullptr ? std::string("-") : std::string(c.relativo))
+        << c.nombre << " " << c.confirmado;
+  }
+}
+
 }  // namespace
 }  // namespace parlino
