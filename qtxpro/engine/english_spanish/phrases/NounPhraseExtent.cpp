@@ -30,6 +30,7 @@
 #include "qtxpro/engine/english_spanish/parse/VerbRules.h"
 #include "qtxpro/engine/english_spanish/phrases/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english_spanish/phrases/CandidateVerbExpressions.h"
+#include "qtxpro/engine/english_spanish/phrases/PredicateAfterSubject.h"
 #include "qtxpro/engine/english_spanish/phrases/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english_spanish/phrases/NounWithGerund.h"
 #include "qtxpro/engine/english_spanish/phrases/PredicateChains.h"
@@ -791,14 +792,7 @@ int32_t TExplorador::SujetoTrasElUltimoNombre(int32_t p) {
 // A noun of manner, place or time ("the way he talks", "the place she lives"),
 // whose clause needs no object of its verb: it says how, where or when.
 bool TExplorador::NombreDeAdjunto(int32_t p) {
-  static constexpr const char* kNombres[] = {"way",   "manner", "day",   "year",   "moment",
-                                             "week",  "month",  "night", "morning", "place"};
-  if (!Nombre(p)) return false;
-  const int32_t j = e_->AcepcionEncontrada;
-  for (const char* nombre : kNombres) {
-    if (EsTextoInglesAcepcion(e_, p, j, nombre)) return true;
-  }
-  return false;
+  return Nombre(p) && RelativoDeNombreDeAdjunto(e_, p, e_->AcepcionEncontrada) != nullptr;
 }
 
 // The verb of a clause that describes the phrase before its subject: it can

@@ -669,19 +669,22 @@ void EscribirRelativoOmitido(TArchivosDiccionario* contexto, TRegGlobalIng* esta
   estado->SiguienteAlSujeto = -1;
 }
 
+const char* RelativoDeNombreDeAdjunto(TRegGlobalIng* estado, int32_t p, int32_t j) {
+  // "time" is left out: as "vez" it takes a plain "que" ("la primera vez que la vi").
+  static constexpr const char* kEnQue[] = {"way", "manner", "day", "year", "moment",
+                                           "week", "month", "night", "morning"};
+  for (const char* nombre : kEnQue) {
+    if (EsTextoInglesAcepcion(estado, p, j, nombre)) return "en que";
+  }
+  return EsTextoInglesAcepcion(estado, p, j, "place") ? "donde" : nullptr;
+}
+
 const char* RelativoAdverbialOmitido(TRegGlobalIng* estado, int32_t antecedente) {
   if (antecedente < 0 || antecedente > kUltimaPalabra ||
       estado->LetrasAsignadas[antecedente] != 'H') {
     return nullptr;
   }
-  // "time" is left out: as "vez" it takes a plain "que" ("la primera vez que la vi").
-  static constexpr const char* kEnQue[] = {"way", "manner", "day", "year", "moment",
-                                           "week", "month", "night", "morning"};
-  const int32_t j = estado->AcepcionElegida[antecedente];
-  for (const char* nombre : kEnQue) {
-    if (EsTextoInglesAcepcion(estado, antecedente, j, nombre)) return "en que";
-  }
-  return EsTextoInglesAcepcion(estado, antecedente, j, "place") ? "donde" : nullptr;
+  return RelativoDeNombreDeAdjunto(estado, antecedente, estado->AcepcionElegida[antecedente]);
 }
 
 bool HayMuchEnAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t a) {

@@ -43,8 +43,9 @@ void EscribirRelativoOmitido(TArchivosDiccionario* contexto, TRegGlobalIng* esta
 // "the way he talks", "the place she lives", "the day he came": a noun of
 // manner, place or time takes a clause without "that" that says how, where
 // or when; Spanish writes the relative of that adjunct ("en que", "donde").
-// The relative for the committed noun at `antecedente`, or null for any
-// other noun.
+// The relative for sense j of word p, or null for any other noun.
+const char* RelativoDeNombreDeAdjunto(TRegGlobalIng* estado, int32_t p, int32_t j);
+// ... for the committed noun at `antecedente`.
 const char* RelativoAdverbialOmitido(TRegGlobalIng* estado, int32_t antecedente);
 
 // From word a, over the words that can be adverbs: one of them ends in "much".
