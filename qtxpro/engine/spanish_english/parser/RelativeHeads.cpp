@@ -137,6 +137,63 @@ void TomarConcordancia(TNodoEsp* grupo, const TNodoEsp* nucleo) {
   grupo->TipoSemantico = nucleo->TipoSemantico;
 }
 
+// "el que venga", "el que come pan": a clause after "el que" whose verb has
+// no subject of its own leaves the relative as its subject.
+bool SinSujetoPropio(const TNodoEsp* clausula, const TNodoEsp* v) {
+  if (clausula == nullptr || v == nullptr || v->SujetoAntecedente != nullptr) return false;
+  for (const TNodoEsp* h = clausula->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if ((h->Tipo == nodo::kFraseNominal || h->Tipo == nodo::kFrasePronominal) &&
+        h->PrimeraPalabra < v->PrimeraPalabra) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool PuedeSerFuturo(const TRegGlobalEsp* e, int32_t p) {
+  for (uint8_t l = 0; l < ObtenerNumeroDeLecturas(e, p); ++l) {
+    if (ObtenerParteDeOracionDeLectura(e, p, l) == 9 && ObtenerTiempoVerbalDeLectura(e, p, l) == 4) return true;
+  }
+  return false;
+}
+
+// Someone still to come is spoken of in the subjunctive ("el que venga
+// será"): where the verb's word is also another verb's present ("vengar"),
+// the subjunctive reading is the one meant. Both agree with the relative,
+// so nothing in the clause itself tells them apart.
+void PreferirSubjuntivoAnteFuturo(TRegGlobalEsp* e, TNodoEsp* v, int32_t siguiente) {
+  const int32_t w = v->PrimeraPalabra;
+  if (ObtenerTiempoVerbalDeLectura(e, w, v->LecturaElegida) != 1 || !PuedeSerFuturo(e, siguiente)) return;
+  const uint8_t persona = ObtenerPersonaDeLectura(e, w, v->LecturaElegida);
+  for (uint8_t l = 0; l < ObtenerNumeroDeLecturas(e, w); ++l) {
+    if (ObtenerParteDeOracionDeLectura(e, w, l) == 9 && ObtenerTiempoVerbalDeLectura(e, w, l) == 6 &&
+        ObtenerPersonaDeLectura(e, w, l) == persona) {
+      v->LecturaElegida = l;
+      return;
+    }
+  }
+}
+
+bool TieneLecturaSubjuntiva(const TRegGlobalEsp* e, int32_t w) {
+  for (uint8_t l = 0; l < ObtenerNumeroDeLecturas(e, w); ++l) {
+    if (ObtenerParteDeOracionDeLectura(e, w, l) == 9 && EsSubjuntivoLectura(e, w, l)) return true;
+  }
+  return false;
+}
+
+// The subject left out of the clause after "el que" is the relative itself
+// when the clause tells of what someone does or did (indicative), or of
+// someone still to come before a main verb in the future. A subjunctive
+// before any other main verb may be a fact ("El que venga es bueno": that he
+// comes is good), and so may a word that is also some verb's subjunctive.
+bool EsRelativoDePersona(TRegGlobalEsp* e, TNodoEsp* v, int32_t siguiente) {
+  PreferirSubjuntivoAnteFuturo(e, v, siguiente);
+  const int32_t w = v->PrimeraPalabra;
+  if (EsSubjuntivoLectura(e, w, v->LecturaElegida)) return PuedeSerFuturo(e, siguiente);
+  const uint8_t t = ObtenerTiempoVerbalDeLectura(e, w, v->LecturaElegida);
+  return t >= 1 && t <= 3 && !TieneLecturaSubjuntiva(e, w);
+}
+
 }  // namespace
 
 bool ElegirClausulaRelativa(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* nodoDeContexto,
@@ -273,6 +330,15 @@ bool ReconocerRelativoSustantivado(TArchivosDiccionario* contexto, TRegGlobalEsp
     if (el && (clausula.Reset(ClausulaComun(contexto, e, p + 2, nivel, par.get())), clausula.get() != nullptr)) {
       tipoSemantico = 2;
       tipoRelativo = 1;
+      // At the start of a sentence, "el que" with a clause that has no
+      // subject of its own is the one who does it ("El que venga será
+      // bienvenido": whoever comes), not a fact ("the fact that he comes").
+      TNodoEsp* v = BuscarVerboDeClausula(clausula.get());
+      if (p == 0 && SinSujetoPropio(clausula.get(), v) &&
+          ObtenerPersonaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) == 3 &&
+          EsRelativoDePersona(e, v, clausula.get()->UltimaPalabra)) {
+        tipoSemantico = 3;
+      }
     } else if (lo && (clausula.Reset(Relativa(contexto, e, p + 1, nivel, nucleo.get(), {})), clausula.get() != nullptr)) {
       tipoRelativo = 3;
     } else if (clausula.Reset(RelativaConQue(contexto, e, p + 1, nivel, nucleo.get())), clausula.get() != nullptr) {

@@ -336,6 +336,23 @@ bool ObtenerNucleoDeReferencia(TRegGlobalEsp* e, TNodoEsp* verbo, TNodoEsp* nodo
   return true;
 }
 
+namespace {
+
+// "a mi madre": a phrase of the personal "a" whose head is a person.
+bool EsPersonaConAPersonal(TRegGlobalEsp* e, TNodoEsp* objeto) {
+  if (objeto == nullptr ||
+      (objeto->Tipo != nodo::kFrasePronominal && objeto->Tipo != nodo::kAConFraseNominal)) {
+    return false;
+  }
+  const TNodoEsp* a = objeto->PrimerHijo;
+  return a != nullptr && a->Tipo == nodo::kPreposicion &&
+         (LecturaTieneFormaEspanola(e, a->PrimeraPalabra, a->LecturaElegida, "a") ||
+          LecturaTieneFormaEspanola(e, a->PrimeraPalabra, a->LecturaElegida, "al")) &&
+         ObtenerTipoSemanticoDeNodo(objeto) == 3;
+}
+
+}  // namespace
+
 bool PreferirLecturaVerbal(const TRegGlobalEsp* ec, int32_t p, int32_t candidata, int32_t actual,
                            const TContextoDePreferencia& x) {
   auto* e = const_cast<TRegGlobalEsp*>(ec);
@@ -366,6 +383,14 @@ bool PreferirLecturaVerbal(const TRegGlobalEsp* ec, int32_t p, int32_t candidata
     if (nc == 2 || na == 2) return nc == 2 && na != 2;
   }
   if (x.TiempoPedido != 9 && a->TiempoVerbal == 9 && c->TiempoVerbal != 9) return true;
+  // The personal "a" names a person as the object ("quiero a mi madre"):
+  // where the verb has a record whose object is a person, that record is
+  // the one meant ("love", not "want"). Without the "a" ("no quiero
+  // niños") the scores below decide, as for any object.
+  if (c->Subcategoria < 8 && a->Subcategoria < 8 && (c->Genero == 3) != (a->Genero == 3) &&
+      EsPersonaConAPersonal(e, x.Objeto)) {
+    return c->Genero == 3;
+  }
 
   struct Puntos {
     int32_t r;

@@ -49,12 +49,50 @@ void PonerIngles(TRegGlobalEsp* e, const TNodoEsp* n, const char* texto) {
   PonerFormaInglesaDeLectura(e, n->PrimeraPalabra, n->LecturaElegida, texto);
 }
 
+// The relative clause's verb is a present subjunctive whose subject is the
+// relative's head; that verb is then said in the present.
+bool RelativoDeSujetoEnSubjuntivo(TRegGlobalEsp* e, TNodoEsp* relativa, const TNodoEsp* nucleo) {
+  TNodoEsp* v = BuscarVerboDeClausula(PrimeroDeTipo(relativa->PrimerHijo, nodo::kClausula));
+  if (v == nullptr || nucleo == nullptr || v->SujetoAntecedente == nullptr ||
+      v->SujetoAntecedente->PrimeraPalabra != nucleo->PrimeraPalabra ||
+      ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) != 6) {
+    return false;
+  }
+  PonerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, 1);
+  return true;
+}
+
 // "el que", "lo que", "todos los que": the article stands for the noun the
 // group leaves out.
 void GrupoNominalizado(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEsp* g) {
   const uint8_t m = g->MarcaDeFrase;
   if (m == 1) {
-    if (TNodoEsp* a = PrimeroDeTipo(g->PrimerHijo, nodo::kArticulo)) a->TextoDespues.AssignPChar("fact");
+    TNodoEsp* a = PrimeroDeTipo(g->PrimerHijo, nodo::kArticulo);
+    const TNodoEsp* nucleo = a != nullptr ? a->Siguiente : nullptr;
+    TNodoEsp* que = nucleo != nullptr ? nucleo->Siguiente : nullptr;
+    TNodoEsp* c = que != nullptr ? que->Siguiente : nullptr;
+    TNodoEsp* v = BuscarVerboDeClausula(c);
+    if (nucleo != nullptr && nucleo->TipoSemantico == 3 && que != nullptr && que->Tipo == nodo::kConjuncion &&
+        v != nullptr) {
+      // The relative is the person who does it: "whoever comes" for someone
+      // not yet known, "the one who came" otherwise; the clause's verb takes
+      // the relative as its subject.
+      if (EsSubjuntivoLectura(e, v->PrimeraPalabra, v->LecturaElegida)) {
+        PonerIngles(e, a, "whoever");
+        que->Oculto = 1;
+        // English says it in the present: "whoever comes".
+        if (ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) == 6) {
+          PonerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, 1);
+        }
+      } else {
+        a->TextoDespues.AssignPChar("one");
+        PonerIngles(e, que, "who");
+      }
+      v->TipoDeSujeto = 2;
+      v->SujetoPropio = 0;
+    } else if (a != nullptr) {
+      a->TextoDespues.AssignPChar("fact");
+    }
   } else if (m == 4) {
     if (TNodoEsp* k = PrimeroDeTipo(g->PrimerHijo, nodo::kConjuncion)) {
       if (Lee(e, k, "que")) {
@@ -81,6 +119,17 @@ void GrupoNominalizado(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEs
         if (Lee(e, a, "lo") && que != nullptr && que->Tipo == nodo::kConjuncion && Lee(e, que, "que")) {
           PonerIngles(e, a, "what");
           que->Oculto = 1;
+        } else if (!Lee(e, a, "lo") && que != nullptr && que->Tipo == nodo::kConjuncion &&
+                   RelativoDeSujetoEnSubjuntivo(e, relativa, a->Siguiente)) {
+          // "el que llegue tarde", "los que lleguen tarde": someone not yet
+          // known who will do it; English says it in the present.
+          if (plural) {
+            PonerIngles(e, a, "those");
+            PonerIngles(e, que, "who");
+          } else {
+            PonerIngles(e, a, "whoever");
+            que->Oculto = 1;
+          }
         } else {
           a->TextoDespues.AssignPChar(plural ? "ones" : "one");
         }

@@ -169,6 +169,39 @@ TEST_F(RelativasConQue, ElQueHeadsANounGroupOfKindOne) {
   EXPECT_EQ(grupo.get()->UltimaPalabra, 3);
 }
 
+// At the start of a sentence, "el que" before a clause without a subject of
+// its own stands for the one who does it (head type 3) when the clause is
+// in the indicative, or in the subjunctive before a future: "venga" is then
+// the subjunctive of "venir", not the present of "vengar". A subjunctive
+// before another main verb, or a verb of another person, stays a fact.
+TEST_F(RelativasConQue, ElQueWithoutASubjectOfItsOwnIsAPerson) {
+  struct Caso {
+    const char* oracion;
+    uint8_t tipo;
+    bool subjuntivo;
+  };
+  for (const Caso& c : {Caso{"El que venga ser\xe1 bienvenido.", 3, true},
+                        Caso{"El que canta es mi hermano.", 3, false},
+                        Caso{"El que venga es bueno.", 2, false},
+                        Caso{"El que no vengas me molesta.", 2, false},
+                        Caso{"El que Juan venga es bueno.", 2, false}}) {
+    SCOPED_TRACE(c.oracion);
+    Oracion(c.oracion);
+    TArgumentosDeGrupoNominal a;
+    a.ModoRelativo = 1;
+    TNodoPropio grupo(e_, ReconocerGrupoConConcordancia(dic_->Contexto(), e_, 0, a));
+    ASSERT_NE(grupo.get(), nullptr);
+    SCOPED_TRACE(Volcado(grupo.get()));
+    EXPECT_EQ(grupo.get()->MarcaDeFrase, 1);
+    EXPECT_EQ(grupo.get()->PrimerHijo->Siguiente->TipoSemantico, c.tipo);
+    const TNodoEsp* v = BuscarVerboDeClausula(Primero(grupo.get(), nodo::kClausula));
+    ASSERT_NE(v, nullptr);
+    if (c.tipo == 3) {
+      EXPECT_EQ(EsSubjuntivoLectura(e_, v->PrimeraPalabra, v->LecturaElegida), c.subjuntivo);
+    }
+  }
+}
+
 // "en la cual vivo": preposition, relative pronoun and hidden feminine
 // head, then the clause; the head is "a place" (4) after "en".
 TEST_F(RelativasConQue, APrepositionWithLaCualHeadsTheClause) {

@@ -6,6 +6,7 @@
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_english/parser/VerbReadingTests.h"
+#include "qtxpro/engine/spanish_english/parser/WordNodes.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
 
@@ -44,6 +45,46 @@ TEST(VerbReadingPreference, ScoresDecideAndATieKeepsTheCurrentReading) {
   EXPECT_TRUE(PreferirLecturaVerbal(o.Estado(), 0, 1, 2, x));
   x.TiempoPedido = 9;
   EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 2, x));
+}
+
+// "quiero a mi madre": the personal "a" before a person takes the record
+// whose object is a person ("love"); a thing, an object without the "a",
+// or two records alike leave the choice to the scores (a tie keeps "want").
+TEST(VerbReadingPreference, ThePersonalABeforeAPersonTakesTheRecordForPersons) {
+  prueba::OracionEspanolaDePrueba o;
+  o.Palabra("quiero", {{.Letra = 'J', .Subcategoria = 5, .Espanol = "querer", .Ingles = "want", .Tiempo = 1,
+                        .Persona = 1},
+                       {.Letra = 'J', .Subcategoria = 5, .Espanol = "querer", .Ingles = "love", .Tiempo = 1,
+                        .Persona = 1, .Genero = 3}});
+  o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
+  struct Caso {
+    const char* nombre;
+    uint8_t tipoDeFrase;
+    bool conA;
+    uint8_t tipoSemantico;
+    bool amar;
+  };
+  for (const Caso& c : {Caso{"a mi madre", nodo::kFrasePronominal, true, 3, true},
+                        Caso{"a mi madre, once marked", nodo::kAConFraseNominal, true, 3, true},
+                        Caso{"a la casa", nodo::kFrasePronominal, true, 1, false},
+                        Caso{"mi madre", nodo::kFraseNominal, false, 3, false}}) {
+    SCOPED_TRACE(c.nombre);
+    TNodoPropio objeto(o.Estado(), CrearNodo(o.Estado(), c.tipoDeFrase, 0));
+    if (c.conA) AgregarHijo(objeto.get(), CrearHojaDePalabra(o.Estado(), nodo::kPreposicion, 1, 0));
+    objeto.get()->TipoSemantico = c.tipoSemantico;
+    TContextoDePreferencia x;
+    x.TipoDeClausula = 2;
+    x.Objeto = objeto.get();
+    EXPECT_EQ(PreferirLecturaVerbal(o.Estado(), 0, 1, 0, x), c.amar);
+    EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 0, 1, x));
+  }
+  o.Lectura(0, 0).Genero = 3;  // both records for persons: nothing to choose
+  TNodoPropio objeto(o.Estado(), CrearNodo(o.Estado(), nodo::kFrasePronominal, 0));
+  AgregarHijo(objeto.get(), CrearHojaDePalabra(o.Estado(), nodo::kPreposicion, 1, 0));
+  objeto.get()->TipoSemantico = 3;
+  TContextoDePreferencia x;
+  x.Objeto = objeto.get();
+  EXPECT_FALSE(PreferirLecturaVerbal(o.Estado(), 0, 1, 0, x));
 }
 
 // The early answers and the scores, each on a pair of readings of one word:
