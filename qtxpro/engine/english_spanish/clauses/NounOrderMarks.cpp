@@ -133,7 +133,11 @@ bool ComplementoDeNombreDeCantidad(TRegGlobalIng* e, int32_t i, int32_t p) {
   }
   if (!EsTraduccionAcepcion(e, p, e->AcepcionElegida[p], "de")) return false;
   static constexpr uint8_t kCampoDeMedidas = ':';
-  if (ObtenerCampoTematicoAcepcion(e, p - 1, e->AcepcionElegida[p - 1]) == kCampoDeMedidas) return true;
+  // A percentage is a share of the people or things named, which keep their
+  // article: "el diez por ciento de los votantes".
+  if (ObtenerCampoTematicoAcepcion(e, p - 1, e->AcepcionElegida[p - 1]) == kCampoDeMedidas) {
+    return !Dice(e, p - 1, "percent") && !Dice(e, p - 1, "%");
+  }
   static constexpr const char* kNombres[] = {
       "number", "amount",  "quantity", "group",    "kind",     "sort",
       "type",   "variety", "dozen",    "hundred",  "thousand", "million",
