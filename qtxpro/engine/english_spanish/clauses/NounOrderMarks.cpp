@@ -121,14 +121,31 @@ struct TUltimos {
   }
 };
 
-// "the number of cars", "a glass of water": the noun after the "de" of a noun
-// of quantity or kind says what is counted and takes no article of its own.
+// "the number of cars", "a glass of water", "a kilo of fresh rice": the noun after
+// the "de" of a noun of quantity or kind, of a unit of measure or of a container
+// or portion says what is counted or measured and takes no article of its own
+// (adjectives may stand between). After other nouns the complement keeps it
+// ("el precio del pan"): Spanish writes it for a complement that names a referent.
 bool ComplementoDeNombreDeCantidad(TRegGlobalIng* e, int32_t i, int32_t p) {
-  if (p < 1 || p != i - 1 || e->LetrasAsignadas[p - 1] != 'H') return false;
+  if (p < 1 || p >= i || e->LetrasAsignadas[p - 1] != 'H') return false;
+  for (int32_t a = p + 1; a < i; ++a) {
+    if (e->LetrasAsignadas[a] != 'A') return false;
+  }
   if (!EsTraduccionAcepcion(e, p, e->AcepcionElegida[p], "de")) return false;
+  static constexpr uint8_t kCampoDeMedidas = ':';
+  // A percentage is a share of the people or things named, which keep their
+  // article: "el diez por ciento de los votantes".
+  if (ObtenerCampoTematicoAcepcion(e, p - 1, e->AcepcionElegida[p - 1]) == kCampoDeMedidas) {
+    return !Dice(e, p - 1, "percent") && !Dice(e, p - 1, "%");
+  }
   static constexpr const char* kNombres[] = {
-      "number", "amount",  "quantity", "group",    "kind",    "sort",
-      "type",   "variety", "dozen",    "hundred",  "thousand", "million"};
+      "number", "amount",  "quantity", "group",    "kind",     "sort",
+      "type",   "variety", "dozen",    "hundred",  "thousand", "million",
+      // containers and portions
+      "glass",  "cup",     "mug",      "bottle",   "jar",      "can",
+      "box",    "bag",     "packet",   "carton",   "bowl",     "plate",
+      "pot",    "bucket",  "basket",   "spoonful", "handful",  "drop",
+      "piece",  "slice",   "loaf",     "bar",      "pinch",    "sheet"};
   return std::any_of(std::begin(kNombres), std::end(kNombres),
                      [&](const char* n) { return Dice(e, p - 1, n); });
 }

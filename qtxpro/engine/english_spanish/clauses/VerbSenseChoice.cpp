@@ -61,7 +61,11 @@ bool AdjetivoNoParticipioTras(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t
 int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t p,
                         int32_t claseAdjetivo) {
   const int32_t s = p >= 0 && p < ContarCategoriasDesde(e->LetrasAsignadas, 0) ? e->AcepcionElegida[p] : 0;
-  if (!EsTextoInglesAcepcion(e, p, s, "be") || !EsPalabraIndeterminada(e, p, 'K') ||
+  // "he's tired": the rule that read "'s" as "is" rather than "has" pinned its
+  // first "be" sense; ser or estar is still open, as it is for "is".
+  const bool isContraido = e->LetraLexica[p] == 'K' && e->AcepcionPreseleccionada[p] == s &&
+                           EsTextoDeTokenPalabra(e, p, "'s");
+  if (!EsTextoInglesAcepcion(e, p, s, "be") || !(EsPalabraIndeterminada(e, p, 'K') || isContraido) ||
       p == e->PalabraFijada || p == e->PosicionSerOEstar) {
     return 0;
   }
@@ -76,7 +80,10 @@ int32_t ElegirSerOEstar(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_
     // So is "was" with "ser" before a predicate adjective: "era rojo".
     tiempo = kTiempoImperfecto;
   }
+  // The pinned sense would answer every search: the senses of "be" are looked through.
+  if (isContraido) e->AcepcionPreseleccionada[p] = kAcepcionPendiente;
   const uint8_t f = BuscarAcepcionPorTraduccion(e, p, verbo, 'K');
+  if (isContraido) e->AcepcionPreseleccionada[p] = static_cast<uint8_t>(f == kSinAcepcion ? s : f);
   if (f == kSinAcepcion) return 0;
   TAcepcion* origen = AcepcionDePalabra(e, p, s);
   TAcepcion* destino = AcepcionDePalabra(e, p, f);

@@ -84,11 +84,13 @@ int32_t InfinitivoSinTo(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
     if (!trasNot || !InfinitivoTras(ctx, e, v + 1)) return kSeguir;
     inicio = v + 1;
   }
-  // "run errands": a word after "run" that can be a noun is its object. So it
-  // is after "need" unless "not" makes "need" the modal: "we need water",
-  // "he need not go".
-  const bool objeto = EsTexto(e, v, "run") || (EsTexto(e, v, "need") && inicio == v);
-  if (objeto && PuedeSerCategoria(ctx, e, inicio + 1, 'H', 0)) return kSeguir;
+  // "run errands": a word after "run" that can be a noun is its object.
+  // "need" is the modal only with "not" after it ("he need not go"); without
+  // it "need" takes an object, and a word after it that also reads as a verb
+  // is the object's adjective or noun: "we need water", "we need clean water",
+  // "they need warm clothes".
+  if (EsTexto(e, v, "need") && inicio == v) return kSeguir;
+  if (EsTexto(e, v, "run") && PuedeSerCategoria(ctx, e, inicio + 1, 'H', 0)) return kSeguir;
   if (c == v + 1 && trasNot) {
     ConfirmarPalabraSinCategoria(ctx, e);
     PonerModoDePersonaAcepcion(e, v, elegida, 1);

@@ -213,6 +213,7 @@ TEST(NounOrderMarks, ANounCountedByANounOfQuantityTakesNoArticle) {
     uint8_t marca;
   } casos[] = {
       {"number", de, 0}, {"amount", de, 0}, {"group", de, 0}, {"kind", de, 0},
+      {"glass", de, 0},  {"bottle", de, 0}, {"piece", de, 0}, {"drop", de, 0},
       {"price", de, 1},  {"number", para, 1},
   };
   for (const Caso& c : casos) {
@@ -224,6 +225,30 @@ TEST(NounOrderMarks, ANounCountedByANounOfQuantityTakesNoArticle) {
                   {"is", Verbo("ser", 0, "be"), 'V'}});
     AplicarReglasThanDearBoth(nullptr, o.Estado());
     EXPECT_EQ(Marca(o, 3), c.marca) << c.nucleo << " " << c.preposicion.Ingles;
+  }
+}
+
+// "A kilo of fresh rice is cheap.": a unit of measure (its subject field says so, whatever its
+// word) measures the noun after its "de", adjectives between or not; a head of no such field
+// and off the list leaves the complement its subject's article, and so does a percentage,
+// a share of the things named ("El diez por ciento de los votantes").
+TEST(NounOrderMarks, ANounMeasuredByAUnitTakesNoArticlePastItsAdjectives) {
+  const struct {
+    const char* nucleo;
+    uint8_t campo;
+    uint8_t marca;
+  } casos[] = {{"kilo", ':', 0}, {"kilo", 0, 1}, {"percent", ':', 1}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    Construir(o, {{"A", {.Letra = 'I', .Traduccion = "un", .Subcategoria = 2}, 'A'},
+                  {c.nucleo, Nombre("cosa"), 'S'},
+                  {"of", {.Letra = 'G', .Traduccion = "de", .Ingles = "of"}, ' '},
+                  {"fresh", {.Letra = 'A', .Traduccion = "fresco", .Subcategoria = 1}, ' '},
+                  {"rice", Nombre("arroz"), 'S'},
+                  {"is", Verbo("ser", 0, "be"), 'V'}});
+    o.Sentido(1, 0).CampoTematico = c.campo;
+    AplicarReglasThanDearBoth(nullptr, o.Estado());
+    EXPECT_EQ(Marca(o, 4), c.marca) << c.nucleo << " field " << int{c.campo};
   }
 }
 

@@ -92,6 +92,24 @@ TEST(SerOEstar, PinnedFixedOrOtherVerbsAreLeftAlone) {
   EXPECT_EQ(otro.Estado()->AcepcionElegida[0], kSinAcepcion);
 }
 
+// "He's tired.": the "'s" a rule read as "is" comes pinned on its "ser" sense; ser or estar is
+// still open for it, and the pin moves to the sense chosen. Another word pinned on "ser" keeps it.
+TEST(SerOEstar, AContractedIsPinnedOnSerStillTakesEstar) {
+  for (const char* forma : {"'s", "is"}) {
+    OracionDePrueba o;
+    const int32_t p = Be(o, forma, 1);
+    o.Palabra("tired", {{.Letra = 'A', .Subcategoria = 1}});
+    TRegGlobalIng* e = o.Estado();
+    e->LetraLexica[p] = 'K';
+    e->AcepcionPreseleccionada[p] = 0;
+    e->AcepcionElegida[p] = 0;
+    ElegirSerOEstar(nullptr, e, p, 1);
+    const bool contraido = std::string(forma) == "'s";
+    EXPECT_EQ(e->AcepcionElegida[p], contraido ? 1 : 0) << forma;
+    EXPECT_EQ(e->AcepcionPreseleccionada[p], contraido ? 1 : 0) << forma;
+  }
+}
+
 TEST(SerOEstar, ReDecidingFromEstarToSerKeepsThePreterite) {
   // "were written": a first reading as estar made the preterite an imperfect; the
   // copula unpinned and chosen again as ser is "fueron", not "eran".

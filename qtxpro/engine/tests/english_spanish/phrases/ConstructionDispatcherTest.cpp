@@ -48,7 +48,7 @@ TEST(ConstructionDispatcher, WithoutAVerbOnlyTheEndStepsRun) {
   EXPECT_EQ(e->ValorExpresionesCandidatas, 0) << "no expression anchored";
 }
 
-TEST(ConstructionDispatcher, BareInfinitiveAfterComeNeedDareButNotRunOrNeedWithAnObject) {
+TEST(ConstructionDispatcher, BareInfinitiveAfterComeNeedNotDareButNotRunOrBareNeed) {
   const struct {
     const char* caso;
     const char* verbo;
@@ -66,6 +66,8 @@ TEST(ConstructionDispatcher, BareInfinitiveAfterComeNeedDareButNotRunOrNeedWithA
        8, 2, ""},
       {"they will run errands", "run", VerboEn(4, "v", 6), false, "errands", 0, 0, ""},
       {"we need water: its object", "need", VerboEn(1, "v", 4), false, "water", 0, 0, ""},
+      {"we need clean water: without not, no modal, and no noun reading is asked", "need",
+       VerboEn(1, "v", 4), false, "clean", 0, 0, ""},
   };
   for (const auto& k : casos) {
     Clausula c;
@@ -78,6 +80,9 @@ TEST(ConstructionDispatcher, BareInfinitiveAfterComeNeedDareButNotRunOrNeedWithA
     if (siguiente == "see" || siguiente == "go") {
       c.o.Palabra(k.siguiente, {VerboEn(1, "v", 6)});
       c.o.Palabra("us", {{.Letra = 'F'}});
+    } else if (siguiente == "clean") {
+      c.o.Palabra(k.siguiente, {VerboEn(1, "v", 6), {.Letra = 'A', .Subcategoria = 11}});
+      c.o.Palabra("water", {{.Letra = 'H'}});
     } else {
       c.o.Palabra(k.siguiente, {{.Letra = 'H', .Numero = 2}, VerboEn(1, "v", 6)});
     }
