@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -318,6 +319,14 @@ int32_t TTira::CompareTextAnyApostrophe(const char* s) const {
     if (b == 0) return 0;
   }
   if (apostrophe < 0) return result;
+  // Every variant stands at the apostrophe's place, after a part the plain
+  // compare found equal: where the text holds none of them there, each one
+  // differs there and the last one tried gives the answer, with no compare.
+  const auto there = FoldAscii(static_cast<unsigned char>(text[apostrophe]));
+  if (std::find(std::begin(kApostropheVariants), std::end(kApostropheVariants), there) ==
+      std::end(kApostropheVariants)) {
+    return static_cast<int32_t>(there) - static_cast<int32_t>(std::end(kApostropheVariants)[-1]);
+  }
   for (unsigned char variant : kApostropheVariants) {
     if (result == 0) break;
     result = CompareFolded(text, s, apostrophe, variant);

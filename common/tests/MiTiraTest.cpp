@@ -151,6 +151,8 @@ TEST(TTira, CompareGivesTheSignOfTheFirstDifference) {
       {"a\x92z", "a'z", 0},
       {"a'z", "a'b", '\'' - 0x60},        // the text's own apostrophe differs from each variant
       {"o\x92", "o'clock", 0x92 - 0x60},
+      {"a`z", "a'b", 'Z' - 'B'},          // the last variant matches: the rest decides
+      {"a\x91", "a'", 0},
   };
   for (const Orden& o : ordenes) {
     EXPECT_EQ(Holding(o.text, 32, 1).CompareTextAnyApostrophe(o.literal), o.result)

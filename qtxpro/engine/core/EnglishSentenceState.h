@@ -1121,15 +1121,19 @@ inline int32_t ContarPalabrasDeOracion(const TRegGlobalIng* estado) {
   return estado->AcepcionesPorPalabra->Count;
 }
 // The sense list of word i, or null outside the sentence.
+// A list's Count never exceeds its 16-bit Limit, so an index below Count is
+// read from the array directly, without the list's own range check again.
 inline TColeccion* AcepcionesDePalabra(const TRegGlobalIng* estado, int32_t i) {
-  if (i < 0 || i >= ContarPalabrasDeOracion(estado)) return nullptr;
-  return static_cast<TColeccion*>(estado->AcepcionesPorPalabra->ObtenerEn(static_cast<uint16_t>(i)));
+  if (estado == nullptr) return nullptr;
+  const TColeccion* palabras = estado->AcepcionesPorPalabra;
+  if (palabras == nullptr || i < 0 || i >= palabras->Count) return nullptr;
+  return static_cast<TColeccion*>(palabras->Items[i]);
 }
 // Sense j of word i, or null when either is out of range.
 inline TAcepcion* AcepcionDePalabra(const TRegGlobalIng* estado, int32_t i, int32_t j) {
   TColeccion* acepciones = AcepcionesDePalabra(estado, i);
   if (acepciones == nullptr || j < 0 || j >= acepciones->Count) return nullptr;
-  return static_cast<TAcepcion*>(acepciones->ObtenerEn(static_cast<uint16_t>(j)));
+  return static_cast<TAcepcion*>(acepciones->Items[j]);
 }
 
 }  // namespace parlino

@@ -100,35 +100,53 @@ inline bool EsTextoDeSigno(const TTira& texto) {
 
 }  // namespace detalle_categoria
 
-// Whether an open word has no sense of the letter (nor, where the rules
-// take one for 'L', a participle adjective), so that the test can only
-// answer no and change nothing: the full test would pass over every sense
-// without a call. A letter A to Z is a sense's code from 'A', so the senses
-// are compared by code. The comma and 'N' read senses by their texts, and a
-// fixed word answers by its fixed letter: those are left to the full test.
+// Where the scan of an open word for a letter can begin: -1 when the word
+// has no sense of the letter (nor, where the rules take one for 'L', a
+// participle adjective), so that the test can only answer no and change
+// nothing; otherwise the first sense that can fit, every sense before it
+// being one the full scan would pass over. A letter A to Z is a sense's code
+// from 'A', so the senses are compared by code. The comma and 'N' read senses
+// by their texts, and a fixed word answers by its fixed letter: those begin
+// at the first sense and are left to the full test.
+inline int32_t PrimeraAcepcionDeLaLetra(const TRegGlobalIng* estado, int32_t p, char pedida,
+                                        const TReglasDeCategoria& reglas) {
+  const TColeccion* acepciones = AcepcionesDePalabra(estado, p);
+  if (acepciones == nullptr || estado->LetraLexica[p] != kLetraAbierta) return 0;
+  const char letra = pedida == 'L' || pedida == 'M' ? 'K' : pedida;
+  if (letra < 'A' || letra > 'Z' || letra == 'N') return 0;
+  const auto codigo = static_cast<uint8_t>(letra - 'A');
+  void* const* items = acepciones->Items;
+  const int32_t cuantas = acepciones->Count;
+  auto registro = [items](int32_t j) -> const TRegAcepcion& {
+    return static_cast<const TAcepcion*>(items[j])->Registro();
+  };
+  if (reglas.participioSobreAdjetivo && pedida == 'L') {
+    for (int32_t j = 0; j < cuantas; ++j) {
+      const TRegAcepcion& r = registro(j);
+      if (r.Categoria == codigo || detalle_categoria::EsParticipioAdjetivo(r)) return j;
+    }
+    return -1;
+  }
+  for (int32_t j = 0; j < cuantas; ++j) {
+    if (registro(j).Categoria == codigo) return j;
+  }
+  return -1;
+}
+
 inline bool SinAcepcionDeLaLetra(const TRegGlobalIng* estado, int32_t p, char pedida,
                                  const TReglasDeCategoria& reglas) {
-  const TColeccion* acepciones = AcepcionesDePalabra(estado, p);
-  if (acepciones == nullptr || estado->LetraLexica[p] != kLetraAbierta) return false;
-  const char letra = pedida == 'L' || pedida == 'M' ? 'K' : pedida;
-  if (letra < 'A' || letra > 'Z' || letra == 'N') return false;
-  const auto codigo = static_cast<uint8_t>(letra - 'A');
-  const bool participio = reglas.participioSobreAdjetivo && pedida == 'L';
-  for (int32_t j = 0; j < acepciones->Count; ++j) {
-    const TRegAcepcion& r = static_cast<const TAcepcion*>(acepciones->Items[j])->Registro();
-    if (r.Categoria == codigo || (participio && detalle_categoria::EsParticipioAdjetivo(r))) return false;
-  }
-  return true;
+  return PrimeraAcepcionDeLaLetra(estado, p, pedida, reglas) < 0;
 }
 
 // `comparar(sense record, decided)` is the twin's own condition on a sense;
 // `decided` is true on the path of a word fixed with a preselected sense.
-// On true, AcepcionEncontrada holds the chosen sense.
+// On true, AcepcionEncontrada holds the chosen sense. `desde` is where the
+// scan of the senses may begin (PrimeraAcepcionDeLaLetra).
 template <typename Comparar>
 [[gnu::noinline]] bool ProbarCategoriaCompleta(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                                int32_t p, char letra,
                                                const TReglasDeCategoria& reglas,
-                                               Comparar&& comparar) {
+                                               Comparar&& comparar, int32_t desde = 0) {
   using namespace detalle_categoria;
   const char pedida = letra;
   if (letra == 'L' || letra == 'M') letra = 'K';
@@ -211,7 +229,7 @@ template <typename Comparar>
   // Only the verb letters ask more of a sense than its letter.
   const bool pideVerbo = pedida == 'K' || pedida == 'L' || pedida == 'M';
   int32_t elegida = -1;
-  for (int32_t j = 0; j < cuantas; ++j) {
+  for (int32_t j = desde; j < cuantas; ++j) {
     const TRegAcepcion& r = registro(j);
     if (letra == ',') {
       if (!EsPuntuacionDeComa(r.TextoIngles)) continue;
@@ -252,9 +270,10 @@ template <typename Comparar>
 inline bool ProbarCategoria(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t p,
                             char letra, const TReglasDeCategoria& reglas, Comparar&& comparar) {
   if (reglas.contarConsulta) ContarConsulta(estado);
-  if (SinAcepcionDeLaLetra(estado, p, letra, reglas)) return false;
+  const int32_t desde = PrimeraAcepcionDeLaLetra(estado, p, letra, reglas);
+  if (desde < 0) return false;
   return ProbarCategoriaCompleta(contexto, estado, p, letra, reglas,
-                                 std::forward<Comparar>(comparar));
+                                 std::forward<Comparar>(comparar), desde);
 }
 
 }  // namespace parlino
