@@ -29,6 +29,10 @@ namespace {
 
 constexpr uint8_t kNinguna = 255;
 constexpr uint8_t kPendiente = 250;
+// The copulative verbs ("ser", "estar", "parecer") are filed under 6; 5 is a
+// verb used with or without an object ("creer", "comer"), which is no reason
+// to give way to another verb that shares the form ("creo": crear).
+constexpr uint8_t kCopulativo = 6;
 
 bool Igual(const char* a, const char* b) { return CompararConApostrofos(a, b) == 0; }
 
@@ -403,7 +407,7 @@ bool PreferirLecturaVerbal(const TRegGlobalEsp* ec, int32_t p, int32_t candidata
   }
   for (Puntos* s : ambas) {
     const TLecturaEsp& l = *s->l;
-    if (l.Subcategoria == 5 && !EsVerboConCliticoReflexivo(e, p, s->r)) s->puntos -= 2;
+    if (l.Subcategoria == kCopulativo && !EsVerboConCliticoReflexivo(e, p, s->r)) s->puntos -= 2;
     if (x.PreferenciaPronominal) {
       if (l.SePronominal == 0) s->puntos -= 10;
       if (l.SegundoRasgo > 7) s->puntos += 5;
@@ -555,7 +559,7 @@ bool PuedeSerVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
       x.TipoDeClausula = tipoDeClausula;
       x.TipoDeSujeto = sujeto.Tipo;
       x.CampoDeSujeto = sujeto.Campo;
-      tomar = (restriccion && !restriccionElegida) || (sel.Subcategoria == 5 && l.Subcategoria != 5) ||
+      tomar = (restriccion && !restriccionElegida) || (sel.Subcategoria == kCopulativo && l.Subcategoria != kCopulativo) ||
               (sujeto.Hay && EsSubjuntivo(sel.TiempoVerbal) && sel.Persona != sujeto.Persona &&
                l.Persona == sujeto.Persona) ||
               PreferirLecturaVerbal(e, p, r, s, x);
@@ -650,7 +654,7 @@ bool ElegirVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, in
       x.CampoDeObjeto = campoDeObjeto;
       x.CampoDeSujeto = sujeto.Campo;
       x.TipoDeSujeto = sujeto.Tipo;
-      tomar = (sel.Subcategoria == 5 && l.Subcategoria != 5) || PreferirLecturaVerbal(e, p, r, s, x);
+      tomar = (sel.Subcategoria == kCopulativo && l.Subcategoria != kCopulativo) || PreferirLecturaVerbal(e, p, r, s, x);
     }
     if (tomar) {
       e->LecturaSeleccionada = static_cast<uint8_t>(r);
