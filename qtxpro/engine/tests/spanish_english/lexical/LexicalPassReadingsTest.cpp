@@ -146,5 +146,20 @@ TEST_F(LexicalPassReadings, DeterminerAdjectivesAreArticleLike) {
   EXPECT_FALSE(EsArticuloODeterminante(dic_->Contexto(), e_, 5, 0)) << "grandes";
 }
 
+// "las cosas" reads as article and noun or as clitic and verb (coser), one
+// word either way; after "todas" the article is the expression's own.
+TEST_F(LexicalPassReadings, AnArticleHeldByAnExpressionStaysApartFromTheNextWord) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Veo todas las cosas");
+  EXPECT_EQ(Fichas(e_->FichasDeTrabajo), (std::vector<std::string>{"Veo", "todas", "las", "cosas"}));
+  bool expresion = false;
+  for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 1); ++r) {
+    if (LecturaDePalabra(e_, 1, r)->LongitudDeExpresion == 1) expresion = true;
+  }
+  EXPECT_TRUE(expresion) << "todas las";
+  Analizar("Veo las cosas");
+  EXPECT_EQ(Fichas(e_->FichasDeTrabajo), (std::vector<std::string>{"Veo", "las cosas"}));
+}
+
 }  // namespace
 }  // namespace parlino
