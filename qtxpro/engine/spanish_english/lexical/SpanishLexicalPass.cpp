@@ -350,13 +350,8 @@ void LeerPalabra(TArchivosDiccionario* contexto, TRegGlobalEsp* e, int32_t a,
   TPalabraEnCurso w{contexto, e, e->TablaOriginal->Count, lecturas, clase};
   bool variasPalabras = false;
   if (!TokenTieneDigito(e, a)) {
-    // An article that an expression of the words before already holds
-    // ("todas las", "todos los") opens no group of clitic and verb with the
-    // next word: joined, it took the expression apart ("todas las cosas").
-    const bool articulo = Igual(textoDePalabra.c_str(), "la") || Igual(textoDePalabra.c_str(), "las") ||
-                          Igual(textoDePalabra.c_str(), "lo") || Igual(textoDePalabra.c_str(), "los");
     const bool cubiertaPorExpresion =
-        (Igual(textoDePalabra.c_str(), "no") || articulo) && HayExpresionQueAlcanza(e, w.Palabra);
+        Igual(textoDePalabra.c_str(), "no") && HayExpresionQueAlcanza(e, w.Palabra);
     if (!cubiertaPorExpresion && TokenPuedeSerFormaVerbal(contexto, e, a))
       AnalizarFormaVerbal(contexto, e, a, variasPalabras, lecturas, clase);
   }

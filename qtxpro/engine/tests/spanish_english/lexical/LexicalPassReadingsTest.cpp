@@ -147,7 +147,8 @@ TEST_F(LexicalPassReadings, DeterminerAdjectivesAreArticleLike) {
 }
 
 // "las cosas" reads as article and noun or as clitic and verb (coser), one
-// word either way; after "todas" the article is the expression's own.
+// word either way; after "todas" the article is the expression's own when
+// the next word can be its noun.
 TEST_F(LexicalPassReadings, AnArticleHeldByAnExpressionStaysApartFromTheNextWord) {
   ASSERT_TRUE(dic_->Abierto());
   Analizar("Veo todas las cosas");
@@ -159,6 +160,9 @@ TEST_F(LexicalPassReadings, AnArticleHeldByAnExpressionStaysApartFromTheNextWord
   EXPECT_TRUE(expresion) << "todas las";
   Analizar("Veo las cosas");
   EXPECT_EQ(Fichas(e_->FichasDeTrabajo), (std::vector<std::string>{"Veo", "las cosas"}));
+  Analizar("todos los odian");
+  EXPECT_EQ(Fichas(e_->FichasDeTrabajo), (std::vector<std::string>{"todos", "los odian"}))
+      << "before a verb that is no noun the article is the clitic";
 }
 
 }  // namespace
