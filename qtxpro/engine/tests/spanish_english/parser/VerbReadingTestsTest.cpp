@@ -264,14 +264,14 @@ TEST(VerbReadingTests, AnExpressionSlotGovernsAQueClauseByItsOwnLastWord) {
 
 TEST(VerbReadingTests, ChoosingTheBestVerbReading) {
   prueba::OracionEspanolaDePrueba o;
-  o.Palabra("anda", {{.Letra = 'J', .Subcategoria = 6, .Espanol = "andar", .Tiempo = 1, .Persona = 3},
+  o.Palabra("anda", {{.Letra = 'J', .Subcategoria = 5, .Espanol = "andar", .Tiempo = 1, .Persona = 3},
                      {.Letra = 'J', .Subcategoria = 9, .Espanol = "andar", .Tiempo = 1, .Persona = 3},
                      {.Letra = 'J', .Subcategoria = 9, .Espanol = "andar", .Tiempo = 9, .Persona = 2}});
   uint8_t persona = 0;
   uint8_t marca = 0;
   TPeticionDeVerbo q;
   ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
-  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 1) << "a copulative reading gives way";
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 1) << "a reading of subcategory 5 gives way";
   EXPECT_EQ(persona, 3);
   q.Tiempo = 9;
   ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
@@ -281,24 +281,27 @@ TEST(VerbReadingTests, ChoosingTheBestVerbReading) {
   EXPECT_FALSE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
 }
 
-// A verb used with or without an object (5) is no copulative: it keeps the
-// word against another verb of the same form, in both choices.
-TEST(VerbReadingTests, AVerbOfBothUsesDoesNotGiveWayLikeACopulative) {
-  prueba::OracionEspanolaDePrueba o;
-  o.Palabra("creo", {{.Letra = 'J', .Subcategoria = 5, .Espanol = "creer", .Tiempo = 1, .Persona = 1},
-                     {.Letra = 'J', .Subcategoria = 1, .Espanol = "crear", .Tiempo = 1, .Persona = 1}});
-  uint8_t persona = 0;
-  uint8_t marca = 0;
-  TPeticionDeVerbo q;
-  ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
-  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 0);
-  ASSERT_TRUE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 0, persona, marca, false, false, 0,
-                                       false, -1, false));
-  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 0);
-  o.Lectura(0, 0).Subcategoria = 6;
-  ASSERT_TRUE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 0, persona, marca, false, false, 0,
-                                       false, -1, false));
-  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 1) << "a copulative gives way";
+// A reading of subcategory 5 gives way to another reading of its own verb
+// ("alegro": alegrarse), not to another verb of the same form ("creo").
+TEST(VerbReadingTests, ASubcategory5ReadingGivesWayOnlyWithinItsOwnVerb) {
+  struct Caso {
+    const char* otro;
+    int32_t elegida;
+  };
+  for (const Caso& c : {Caso{"crear", 0}, Caso{"creerse", 1}, Caso{"creer en", 0}}) {
+    SCOPED_TRACE(c.otro);
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("creo", {{.Letra = 'J', .Subcategoria = 5, .Espanol = "creer", .Tiempo = 1, .Persona = 1},
+                       {.Letra = 'J', .Subcategoria = 8, .Espanol = c.otro, .Tiempo = 1, .Persona = 1}});
+    uint8_t persona = 0;
+    uint8_t marca = 0;
+    TPeticionDeVerbo q;
+    ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
+    EXPECT_EQ(o.Estado()->LecturaSeleccionada, c.elegida);
+    ASSERT_TRUE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 0, persona, marca, false, false, 0,
+                                         false, -1, false));
+    EXPECT_EQ(o.Estado()->LecturaSeleccionada, c.elegida);
+  }
 }
 
 TEST(VerbReadingTests, OpinionVerbsWithQue) {
