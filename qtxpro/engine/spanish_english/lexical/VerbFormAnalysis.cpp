@@ -863,6 +863,17 @@ bool AnalisisDeGrupo::Analizar(bool& variasPalabras, TColeccion* lecturas, uint8
   // verb reading would move behind the verb's token and strip it of every
   // reading but an adverb's ("Está casi listo." lost "listo").
   if (internos > 0 && s_ + internos == u_) return false;
+  // An article that an expression of the words before already holds
+  // ("todas las", "todos los") stays apart when the next word can be its
+  // noun: joined, the expression was taken apart ("todas las cosas", coser).
+  // Before a verb only it is still the clitic ("todos los odian").
+  if (u_ == s_ + 1 && w_ == 0 && !negada_ && EsArticuloClitico(y_) && HayExpresionQueAlcanza(e_, s_)) {
+    TColeccion nombres(5, 2);
+    LeerArticuloYNombre(&nombres, claseDeMayusculas);
+    const bool hayNombre = nombres.Count > 0;
+    LiberarLecturasDeColeccion(&nombres);
+    if (hayNombre) return false;
+  }
   TGrupoVerbalDeLectura grupo;
   grupo.ParDeCliticos = p_;
   grupo.DesplazamientoDelVerbo = static_cast<uint8_t>(u_ - s_);

@@ -580,7 +580,7 @@ class Constructor {
     sujeto.get()->Genero = 1;
     sujeto.get()->TipoSemantico = 0;
     uint8_t marca = 0;
-    if (PuedeSerVerboConcordante(ctx_, e_, pos_, sujeto.get(), grupo, persona, marca, false, false, tipo_, false,
+    if (PuedeSerVerboConcordante(ctx_, e_, pos_, sujeto.get(), grupo, persona, marca, true, false, tipo_, false,
                                  tiempo_ == 255 ? -1 : tiempo_, false)) {
       persona = otra;
     } else {

@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_english/parser/VerbReadingTests.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -29,6 +30,23 @@ namespace {
 
 constexpr uint8_t kNinguna = 255;
 constexpr uint8_t kPendiente = 250;
+
+// The headword without a pronominal "se" on its first word ("alegrarse de":
+// "alegrar de").
+std::string SinSePronominal(const char* forma) {
+  std::string t = forma == nullptr ? "" : forma;
+  const std::size_t fin = std::min(t.find(' '), t.size());
+  if (fin > 4 && t.compare(fin - 2, 2, "se") == 0) t.erase(fin - 2, 2);
+  return t;
+}
+
+// A reading of subcategory 5 gives way to (and scores below) another reading
+// of its own verb ("alegro": alegrarse), never another verb that only shares
+// the form ("creo": crear for creer).
+bool CedeLecturaDeClase5(const TLecturaEsp& elegida, const TLecturaEsp& otra) {
+  return elegida.Subcategoria == 5 && otra.Subcategoria != 5 &&
+         SinSePronominal(TextoDe(elegida.FormaEspanola)) == SinSePronominal(TextoDe(otra.FormaEspanola));
+}
 
 bool Igual(const char* a, const char* b) { return CompararConApostrofos(a, b) == 0; }
 
@@ -428,7 +446,7 @@ bool PreferirLecturaVerbal(const TRegGlobalEsp* ec, int32_t p, int32_t candidata
   }
   for (Puntos* s : ambas) {
     const TLecturaEsp& l = *s->l;
-    if (l.Subcategoria == 5 && !EsVerboConCliticoReflexivo(e, p, s->r)) s->puntos -= 2;
+    if (CedeLecturaDeClase5(l, *otra(s).l) && !EsVerboConCliticoReflexivo(e, p, s->r)) s->puntos -= 2;
     if (x.PreferenciaPronominal) {
       if (l.SePronominal == 0) s->puntos -= 10;
       if (l.SegundoRasgo > 7) s->puntos += 5;
@@ -580,7 +598,7 @@ bool PuedeSerVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
       x.TipoDeClausula = tipoDeClausula;
       x.TipoDeSujeto = sujeto.Tipo;
       x.CampoDeSujeto = sujeto.Campo;
-      tomar = (restriccion && !restriccionElegida) || (sel.Subcategoria == 5 && l.Subcategoria != 5) ||
+      tomar = (restriccion && !restriccionElegida) || CedeLecturaDeClase5(sel, l) ||
               (sujeto.Hay && EsSubjuntivo(sel.TiempoVerbal) && sel.Persona != sujeto.Persona &&
                l.Persona == sujeto.Persona) ||
               PreferirLecturaVerbal(e, p, r, s, x);
@@ -675,7 +693,7 @@ bool ElegirVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, in
       x.CampoDeObjeto = campoDeObjeto;
       x.CampoDeSujeto = sujeto.Campo;
       x.TipoDeSujeto = sujeto.Tipo;
-      tomar = (sel.Subcategoria == 5 && l.Subcategoria != 5) || PreferirLecturaVerbal(e, p, r, s, x);
+      tomar = CedeLecturaDeClase5(sel, l) || PreferirLecturaVerbal(e, p, r, s, x);
     }
     if (tomar) {
       e->LecturaSeleccionada = static_cast<uint8_t>(r);

@@ -146,5 +146,24 @@ TEST_F(LexicalPassReadings, DeterminerAdjectivesAreArticleLike) {
   EXPECT_FALSE(EsArticuloODeterminante(dic_->Contexto(), e_, 5, 0)) << "grandes";
 }
 
+// "las cosas" reads as article and noun or as clitic and verb (coser), one
+// word either way; after "todas" the article is the expression's own when
+// the next word can be its noun.
+TEST_F(LexicalPassReadings, AnArticleHeldByAnExpressionStaysApartFromTheNextWord) {
+  ASSERT_TRUE(dic_->Abierto());
+  Analizar("Veo todas las cosas");
+  EXPECT_EQ(Fichas(e_->FichasDeTrabajo), (std::vector<std::string>{"Veo", "todas", "las", "cosas"}));
+  bool expresion = false;
+  for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 1); ++r) {
+    if (LecturaDePalabra(e_, 1, r)->LongitudDeExpresion == 1) expresion = true;
+  }
+  EXPECT_TRUE(expresion) << "todas las";
+  Analizar("Veo las cosas");
+  EXPECT_EQ(Fichas(e_->FichasDeTrabajo), (std::vector<std::string>{"Veo", "las cosas"}));
+  Analizar("todos los odian");
+  EXPECT_EQ(Fichas(e_->FichasDeTrabajo), (std::vector<std::string>{"todos", "los odian"}))
+      << "before a verb that is no noun the article is the clitic";
+}
+
 }  // namespace
 }  // namespace parlino

@@ -312,7 +312,7 @@ TEST(VerbReadingTests, ChoosingTheBestVerbReading) {
   uint8_t marca = 0;
   TPeticionDeVerbo q;
   ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
-  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 1) << "a copulative reading gives way";
+  EXPECT_EQ(o.Estado()->LecturaSeleccionada, 1) << "a reading of subcategory 5 gives way";
   EXPECT_EQ(persona, 3);
   q.Tiempo = 9;
   ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
@@ -320,6 +320,29 @@ TEST(VerbReadingTests, ChoosingTheBestVerbReading) {
   q.Tiempo = -1;
   q.Multipalabra = true;
   EXPECT_FALSE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
+}
+
+// A reading of subcategory 5 gives way to another reading of its own verb
+// ("alegro": alegrarse), not to another verb of the same form ("creo").
+TEST(VerbReadingTests, ASubcategory5ReadingGivesWayOnlyWithinItsOwnVerb) {
+  struct Caso {
+    const char* otro;
+    int32_t elegida;
+  };
+  for (const Caso& c : {Caso{"crear", 0}, Caso{"creerse", 1}, Caso{"creer en", 0}}) {
+    SCOPED_TRACE(c.otro);
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("creo", {{.Letra = 'J', .Subcategoria = 5, .Espanol = "creer", .Tiempo = 1, .Persona = 1},
+                       {.Letra = 'J', .Subcategoria = 8, .Espanol = c.otro, .Tiempo = 1, .Persona = 1}});
+    uint8_t persona = 0;
+    uint8_t marca = 0;
+    TPeticionDeVerbo q;
+    ASSERT_TRUE(ElegirVerboConcordante(nullptr, o.Estado(), 0, q, persona, marca));
+    EXPECT_EQ(o.Estado()->LecturaSeleccionada, c.elegida);
+    ASSERT_TRUE(PuedeSerVerboConcordante(nullptr, o.Estado(), 0, nullptr, 0, persona, marca, false, false, 0,
+                                         false, -1, false));
+    EXPECT_EQ(o.Estado()->LecturaSeleccionada, c.elegida);
+  }
 }
 
 TEST(VerbReadingTests, OpinionVerbsWithQue) {
