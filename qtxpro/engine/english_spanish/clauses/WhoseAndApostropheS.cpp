@@ -318,6 +318,26 @@ class Whose {
   int32_t limite_;
 };
 
+// The letters the parse committed, read past its last committed word as none ('\0'): the
+// owner questions are said again from them once the clause is done.
+class LetrasConfirmadas {
+ public:
+  explicit LetrasConfirmadas(const TRegGlobalIng* e)
+      : e_(e),
+        total_(std::min(ContarPalabrasDeOracion(e), ContarCategoriasDesde(e->LetrasAsignadas, 0))) {}
+  char operator()(int32_t w) const { return w >= 0 && w < total_ ? e_->LetrasAsignadas[w] : '\0'; }
+  int32_t Total() const { return total_; }
+  // The first word from w on that is no adjective or noun: the word after a noun phrase's head.
+  int32_t TrasElNombre(int32_t w) const {
+    while ((*this)(w) == 'A' || (*this)(w) == 'H') ++w;
+    return w;
+  }
+
+ private:
+  const TRegGlobalIng* e_;
+  int32_t total_;
+};
+
 // The determiner class (as the target agreement knows it) whose forms "whose" takes from the
 // pronoun that closes an owner question: "this"/"these" este, "that"/"those" ese, "it"/"they"
 // the article; -1 for any other word.
@@ -354,13 +374,12 @@ uint8_t PersonaDelSujeto(TRegGlobalIng* e, int32_t w) {
 void DecirPreguntaPorElDueno(TRegGlobalIng* estado) {
   TRegGlobalIng* e = estado;
   if (e == nullptr) return;
-  const int32_t total = std::min(ContarPalabrasDeOracion(e), ContarCategoriasDesde(e->LetrasAsignadas, 0));
-  auto letra = [e, total](int32_t w) { return w >= 0 && w < total ? e->LetrasAsignadas[w] : '\0'; };
+  const LetrasConfirmadas letra(e);
+  const int32_t total = letra.Total();
   for (int32_t p = 0; p + 3 < total; ++p) {
     const int32_t sp = e->AcepcionElegida[p];
     if (letra(p) != 'A' || !EsTextoInglesAcepcion(e, p, sp, "whose") || letra(p - 1) == 'H') continue;
-    int32_t v = p + 1;
-    while (letra(v) == 'A' || letra(v) == 'H') ++v;
+    const int32_t v = letra.TrasElNombre(p + 1);
     const int32_t nucleo = v - 1;
     const int32_t pronombre = v + 1;
     if (nucleo == p || letra(nucleo) != 'H' || letra(v) != 'K' || letra(pronombre) != 'F') continue;
@@ -392,16 +411,15 @@ void DecirPreguntaPorElDueno(TRegGlobalIng* estado) {
 void DecirObjetoDeWhoseConDo(TRegGlobalIng* estado) {
   TRegGlobalIng* e = estado;
   if (e == nullptr) return;
-  const int32_t total = std::min(ContarPalabrasDeOracion(e), ContarCategoriasDesde(e->LetrasAsignadas, 0));
-  auto letra = [e, total](int32_t w) { return w >= 0 && w < total ? e->LetrasAsignadas[w] : '\0'; };
+  const LetrasConfirmadas letra(e);
+  const int32_t total = letra.Total();
   for (int32_t p = 0; p + 3 < total; ++p) {
     // "whose" as the rule reads it before a verb ("de quién" + "es"), or as the determiner it
     // commits when no verb was found after the noun ("Whose book do you want?": "cuyo").
     const bool determinante = letra(p) == 'A' && e->Salidas[p].ClaseDeInsercion != 1;
     if ((letra(p) != 'F' || e->Salidas[p].ClaseDeInsercion != 2) && !determinante) continue;
     if (!EsTextoInglesAcepcion(e, p, e->AcepcionElegida[p], "whose") || letra(p - 1) == 'H') continue;
-    int32_t hacer = p + 1;
-    while (letra(hacer) == 'A' || letra(hacer) == 'H') ++hacer;
+    const int32_t hacer = letra.TrasElNombre(p + 1);
     // The subject: a pronoun, a noun, or an article and its noun ("did the man buy").
     const int32_t articulo = letra(hacer + 1) == 'I' ? 1 : 0;
     const int32_t sujeto = hacer + 1 + articulo;
