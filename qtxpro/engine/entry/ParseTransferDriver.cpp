@@ -7,6 +7,7 @@
 
 #include "qtxpro/engine/core/CycleGuard.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
@@ -1557,6 +1558,42 @@ Paso Analisis::ThereIs() {
   }
 }
 
+// "ten years ago" read inside its noun phrase commits "ago" as an adverb in
+// its English place ("diez a\xF1os hace"): Spanish says "hace" before the
+// length of time, as the driver's own step for "ago" after a noun does.
+void HaceAnteElTramo(TRegGlobalIng* e) {
+  const int32_t total =
+      std::min(ContarPalabrasDeOracion(e), ContarCategoriasDesde(e->LetrasAsignadas, 0));
+  auto letra = [e](int32_t w) { return e->LetrasAsignadas[w]; };
+  for (int32_t p = 1; p < total; ++p) {
+    if (letra(p) != 'C' || letra(p - 1) != 'H' ||
+        !EsTextoInglesAcepcion(e, p, e->AcepcionElegida[p], "ago")) {
+      continue;
+    }
+    // The length of time: nouns, adjectives and articles, "of" between two
+    // nouns ("thousands of years").
+    int32_t inicio = p - 1;
+    for (;;) {
+      const int32_t w = inicio - 1;
+      if (w >= 0 && (letra(w) == 'H' || letra(w) == 'A' || letra(w) == 'I')) {
+        inicio = w;
+      } else if (w >= 1 && letra(w) == 'G' && letra(w - 1) == 'H' &&
+                 EsTextoInglesAcepcion(e, w, e->AcepcionElegida[w], "of")) {
+        inicio = w - 1;
+      } else {
+        break;
+      }
+    }
+    // A number read as an adverb before it ("about five hundred years ago")
+    // belongs to the length too: not knowing where it starts, the words stay.
+    if (inicio > 0 && letra(inicio - 1) == 'C') continue;
+    if (e->Salidas[inicio].ClaseDeInsercion != 0) continue;
+    e->Salidas[inicio].ClaseDeInsercion = 1;
+    e->Salidas[inicio].TextoInsertado.AssignPChar("hace");
+    AnularCategoriaDePalabra(e, p);
+  }
+}
+
 void Analisis::Terminar(int32_t& palabraSeleccionada) {
   TRegGlobalIng* e = e_;
   AjustarPronombresTrasPreposicion(c_, e);
@@ -1564,6 +1601,7 @@ void Analisis::Terminar(int32_t& palabraSeleccionada) {
   AplicarReglasThanDearBoth(c_, e);
   DecirPreguntaPorElDueno(e);
   DecirObjetoDeWhoseConDo(e);
+  HaceAnteElTramo(e);
   palabraSeleccionada = e->PalabraSeleccionada;
   const int32_t p = Cursor();
   e->FuncionDePalabra[p] = 0;

@@ -421,6 +421,16 @@ TEST(EngineEntry, WhatBeforeBeAndADefinitePhraseIsCual) {
             0u);
 }
 
+// "ago" read inside the noun phrase of its length of time goes before it as
+// "hace", as Spanish says it ("diez años hace" was the English order).
+TEST(EngineEntry, AgoAfterALengthOfTimeIsHaceBeforeIt) {
+  EsperarTraducciones({
+      {"He came ten years ago", "\xC9l vino hace diez a\xF1os"},
+      {"Ten years ago, he came", "Hace diez a\xF1os, \xE9l vino"},
+      {"I saw him two days ago", "Le vi hace dos d\xED" "as"},
+  });
+}
+
 // A "'s" read as "has" before a participle stays the perfect's auxiliary:
 // the verb rules moved it to the copula when the participle also reads as
 // an adjective ("Eso es sucedi\xF3").
