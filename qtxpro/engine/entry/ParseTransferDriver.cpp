@@ -1559,7 +1559,7 @@ Paso Analisis::ThereIs() {
 }
 
 // "ten years ago" read inside its noun phrase commits "ago" as an adverb in
-// its English place ("diez a\xF1os hace"): Spanish says "hace" before the
+// its English place ("diez años hace"): Spanish says "hace" before the
 // length of time, as the driver's own step for "ago" after a noun does.
 void HaceAnteElTramo(TRegGlobalIng* e) {
   const int32_t total =
