@@ -7,7 +7,6 @@
 
 #include "qtxpro/engine/core/CycleGuard.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
-#include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
@@ -1562,9 +1561,8 @@ Paso Analisis::ThereIs() {
 // its English place ("diez años hace"): Spanish says "hace" before the
 // length of time, as the driver's own step for "ago" after a noun does.
 void HaceAnteElTramo(TRegGlobalIng* e) {
-  const int32_t total =
-      std::min(ContarPalabrasDeOracion(e), ContarCategoriasDesde(e->LetrasAsignadas, 0));
-  auto letra = [e](int32_t w) { return e->LetrasAsignadas[w]; };
+  const LetrasConfirmadas letra(e);
+  const int32_t total = letra.Total();
   for (int32_t p = 1; p < total; ++p) {
     if (letra(p) != 'C' || letra(p - 1) != 'H' ||
         !EsTextoInglesAcepcion(e, p, e->AcepcionElegida[p], "ago")) {

@@ -1,6 +1,5 @@
 #include "qtxpro/engine/english_spanish/clauses/WhoseAndApostropheS.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -10,7 +9,6 @@
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
-#include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/english_spanish/clauses/AdjectivePhraseRecognizer.h"
 #include "qtxpro/engine/english_spanish/clauses/ClauseComplementStep.h"
 #include "qtxpro/engine/english_spanish/clauses/ClauseVerbResolution.h"
@@ -316,26 +314,6 @@ class Whose {
   char* letras_;
   uint8_t* acepciones_;
   int32_t limite_;
-};
-
-// The letters the parse committed, read past its last committed word as none ('\0'): the
-// owner questions are said again from them once the clause is done.
-class LetrasConfirmadas {
- public:
-  explicit LetrasConfirmadas(const TRegGlobalIng* e)
-      : e_(e),
-        total_(std::min(ContarPalabrasDeOracion(e), ContarCategoriasDesde(e->LetrasAsignadas, 0))) {}
-  char operator()(int32_t w) const { return w >= 0 && w < total_ ? e_->LetrasAsignadas[w] : '\0'; }
-  int32_t Total() const { return total_; }
-  // The first word from w on that is no adjective or noun: the word after a noun phrase's head.
-  int32_t TrasElNombre(int32_t w) const {
-    while ((*this)(w) == 'A' || (*this)(w) == 'H') ++w;
-    return w;
-  }
-
- private:
-  const TRegGlobalIng* e_;
-  int32_t total_;
 };
 
 // The determiner class (as the target agreement knows it) whose forms "whose" takes from the

@@ -1,5 +1,6 @@
 #include "qtxpro/engine/english_spanish/parse/Commit.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "qtxpro/engine/core/CycleGuard.h"
@@ -8,6 +9,7 @@
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/english_spanish/clauses/ClauseBookkeeping.h"
 #include "qtxpro/engine/english_spanish/clauses/ClauseWithSubject.h"
 #include "qtxpro/engine/english_spanish/clauses/NounPhraseRecognizer.h"
@@ -236,6 +238,19 @@ void AnularPosicionesTrasPreposicion(TRegGlobalIng* e) {
   e->PosicionComplementoVerbal = -1;
   e->PosicionReglasAlsoSelfPlease2 = -1;
   e->PosicionTheySelfTanto = -1;
+}
+
+LetrasConfirmadas::LetrasConfirmadas(const TRegGlobalIng* estado)
+    : e_(estado),
+      total_(std::min(ContarPalabrasDeOracion(estado), ContarCategoriasDesde(estado->LetrasAsignadas, 0))) {}
+
+char LetrasConfirmadas::operator()(int32_t w) const {
+  return w >= 0 && w < total_ ? e_->LetrasAsignadas[w] : '\0';
+}
+
+int32_t LetrasConfirmadas::TrasElNombre(int32_t w) const {
+  while ((*this)(w) == 'A' || (*this)(w) == 'H') ++w;
+  return w;
 }
 
 void AnularCategoriaDePalabra(TRegGlobalIng* estado, int32_t posicion) {

@@ -16,6 +16,21 @@ namespace parlino {
 // letters keep their length; nothing for a negative position.
 void AnularCategoriaDePalabra(TRegGlobalIng* estado, int32_t posicion);
 
+// The letters the parse committed, as the passes that run after it read them:
+// a word past the last committed one, or past the sentence, reads '\0'.
+class LetrasConfirmadas {
+ public:
+  explicit LetrasConfirmadas(const TRegGlobalIng* estado);
+  char operator()(int32_t w) const;
+  int32_t Total() const { return total_; }
+  // The first word from w on that is no adjective or noun: the word after a noun phrase's head.
+  int32_t TrasElNombre(int32_t w) const;
+
+ private:
+  const TRegGlobalIng* e_;
+  int32_t total_;
+};
+
 // Forgets the three complement positions (the verb's, and those of the
 // also/self/please and they/self/tanto rules) once a preposition intervenes.
 void AnularPosicionesTrasPreposicion(TRegGlobalIng* estado);

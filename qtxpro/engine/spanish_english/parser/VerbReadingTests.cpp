@@ -35,8 +35,7 @@ constexpr uint8_t kPendiente = 250;
 // "alegrar de").
 std::string SinSePronominal(const char* forma) {
   std::string t = forma == nullptr ? "" : forma;
-  const std::size_t fin = std::min(t.find(' '), t.size());
-  if (fin > 4 && t.compare(fin - 2, 2, "se") == 0) t.erase(fin - 2, 2);
+  if (EsEncabezadoPronominal(forma)) t.erase(std::min(t.find(' '), t.size()) - 2, 2);
   return t;
 }
 
