@@ -187,6 +187,13 @@ std::string PluralDePalabraEspanola(Texto texto, const OpcionesDePlural& o, bool
   if (inicio == Texto::npos) return std::string(texto);
   const Texto prefijo = texto.substr(0, inicio);
   std::string w(texto.substr(inicio));
+  // A shortened adjective inside a phrase ("más gran") has no regular plural
+  // ("granes"): it takes its full form's.
+  if (inicio > 0 && !(p == kParteSustantivo && Igual(w, "mal")) &&
+      EsUnaDe(w, {"gran", "buen", "mal", "primer", "tercer"})) {
+    const FormaDeTabla forma = BuscarEnTabla(w);
+    if (forma.fila >= 0) return std::string(prefijo) + FormaConcordada(forma.fila, 2, forma.genero);
+  }
   if (p == kParteAdjetivo && variasPalabras) {
     const char ultima = Mayuscula(w.back());
     if (std::string_view("OAZNLRE").find(ultima) == Texto::npos || TerminaEn(w, "mente")) {
@@ -224,7 +231,11 @@ std::string PluralDePalabraEspanola(Texto texto, const OpcionesDePlural& o, bool
   } else {
     const char ultima = Mayuscula(w.back());
     if (ultima == 'Z') w.back() = ComoModelo('c', w.back());
-    if (o.consonanteS || std::string_view("TPCFVK").find(ultima) != Texto::npos) {
+    // Words taken from other languages keep their -s after these endings
+    // (blogs, robots, chips) and after a "y" that follows a consonant (currys).
+    const bool yTrasConsonante = ultima == 'Y' && w.size() > 1 && !EsVocal(w[w.size() - 2]);
+    if (o.consonanteS || std::string_view("TPCFVKG").find(ultima) != Texto::npos ||
+        yTrasConsonante) {
       w += 's';
     } else if (Igual(w, "un")) {
       w += "os";
@@ -248,6 +259,14 @@ std::string FemeninoDePalabra(Texto texto) {
   const std::size_t n = w.size();
   if (n < 3) {
     return Igual(w, "un") ? std::string(texto) + ComoModelo('a', w.back()) : std::string(texto);
+  }
+  // The comparatives of Latin (interior, superior, mayor, mejor) and "común"
+  // have one form for both genders.
+  if (EsUnaDe(w,
+              {"interior", "exterior", "superior", "inferior", "anterior", "posterior",
+               "ulterior", "mayor", "menor", "mejor", "peor", "multicolor", "bicolor",
+               "com\xFAn"})) {
+    return std::string(texto);
   }
   if (Mayuscula(w[n - 1]) == 'O') {
     w[n - 1] = ComoModelo('a', w[n - 1]);

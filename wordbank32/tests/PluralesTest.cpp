@@ -77,6 +77,10 @@ TEST(Pluralizar, SpanishWords) {
       {"casa", "casas"},      {"café", "cafés"},      {"rey", "reyes"},
       {"robot", "robots"},    {"bueno", "buenos"},    {"gran", "grandes"},
       {"de", "de"},           {"crimen", "crímenes"}, {"tren", "trenes"},
+      // Loanwords: -s after g, and after a y that follows a consonant.
+      {"blog", "blogs"},      {"curry", "currys"},    {"ley", "leyes"},
+      // A shortened adjective inside a phrase takes its full form's plural.
+      {"más gran", "más grandes"}, {"muy buen", "muy buenos"},
   };
   for (const Caso& c : casos) EXPECT_EQ(Plural(false, c.palabra), c.forma) << c.palabra;
   EXPECT_EQ(Plural(false, "autobús", Sustantivo(4)), "autobuses") << "plural type 4: -s changes";
@@ -136,6 +140,12 @@ TEST(Femenizar, WordsAndPhrases) {
       {"niño bonito", "niña bonita"},
       {"el niño", "el niño"},
       {"muy bueno", "muy buena"},
+      // One form for both genders: Latin comparatives and "común".
+      {"interior", "interior"},
+      {"superior", "superior"},
+      {"mayor", "mayor"},
+      {"común", "común"},
+      {"trabajador", "trabajadora"},
   };
   for (const Caso& c : casos) EXPECT_EQ(Femenino(c.palabra), c.forma) << c.palabra;
   OpcionesDeFemenino ultima;
