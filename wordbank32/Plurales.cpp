@@ -200,6 +200,8 @@ std::string PluralDePalabraEspanola(Texto texto, const OpcionesDePlural& o, bool
       return std::string(texto);
     }
   }
+  // An abbreviation shows its number in its letters (EE.UU.), not in an ending.
+  if (w.back() == '.') return std::string(texto);
   if ((Igual(texto, "bien") && p != kParteSustantivo) || Igual(texto, "por") ||
       EmpiezaCon(texto, "por ") ||
       EsUnaDe(texto,

@@ -81,6 +81,7 @@ TEST(Pluralizar, SpanishWords) {
       {"blog", "blogs"},      {"curry", "currys"},    {"ley", "leyes"},
       // A shortened adjective inside a phrase takes its full form's plural.
       {"más gran", "más grandes"}, {"muy buen", "muy buenos"},
+      {"EE.UU.", "EE.UU."},  // an abbreviation keeps its form
   };
   for (const Caso& c : casos) EXPECT_EQ(Plural(false, c.palabra), c.forma) << c.palabra;
   EXPECT_EQ(Plural(false, "autobús", Sustantivo(4)), "autobuses") << "plural type 4: -s changes";
