@@ -18,6 +18,7 @@ namespace parlino {
 namespace {
 
 constexpr uint8_t kPendiente = 250;
+constexpr uint8_t kGeneroFemeninoConEl = 5;
 constexpr uint8_t kNinguna = 255;
 
 bool FormaEs(const TRegGlobalEsp* e, int32_t p, int32_t r, const char* texto) {
@@ -33,12 +34,20 @@ bool EsPersona(const TRegGlobalEsp* e, int32_t p, int32_t r) {
   return ObtenerTipoSemanticoDeLectura(e, p, r) == tipo_semantico::kPersona;
 }
 
+// A feminine noun that takes the masculine article ("el agua", "un hacha")
+// is filed by its gender (5), not by the subcategory feature that the
+// crossed-gender rule reads: it agrees as that rule says, so "el" finds it.
+uint8_t RasgoDeConcordancia(const TRegGlobalEsp* e, int32_t p, int32_t r, char letra) {
+  if (letra == 'H' && ObtenerGeneroDeLectura(e, p, r) == kGeneroFemeninoConEl) return kGeneroFemeninoConEl;
+  return ObtenerRasgoDeSubcategoriaDeLectura(e, p, r);
+}
+
 bool Concuerda(const TRegGlobalEsp* e, int32_t p, int32_t r, char letra, int32_t numero,
                uint8_t genero) {
   return CumpleConcordancia(static_cast<uint8_t>(numero), genero,
                             ObtenerNumeroDeFormaDeLectura(e, p, r),
                             ObtenerGeneroDeFormaDeLectura(e, p, r), letra,
-                            ObtenerRasgoDeSubcategoriaDeLectura(e, p, r), 0);
+                            RasgoDeConcordancia(e, p, r, letra), 0);
 }
 
 bool EsNombreDesconocido(const TLecturaEsp& l) {

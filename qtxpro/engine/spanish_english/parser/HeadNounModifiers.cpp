@@ -73,6 +73,13 @@ class Nucleo {
       genero = g_.GeneroRequerido;
     }
     CompletarNumeroYGenero(g_.NumeroRequerido, g_.GeneroRequerido, numero, genero);
+    // The masculine article of a feminine noun that takes it ("el agua") is
+    // only the article's form: the adjectives after the noun agree with the
+    // noun ("el agua fría").
+    constexpr uint8_t kGeneroFemeninoConEl = 5;
+    if (deDiccionario && numero == 1 && ObtenerGeneroDeLectura(e_, palabra, lectura) == kGeneroFemeninoConEl) {
+      g_.GeneroRequerido = genero;
+    }
     uint8_t tipo = ObtenerTipoSemanticoDeLectura(e_, palabra, lectura);
     // A capitalized unknown word after an article is more likely a thing
     // named like a person than a person.

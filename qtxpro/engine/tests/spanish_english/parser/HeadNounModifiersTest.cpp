@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/Cp1252.h"
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/LibraryBinding.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_english/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
@@ -15,6 +18,7 @@
 #include "qtxpro/engine/spanish_english/parser/MemoTables.h"
 #include "qtxpro/engine/spanish_english/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_english/parser/ParserServices.h"
+#include "qtxpro/engine/spanish_english/transfer/PipelineSteps.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
 #include "qtxpro/engine/tests/spanish_english/lexical/BundledLexicalFixture.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
@@ -425,6 +429,44 @@ TEST_F(DeCoordinadoEnOraciones, ADeAdjectiveBeforeYAndABareNounIsSplit) {
     const uint8_t antes = e->LecturaSeleccionada;
     EXPECT_EQ(DebeDeshacerExpresionConDe(dic_->Contexto(), e, nullptr, p), k.deshacer) << k.oracion;
     EXPECT_EQ(e->LecturaSeleccionada, antes) << k.oracion;
+  }
+}
+
+// A feminine noun that takes the masculine article ("el agua", "un hacha")
+// makes one noun phrase with it, and the adjectives after it agree with the
+// noun: the article stood alone and the noun was read as a verb ("El agua
+// corre." gave "The water she runs").
+class ArticuloMasculinoDeFemenino : public prueba::PasadaLexicaEspanola {
+ protected:
+  static void SetUpTestSuite() {
+    PasadaLexicaEspanola::SetUpTestSuite();
+    if (ConjugationLibrary.Handle == nullptr) {
+      BindLibrary(ConjugationLibrary, PARLINO_FORMBANK32_FOLDER, kConjugationLibraryFile, false);
+    }
+  }
+  static const TNodoEsp* PrimeraFraseNominal(const TNodoEsp* n) {
+    for (; n != nullptr; n = n->Siguiente) {
+      if (n->Tipo == nodo::kFraseNominal) return n;
+      if (const TNodoEsp* f = PrimeraFraseNominal(n->PrimerHijo)) return f;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(ArticuloMasculinoDeFemenino, TheArticleAndTheNounMakeOnePhrase) {
+  ASSERT_NE(ConjugationLibrary.Handle, nullptr);
+  struct Caso {
+    const char* oracion;
+    int32_t fin;  // the word after the phrase
+  };
+  for (const Caso& k : {Caso{"El agua corre.", 2}, Caso{"El agua fr\xed" "a corre.", 3},
+                        Caso{"Un hacha grande cay\xf3.", 3}, Caso{"El alma es inmortal.", 2}}) {
+    TRegGlobalEsp* e = Analizar(k.oracion);
+    AnalizarOracionEspanola(dic_->Contexto(), e, false);
+    const TNodoEsp* f = PrimeraFraseNominal(e->ArbolDeAnalisis);
+    ASSERT_NE(f, nullptr) << k.oracion;
+    EXPECT_EQ(f->PrimeraPalabra, 0) << k.oracion;
+    EXPECT_EQ(f->UltimaPalabra, k.fin) << k.oracion;
   }
 }
 
