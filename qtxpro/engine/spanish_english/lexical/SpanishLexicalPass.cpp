@@ -234,7 +234,9 @@ void BucleDeBusqueda(const TPalabraEnCurso& w, const std::string& textoDePalabra
       bool unir = false;
       std::string resto;
       const int32_t n = SepararPrefijo(w.Estado, w.Palabra, t.c_str(), unir, resto);
-      if (n != 0 && !resto.empty() && !(unir && w.Lecturas->Count > lecturasAntes)) {
+      // A word the dictionary knows whole is that word: split, "probable"
+      // read "pro" + "bable" (Asturian) beside "likely", and the parse took it.
+      if (n != 0 && !resto.empty() && w.Lecturas->Count == lecturasAntes) {
         guardado = t;
         t = Recortado(resto.c_str());
         prefijo = static_cast<uint8_t>(n);

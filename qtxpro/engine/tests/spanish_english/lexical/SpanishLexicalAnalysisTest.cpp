@@ -536,7 +536,7 @@ TEST_F(SpanishLexicalPass, APrefixWrittenApartSpansTheWordItJoins) {
     const char* oracion;
     uint8_t longitud;
   };
-  for (const Caso& c : {Caso{"Es anti terrorista", 1}, Caso{"Es antiterrorista", 0}}) {
+  for (const Caso& c : {Caso{"Es anti terrorista", 1}}) {
     Analizar(c.oracion);
     int prefijadas = 0;
     for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 1); ++r) {
@@ -547,6 +547,14 @@ TEST_F(SpanishLexicalPass, APrefixWrittenApartSpansTheWordItJoins) {
       EXPECT_EQ(l->LongitudDeExpresion, c.longitud) << c.oracion;
     }
     EXPECT_GT(prefijadas, 0) << c.oracion;
+  }
+  // A word the dictionary knows whole is not split: "antiterrorista" is
+  // "anti-terrorist", and "probable" is "likely", never "pro" + "bable".
+  for (const char* oracion : {"Es antiterrorista", "Es probable"}) {
+    Analizar(oracion);
+    ASSERT_GT(ObtenerNumeroDeLecturas(e_, 1), 0) << oracion;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 1); ++r)
+      EXPECT_EQ(LecturaDePalabra(e_, 1, r)->IndicePrefijo, 0) << oracion;
   }
   // "auto" is a word of its own (a car): it reads as itself, not as a prefix
   // of "japon\xE9s" ("an autoJapanese").
