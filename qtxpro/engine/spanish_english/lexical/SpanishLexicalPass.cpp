@@ -218,7 +218,17 @@ void BucleDeBusqueda(const TPalabraEnCurso& w, const std::string& textoDePalabra
         DosPasosDeBusqueda(w, forma, op);
       }
     }
+    // A feminine plural whose masculine plural is an entry of its own reads
+    // as that entry ("muchas": "muchos", many; "pocas": "pocos", few):
+    // through its singular it found only "mucho", much ("much houses").
+    // It comes first, so that of two readings of one class it is the one
+    // the parse takes.
     const std::string masculino = Singular(w.Contexto, w.Estado, forma, false);
+    if (plural && !masculino.empty() && (masculino.back() == 'o' || masculino.back() == 'O')) {
+      TOpcionesDeCategoria of = o;
+      of.MarcaFemenina = true;
+      DosPasosDeBusqueda(w, masculino + 's', of);
+    }
     if (!masculino.empty()) {
       TOpcionesDeCategoria of = o;
       of.MarcaFemenina = true;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -359,6 +360,49 @@ void PreposicionTrasVerboDeDecir(TRegGlobalEsp* e, TNodoEsp* clausula, const TRo
   ParaCadaFraseTrasVerbo(clausula, v, [e](TNodoEsp*, TNodoEsp* prep) {
     if (!NodoTieneFormaEspanola(e, prep, "sobre")) return;
     PonerFormaInglesaDeLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, "about");
+  });
+}
+
+// A length of time after "por" or "durante" is said with "for": "trabaj\xf3
+// por tres horas" worked "for three hours", not "by" (the first reading of
+// "por") nor "during" ("durante a\xf1os": "for years"). A length is a time
+// noun (a unit: hora, d\xeda, a\xf1o) counted by a number, "un", a quantity
+// word or nothing (a bare plural); with a definite article, a demonstrative
+// or a possessive it is a time the action falls in ("durante el d\xeda",
+// "por la ma\xf1ana"), and a weekday is no length.
+bool EsDuracion(TRegGlobalEsp* e, const TNodoEsp* g) {
+  if (g == nullptr || g->Tipo != nodo::kGrupoNominal) return false;
+  const TNodoEsp* nombre = PrimeroDeTipo(g->PrimerHijo, nodo::kSustantivo);
+  const TLecturaEsp* l = nombre == nullptr ? nullptr : LecturaDePalabra(e, nombre->PrimeraPalabra, nombre->LecturaElegida);
+  if (l == nullptr || l->RasgoDeSubcategoria != 3 || EsDiaDeLaSemana(e, nombre->PrimeraPalabra, nombre->LecturaElegida)) {
+    return false;
+  }
+  const auto lee = [e](const TNodoEsp* h, std::initializer_list<const char*> formas) {
+    for (const char* f : formas) {
+      if (NodoTieneFormaEspanola(e, h, f)) return true;
+    }
+    return false;
+  };
+  bool contado = false;
+  for (const TNodoEsp* h = g->PrimerHijo; h != nombre; h = h->Siguiente) {
+    if ((h->Tipo == nodo::kAdjetivo && ObtenerSubcategoriaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida) == 8) ||
+        lee(h, {"un", "uno", "una", "unos", "unas", "varios", "varias", "mucho", "muchos", "muchas", "poco", "pocos",
+                "pocas", "alguno", "algunos", "algunas", "tanto", "tantos", "tantas"})) {
+      contado = true;
+    } else if (h->Tipo != nodo::kAdverbio && !lee(h, {"m\xe1s", "menos"})) {  // "casi tres horas"
+      return false;
+    }
+  }
+  return contado || l->NumeroDeForma == 2;
+}
+
+void PreposicionDeDuracion(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
+  ParaCadaFraseTrasVerbo(clausula, r.Verbo, [e](TNodoEsp*, TNodoEsp* prep) {
+    if (!NodoTieneFormaEspanola(e, prep, "por") && !NodoTieneFormaEspanola(e, prep, "durante")) return;
+    const TNodoEsp* g = prep->Siguiente;
+    if (g != nullptr && g->Tipo == nodo::kFraseNominal) g = PrimeroDeTipo(g->PrimerHijo, nodo::kGrupoNominal);
+    if (!EsDuracion(e, g)) return;
+    PonerFormaInglesaDeLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, "for");
   });
 }
 
@@ -781,6 +825,7 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   PreposicionDeInfinitiva(e, c, r);
   PreposicionTrasArrive(e, c, r);
   PreposicionTrasVerboDeDecir(e, c, r);
+  PreposicionDeDuracion(e, c, r);
   ClausulaQue(e, c, r.Verbo, r.ConA);
   ArticuloDeSujetoAbstracto(e, r);
   ArticuloDelSujeto(e, r);

@@ -563,6 +563,25 @@ TEST_F(SpanishLexicalPass, APrefixWrittenApartSpansTheWordItJoins) {
     EXPECT_EQ(LecturaDePalabra(e_, 2, r)->IndicePrefijo, 0) << r;
 }
 
+// A feminine plural whose masculine plural is an entry of its own reads as
+// that entry first ("muchas": "muchos", many), not only through its
+// singular ("mucho", much); a plain feminine plural keeps its singular.
+TEST_F(SpanishLexicalPass, AFemininePluralReadsItsMasculinePluralEntryFirst) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    const char* forma;
+  };
+  for (const Caso& c : {Caso{"Hay muchas casas", "muchos"}, Caso{"Hay pocas casas", "pocos"},
+                        Caso{"Son altas casas", "alto"}}) {
+    Analizar(c.oracion);
+    ASSERT_GT(ObtenerNumeroDeLecturas(e_, 1), 0) << c.oracion;
+    const TLecturaEsp* l = LecturaDePalabra(e_, 1, 0);
+    EXPECT_EQ(Texto(l->FormaEspanola), c.forma) << c.oracion;
+    EXPECT_EQ(l->GeneroDeForma, 2) << c.oracion;
+  }
+}
+
 TEST_F(SpanishLexicalPass, NumbersGetACardinalAndANumeralReading) {
   ASSERT_TRUE(dic_->Abierto());
   Analizar("Son 1.500 libros");

@@ -710,6 +710,44 @@ TEST_F(TransferenciaDeClausula, ANegativeSubjectTakesTheVerbsNegation) {
   }
 }
 
+// A length of time after "por" or "durante" reads "for" ("trabaj\xf3 por tres
+// horas": worked for three hours); a time the action falls in, with its
+// article, keeps the preposition's own reading ("durante el d\xeda").
+TEST_F(TransferenciaDeClausula, ALengthOfTimeAfterPorOrDuranteReadsFor) {
+  struct Caso {
+    const char* preposicion;
+    const char* determinante;
+    uint8_t letra;  // the determiner's node
+    uint8_t subcategoria;
+    const char* esperado;
+  };
+  for (const Caso& c : {Caso{"por", "tres", nodo::kAdjetivo, 8, "for"},
+                        Caso{"durante", "muchas", nodo::kAdjetivo, 3, "for"},
+                        Caso{"por", "unas", nodo::kArticulo, 1, "for"},
+                        Caso{"durante", "las", nodo::kArticulo, 1, "during"},
+                        Caso{"por", "estas", nodo::kAdjetivo, 3, "by"}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("trabaj\xf3", {Verbo("trabajar", 3, 3)});
+    const std::string ingles = std::string(c.preposicion) == "por" ? "by" : "during";
+    o.Palabra(c.preposicion, {{.Letra = 'G', .Espanol = c.preposicion, .Ingles = ingles}});
+    const std::string espanol = std::string(c.determinante) == "muchas" ? "mucho" : c.determinante;
+    o.Palabra(c.determinante, {{.Letra = c.letra == nodo::kArticulo ? 'I' : 'A', .Subcategoria = c.subcategoria,
+                                .Espanol = espanol}});
+    o.Palabra("horas", {{.Letra = 'H', .Subcategoria = 2, .Espanol = "hora", .NumeroDeForma = 2,
+                         .RasgoDeSubcategoria = 3}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* c3 = Con(e, nodo::kClausula,
+                       {Hoja(e, nodo::kVerbo, 0),
+                        Con(e, nodo::kFrasePreposicional,
+                            {Hoja(e, nodo::kPreposicion, 1),
+                             Con(e, nodo::kGrupoNominal, {Hoja(e, c.letra, 2), Hoja(e, nodo::kSustantivo, 3)})})});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c3});
+    TransferirClausula(nullptr, e, raiz, c3);
+    EXPECT_EQ(Texto(LecturaDePalabra(e, 1, 0)->FormaInglesa), c.esperado) << c.preposicion << " " << c.determinante;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 // "ning\xFAn" before the object's noun reads "a" in a negated clause; the
 // Spanish forms are cp1252, as the lexical analysis stores them.
 TEST_F(TransferenciaDeClausula, NingunBeforeTheNounOfANegatedClauseReadsA) {
