@@ -302,6 +302,24 @@ TAperturaRelativa BuscarAperturaRelativa(TArchivosDiccionario* ctx, TRegGlobalEs
   return a;
 }
 
+// With no relative word, a clause that opens with its own verb read in the
+// first person, where that word can also be a preposition or a conjunction,
+// is no relative clause: "los elementos como el calcio" read "como" as "I
+// eat" ("the elements I eat the calcium"), and "las casas bajo el agua"
+// "bajo" as "I lower".
+bool AbreConPrimeraPersonaDePalabraDeEnlace(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* relativa,
+                                           int32_t p) {
+  const TNodoEsp* v = BuscarVerboDeClausula(relativa);
+  if (v == nullptr || v->PrimeraPalabra != p) return false;
+  const uint8_t r = v->LecturaElegida;
+  const uint8_t tiempo = ObtenerTiempoVerbalDeLectura(e, p, r);
+  if (ObtenerPersonaDeLectura(e, p, r) != 1 || tiempo == 0 || tiempo >= 20) return false;
+  const uint8_t seleccionada = e->LecturaSeleccionada;
+  const bool enlace = PalabraPuedeSerCategoria(ctx, e, p, 'G', 0) || PalabraPuedeSerCategoria(ctx, e, p, 'B', 0);
+  e->LecturaSeleccionada = seleccionada;
+  return enlace;
+}
+
 }  // namespace
 
 bool ReconocerClausulaRelativa(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion, uint8_t modo,
@@ -432,6 +450,9 @@ bool ReconocerClausulaRelativa(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int3
     }
   }
   LiberarParDeContexto(e, par);
+  if (hecho && ap.Tipo == 0 && AbreConPrimeraPersonaDePalabraDeEnlace(ctx, e, n, posicion)) {
+    hecho = false;
+  }
   TNodoEsp* copia = nullptr;
   if (hecho) {
     n->UltimaPalabra = p;
