@@ -501,5 +501,31 @@ TEST_F(BundledDictionaryTest, EachSpanishVerbRecordLeadsWithTheSenseItReads) {
   EXPECT_EQ(firsts("decir"), (std::vector<std::string>{"say", "tell"}));
 }
 
+// The parser takes a conjunction for the link of a subordinate clause only by
+// its subcategory (2 to 10); the extracted conjunctions of several words have
+// none, so "si bien es caro" read "if well he is expensive". Each carries its
+// kind and leads with the English of that kind.
+TEST_F(BundledDictionaryTest, AConjunctionOfSeveralWordsCarriesItsKind) {
+  struct Case {
+    const char* headword;
+    uint8_t subcategory;
+    const char* english;
+  };
+  for (const Case& c : {Case{"si bien", 3, "although"}, Case{"a pesar de que", 3, "although"},
+                        Case{"debido a que", 4, "because"}, Case{"puesto que", 4, "since"},
+                        Case{"desde que", 2, "since"}, Case{"a medida que", 2, "as"},
+                        Case{"a fin de que", 5, "so that"}, Case{"a no ser que", 6, "unless"}}) {
+    SCOPED_TRACE(c.headword);
+    const auto found = db_->Find(false, c.headword);
+    ASSERT_EQ(found.size(), 1u);
+    const TRegistroPalabra entry = db_->Entry(false, found[0]);
+    EXPECT_EQ(entry.ParteDeLaOracion, 1);
+    EXPECT_EQ(entry.Subcategoria, c.subcategory);
+    const auto t = TranslationsOf(false, c.headword);
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.front(), c.english);
+  }
+}
+
 }  // namespace
 }  // namespace parlino::builder

@@ -297,7 +297,7 @@ class BusquedaDeExpresion {
         corriente_ += Texto(k);
       }
       ContraerDeElAEl(corriente_);
-      if (corriente_ == "al") {
+      if (corriente_ == "al" || corriente_ == "Al") {
         ++k;
         continue;
       }
@@ -450,7 +450,11 @@ void ContraerDeElAEl(std::string& texto) {
     const size_t fin = p + largo;
     return antes && (fin == texto.size() || texto[fin] == ' ');
   };
-  for (const auto& [forma, contraida] : {std::pair<const char*, const char*>{"de el", "del"}, {"a el", "al"}}) {
+  // The capital of a sentence's first word stays on the contraction: the
+  // tokenizer splits "Al" into "A" and "el", and "A el parecer" has to read
+  // "Al parecer" for the expression to be found.
+  for (const auto& [forma, contraida] : {std::pair<const char*, const char*>{"de el", "del"}, {"a el", "al"},
+                                         {"De el", "Del"}, {"A el", "Al"}}) {
     const size_t largo = std::strlen(forma);
     for (size_t p = texto.find(forma); p != std::string::npos; p = texto.find(forma, p + 1)) {
       if (palabraEntera(p, largo)) {

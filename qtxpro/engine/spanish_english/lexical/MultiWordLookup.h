@@ -51,7 +51,8 @@ bool FormaBaseEspanola(TArchivosDiccionario* contexto, const char* texto, bool p
                        bool agregadasPrimero, std::string& forma);
 
 // The first "de el" ("a el") that is whole words becomes "del" ("al"); at
-// most one per call. "de ella" stays as it is.
+// most one per call. "de ella" stays as it is. A capital "De el" ("A el")
+// keeps its capital: "Del" ("Al").
 void ContraerDeElAEl(std::string& texto);
 
 // The expression starts the sentence (the original word table is still

@@ -515,7 +515,10 @@ void CrearLecturaLiteral(TRegGlobalEsp*, const char* texto, uint8_t tipoDeFicha,
   l.ParteDeOracionOriginal = parteDeOracion;
   l.Subcategoria = subcategoria;
 
-  const bool esUna = std::strcmp(texto, "una") == 0;
+  // A number word that opens the sentence keeps its capital ("Uno de los
+  // niños"): the words are compared without case, as the rules' word lists
+  // are, so "Uno" is singular as "uno" is.
+  const bool esUna = IgualSinMayusculas(texto, "una");
   if (modo == 1) {
     std::string ingles = texto;
     for (char& c : ingles) {
@@ -523,8 +526,8 @@ void CrearLecturaLiteral(TRegGlobalEsp*, const char* texto, uint8_t tipoDeFicha,
       else if (c == ',') c = '.';
     }
     l.FormaInglesa.AssignString(ingles);
-    const bool uno = ingles == "1" || ingles == "1.0" || ingles == "un" || ingles == "uno" ||
-                     ingles == "una";
+    const bool uno = ingles == "1" || ingles == "1.0" || IgualSinMayusculas(ingles.c_str(), "un") ||
+                     IgualSinMayusculas(ingles.c_str(), "uno") || esUna;
     l.NumeroDeForma = uno ? 1 : 2;
     if (esUna) l.GeneroDeForma = 2;
     if (parteDeOracion == PartOfSpeech::Pronoun) {

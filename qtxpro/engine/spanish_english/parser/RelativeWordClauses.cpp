@@ -4,6 +4,7 @@
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_english/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_english/lexical/PrepositionalPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_english/parser/ClausePatternPredicates.h"
@@ -301,6 +302,24 @@ TAperturaRelativa BuscarAperturaRelativa(TArchivosDiccionario* ctx, TRegGlobalEs
   return a;
 }
 
+// With no relative word, a clause that opens with its own verb read in the
+// first person, where that word can also be a preposition or a conjunction,
+// is no relative clause: "los elementos como el calcio" read "como" as "I
+// eat" ("the elements I eat the calcium"), and "las casas bajo el agua"
+// "bajo" as "I lower".
+bool AbreConPrimeraPersonaDePalabraDeEnlace(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* relativa,
+                                           int32_t p) {
+  const TNodoEsp* v = BuscarVerboDeClausula(relativa);
+  if (v == nullptr || v->PrimeraPalabra != p) return false;
+  const uint8_t r = v->LecturaElegida;
+  const uint8_t tiempo = ObtenerTiempoVerbalDeLectura(e, p, r);
+  if (ObtenerPersonaDeLectura(e, p, r) != 1 || tiempo == 0 || tiempo >= 20) return false;
+  const uint8_t seleccionada = e->LecturaSeleccionada;
+  const bool enlace = PalabraPuedeSerCategoria(ctx, e, p, 'G', 0) || PalabraPuedeSerCategoria(ctx, e, p, 'B', 0);
+  e->LecturaSeleccionada = seleccionada;
+  return enlace;
+}
+
 }  // namespace
 
 bool ReconocerClausulaRelativa(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t posicion, uint8_t modo,
@@ -431,6 +450,9 @@ bool ReconocerClausulaRelativa(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int3
     }
   }
   LiberarParDeContexto(e, par);
+  if (hecho && ap.Tipo == 0 && AbreConPrimeraPersonaDePalabraDeEnlace(ctx, e, n, posicion)) {
+    hecho = false;
+  }
   TNodoEsp* copia = nullptr;
   if (hecho) {
     n->UltimaPalabra = p;
@@ -496,6 +518,39 @@ bool ReconocerConstruccionConNexo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, i
   nodo = n.Soltar();
   return true;
 }
+
+namespace {
+
+// The clause opens at `p` with "como" read as the present of "comer" in the
+// first person, with no subject of its own, where the word can also be the
+// preposition: between commas after a noun (", como los elefantes,") the
+// word says "such as", and the clause gave "I eat the elephants".
+bool ComoLeidoComoComer(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausula, int32_t p) {
+  const TNodoEsp* v = BuscarVerboDeClausula(clausula);
+  if (v == nullptr || v->PrimeraPalabra != p) return false;
+  const uint8_t r = v->LecturaElegida;
+  if (!LecturaTieneFormaEspanola(e, p, r, "comer") || ObtenerTiempoVerbalDeLectura(e, p, r) != 1 ||
+      ObtenerPersonaDeLectura(e, p, r) != 1) {
+    return false;
+  }
+  return PalabraPuedeSerCategoriaConForma(ctx, e, p, 'G', 0, {"como"});
+}
+
+// The phrase "como" + what it compares, read as the preposition.
+bool FraseConComoEntreComas(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t p, TNodoEsp* modificado,
+                            int32_t nivel, TNodoEsp*& frase) {
+  frase = nullptr;
+  TArgumentosDeFrasePreposicional a;
+  a.Como = true;
+  a.Modificado = modificado;
+  a.Nivel = nivel;
+  if (ReconocerFrasePreposicional(ctx, e, p, a, frase) && frase != nullptr) return true;
+  LiberarListaDeNodos(e, frase);
+  frase = nullptr;
+  return false;
+}
+
+}  // namespace
 
 bool ReconocerInciso(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& posicion, bool saltarComa,
                      int32_t nivel, TNodoEsp* contexto, bool& clausulaConQue, TNodoEsp*& nodo) {
@@ -597,7 +652,11 @@ bool ReconocerInciso(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& posic
       if (comaInicial) {
         TNodoPropio c(e, ReconocerClausulaEn(ctx, e, P + 1, nivel + 1, pedida));
         const int32_t tras = P + 1 + ContarPalabrasDeNodo(c.get());
-        if (c.get() != nullptr && PalabraPuedeSerCategoria(ctx, e, tras, ',', 0)) {
+        TNodoEsp* comoFrase = nullptr;
+        if (c.get() != nullptr && ComoLeidoComoComer(ctx, e, c.get(), P + 1) &&
+            FraseConComoEntreComas(ctx, e, P + 1, contexto, nivel, comoFrase)) {
+          hecho = entreComas(comoFrase);
+        } else if (c.get() != nullptr && PalabraPuedeSerCategoria(ctx, e, tras, ',', 0)) {
           const uint8_t cierre = e->LecturaSeleccionada;
           AgregarHijo(contenedor(), Hoja(e, nodo::kComa, P, coma));
           AgregarHijo(contenedor(), c.Soltar());

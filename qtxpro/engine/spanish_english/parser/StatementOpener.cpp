@@ -449,9 +449,28 @@ class Apertura {
     return true;
   }
 
+  // A word that opens the clause as the preposition of a phrase, with a
+  // clause after that phrase, is not read as the imperative of a verb of the
+  // same spelling: "Entre los animales hay perros." was "Go in the animals
+  // there are dogs.", "Sobre la mesa hay un libro." "Be left over the
+  // table ...". Without a clause after the phrase the imperative stays
+  // ("Entre en la casa.").
+  bool PreposicionAnteClausula(const TNodoEsp* v) {
+    if (v->PrimeraPalabra != p_ || primerSujeto_ != -1 || pronombre_ || siCuando_ || !Puede(p_, 'G', 0)) {
+      return false;
+    }
+    TNodoPropio frase(e_);
+    if (!ServiciosDe(e_).ReconocerFrasePreposicional(ctx_, e_, p_, nullptr, false, nivel_ + 1, frase.ref()) ||
+        frase.get() == nullptr) {
+      return false;
+    }
+    return HayClausulaEn(frase.get()->PrimeraPalabra + ContarPalabrasDeNodo(frase.get()));
+  }
+
   bool Aceptar(TNodoEsp* c) {
     const TNodoEsp* v = BuscarVerboDeClausula(c);
     if (v == nullptr) return false;
+    if (PreposicionAnteClausula(v)) return false;
     Juicio j = JuicioPrincipal(c, v);
     if (j == Juicio::Rechazada) return false;
     if (j == Juicio::Aceptada && segundaPasada_ && PalabraPuedeSerNoVerbo(e_, v->PrimeraPalabra)) j = Juicio::Pendiente;

@@ -28,6 +28,8 @@ TEST(MultiWordLookup, ContractionsOfWholeWordsOnly) {
       {"a pesar de el", "a pesar del"}, {"a el", "al"},          {"de ella", "de ella"},
       {"puede el", "puede el"},         {"de el y de el", "del y de el"},
       {"a ella de el", "a ella del"},   {"dade el", "dade el"},
+      {"A el parecer", "Al parecer"},   {"De el mismo modo", "Del mismo modo"},
+      {"Dade el", "Dade el"},
   };
   for (const auto& [antes, despues] : casos) {
     std::string t = antes;
@@ -53,6 +55,11 @@ TEST_F(MultiWordSearch, LongestExpressionAfterAWord) {
       {{"alrededor", "de", "30"}, false, "alrededor de", 1},
       {{"sin", "casa"}, false, "", 0},
       {{"darse", "cuenta", "de", "algo"}, true, "darse cuenta de", 2},
+      // "Al" at the start of a sentence, split by the tokenizer.
+      {{"A", "el", "parecer", ","}, false, "Al parecer", 2},
+      // Conjunctions of several words, with the clause after them.
+      {{"si", "bien", "es", "caro"}, false, "si bien", 1},
+      {{"debido", "a", "que", "llueve"}, false, "debido a que", 2},
   };
   for (const Caso& c : casos) {
     prueba::OracionEspanolaDePrueba o;

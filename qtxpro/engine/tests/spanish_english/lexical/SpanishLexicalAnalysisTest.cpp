@@ -121,6 +121,12 @@ TEST(SpanishWordReadings, EngineMadeReadings) {
       {"3,5", 1, 0, "3.5", 0, 0, 2},
       {"una", 1, 0, "una", 0, 2, 1},
       {"una", 1, 5, "una", 5, 2, 1},
+      // A number word that opens the sentence keeps its capital and is
+      // still singular: "Uno de los ni\xF1os lleg\xF3" agrees with "lleg\xF3".
+      {"Uno", 1, 5, "Uno", 5, 0, 1},
+      {"Una", 1, 5, "Una", 5, 2, 1},
+      {"Un", 1, 0, "Un", 0, 0, 1},
+      {"Dos", 1, 5, "Dos", 5, 0, 2},
       {"x", 0, 255, "x", 7, 2, 1},
       {"datos", 0, 255, "datos", 7, 1, 2},
       {"informaci\xF3n", 0, 255, "information", 7, 2, 1},

@@ -47,6 +47,7 @@ struct Fake {
   int32_t frase = 0;              // words of the noun phrase the phrase recognizer finds (0 none)
   uint8_t reconocida = 0;         // the type of the clause the recognizer finds on its own (0 none)
   uint8_t lecturaReconocida = 0;  // and its verb reading
+  int32_t preposicional = 0;      // words of the prepositional phrase found at any position (0 none)
 };
 Fake g;
 
@@ -104,6 +105,19 @@ bool FraseNominal(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, u
   r->UltimaPalabra = p + g.frase;
   return true;
 }
+// A prepositional phrase of `g.preposicional` words at the position.
+bool FrasePreposicional(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, TNodoEsp*, bool, int32_t,
+                        TNodoEsp*& r) {
+  r = nullptr;
+  if (g.preposicional == 0) return false;
+  r = CrearNodo(e, nodo::kFrasePreposicional, 0);
+  r->PrimeraPalabra = p;
+  r->UltimaPalabra = p + g.preposicional;
+  AgregarHijo(r, CrearNodo(e, nodo::kPreposicion, 0));
+  r->PrimerHijo->PrimeraPalabra = p;
+  r->PrimerHijo->UltimaPalabra = p + g.preposicional - 1;
+  return true;
+}
 // A noun group of `g.grupo` words at the position.
 bool GrupoNominal(TArchivosDiccionario*, TRegGlobalEsp* e, int32_t p, int32_t, TNodoEsp*& r) {
   r = nullptr;
@@ -123,6 +137,7 @@ class StatementOpener : public ::testing::Test {
     servicios_.ReconocerClausula = ClausulaPropia;
     servicios_.ReconocerGrupoNominal = GrupoNominal;
     servicios_.ReconocerFraseNominal = FraseNominal;
+    servicios_.ReconocerFrasePreposicional = FrasePreposicional;
     o_.Estado()->Servicios = &servicios_;
   }
   void TearDown() override { LiberarListaDeNodos(o_.Estado(), r_); }
@@ -390,6 +405,39 @@ TEST_F(StatementOpener, AnImperativeThatCanBeAnotherWordTakesTheLastTest) {
     g.tipo = 8;
     g.reconocida = c.reconocida;
     g.frase = c.frase;
+    TNodoEsp* r = nullptr;
+    EXPECT_EQ(ReconocerApertura(nullptr, o.Estado(), 0, 0, nullptr, r), c.aceptado) << c.caso;
+    LiberarListaDeNodos(o.Estado(), r);
+  }
+}
+
+// A word that is both an imperative and a preposition ("Entre los animales
+// hay perros", "Sobre la mesa hay un libro") is no imperative when the phrase
+// it opens has a clause after it; with no clause after the phrase, or no
+// phrase, the imperative stays ("Entre en la casa").
+TEST_F(StatementOpener, APrepositionWhosePhraseAClauseFollowsIsNoImperative) {
+  struct Caso {
+    const char* caso;
+    int32_t preposicional;
+    uint8_t reconocida;
+    bool aceptado;
+  };
+  const Caso casos[] = {
+      {"a phrase with a clause after it", 3, 8, false},
+      {"a phrase and no clause", 3, 0, true},
+      {"no phrase", 0, 8, true},
+  };
+  for (const Caso& c : casos) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Estado()->Servicios = &servicios_;
+    o.Palabra("entre", {{.Letra = 'J', .Espanol = "entrar", .Tiempo = 9, .Persona = 3}, {.Letra = 'G'}});
+    o.Palabra("los", {{.Letra = 'I', .Subcategoria = 1}});
+    o.Palabra("animales", {{.Letra = 'H'}});
+    o.Palabra("hay", {{.Letra = 'J', .Espanol = "haber", .Tiempo = 1, .Persona = 3}});
+    g = Fake{};
+    g.tipo = 8;
+    g.preposicional = c.preposicional;
+    g.reconocida = c.reconocida;
     TNodoEsp* r = nullptr;
     EXPECT_EQ(ReconocerApertura(nullptr, o.Estado(), 0, 0, nullptr, r), c.aceptado) << c.caso;
     LiberarListaDeNodos(o.Estado(), r);

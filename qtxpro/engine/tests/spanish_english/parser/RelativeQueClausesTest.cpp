@@ -105,6 +105,25 @@ class RelativasConQue : public prueba::PasadaLexicaEspanola {
 // of "leí": the subject noun phrase holds the relative clause (kind 4:
 // "que" and a clause whose verb is word 3 and that has no subject phrase of
 // its own), and the main clause takes no second subject.
+// The kind of the word-level node of word `w` (0 when none).
+uint8_t TipoDeHojaEn(const TNodoEsp* n, int32_t w) {
+  for (; n != nullptr; n = n->Siguiente) {
+    if (n->Tipo >= nodo::kAdjetivo && n->Tipo <= nodo::kComa && n->PrimeraPalabra == w) return n->Tipo;
+    if (const uint8_t t = TipoDeHojaEn(n->PrimerHijo, w)) return t;
+  }
+  return 0;
+}
+
+// A relative clause without a relative word does not open with its own verb
+// read in the first person where that word can also be a preposition: in
+// "los elementos como el calcio" the word "como" compares ("like the
+// calcium"); it was "I eat" with an object, a relative clause of the noun.
+TEST_F(RelativasConQue, NoRelativeWithoutARelativeWordOpensWithAFirstPersonOfALinkingWord) {
+  const TNodoEsp* arbol = Arbol("Consideran metales a los elementos como el calcio.");
+  EXPECT_EQ(TipoDeHojaEn(arbol, 5), nodo::kPreposicion);
+  EXPECT_EQ(Contar(arbol, nodo::kClausulaRelativa), 0);
+}
+
 TEST_F(RelativasConQue, TheRelativeClauseHangsInTheSubjectPhrase) {
   for (const char* oracion : {"El hombre que vino ayer es mi padre.", "El libro que le\xed es bueno."}) {
     TNodoEsp* arbol = Arbol(oracion);

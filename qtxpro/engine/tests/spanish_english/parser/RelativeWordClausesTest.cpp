@@ -185,6 +185,27 @@ TEST_F(Relativas, LinkingWordsAndIncidentalConstructions) {
   EXPECT_EQ(p, 1);
 }
 
+// Between commas after a noun, "como" with no subject of its own is the
+// preposition of what it compares ("such as"), not the present of "comer":
+// "Algunos animales, como los elefantes, se acercan." said "I eat the
+// elephants". A clause with its own verb after "como" stays a clause.
+TEST_F(Relativas, ComoBetweenCommasComparesRatherThanEats) {
+  Oracion("Algunos animales, como los elefantes, se acercan.");
+  TNodoEsp* n = nullptr;
+  bool conQue = false;
+  int32_t p = 2;
+  ASSERT_TRUE(ReconocerInciso(dic_->Contexto(), e_, p, false, 0, nullptr, conQue, n));
+  EXPECT_EQ(HijosDe(n), (Hijos{{nodo::kComa, 2}, {nodo::kFrasePreposicional, 3}, {nodo::kComa, 6}}));
+  EXPECT_EQ(p, 7);
+  LiberarListaDeNodos(e_, n);
+
+  Oracion("Los ni\xF1os, como dije, son felices.");
+  p = 2;
+  ASSERT_TRUE(ReconocerInciso(dic_->Contexto(), e_, p, false, 0, nullptr, conQue, n));
+  EXPECT_NE(HijosDe(n)[1].first, nodo::kFrasePreposicional);
+  LiberarListaDeNodos(e_, n);
+}
+
 // A consecutive "luego" links only to a clause before it: after one it opens
 // the construction; opening the sentence or after "y" it is left to its
 // adverb reading; a consecutive linking word that is no adverb ("así
