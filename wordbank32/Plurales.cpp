@@ -249,6 +249,12 @@ std::string FemeninoDePalabra(Texto texto) {
   if (n < 3) {
     return Igual(w, "un") ? std::string(texto) + ComoModelo('a', w.back()) : std::string(texto);
   }
+  // The comparatives inherited from Latin have one form for both genders:
+  // "la parte mayor", "la cara interior", not "mayora", "interiora".
+  if (TerminaEn(w, "ior") || Igual(w, "mayor") || Igual(w, "menor") || Igual(w, "mejor") ||
+      Igual(w, "peor")) {
+    return std::string(texto);
+  }
   if (Mayuscula(w[n - 1]) == 'O') {
     w[n - 1] = ComoModelo('a', w[n - 1]);
   } else if (TerminaEn(w, "or") || TerminaEn(w, "er") || TerminaEn(w, "ol") ||

@@ -132,6 +132,11 @@ TEST(Femenizar, WordsAndPhrases) {
       {"inglés", "inglesa"},
       {"buenos", "buenas"},
       {"dos", "dos"},  // the numeral has one form for both genders
+      // The comparatives from Latin have one form for both genders.
+      {"mayor", "mayor"},
+      {"peor", "peor"},
+      {"interior", "interior"},
+      {"trabajador", "trabajadora"},
       {"feliz", "feliz"},
       {"niño bonito", "niña bonita"},
       {"el niño", "el niño"},
