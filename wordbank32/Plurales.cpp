@@ -262,12 +262,11 @@ std::string FemeninoDePalabra(Texto texto) {
   if (n < 3) {
     return Igual(w, "un") ? std::string(texto) + ComoModelo('a', w.back()) : std::string(texto);
   }
-  // The comparatives of Latin (interior, superior, mayor, mejor) and "común"
-  // have one form for both genders.
-  if (EsUnaDe(w,
-              {"interior", "exterior", "superior", "inferior", "anterior", "posterior",
-               "ulterior", "mayor", "menor", "mejor", "peor", "multicolor", "bicolor",
-               "com\xFAn"})) {
+  // The comparatives inherited from Latin have one form for both genders
+  // ("la parte mayor", "la cara interior", not "mayora", "interiora"), and so
+  // do "multicolor", "bicolor" and "común".
+  if (TerminaEn(w, "ior") ||
+      EsUnaDe(w, {"mayor", "menor", "mejor", "peor", "multicolor", "bicolor", "com\xFAn"})) {
     return std::string(texto);
   }
   if (Mayuscula(w[n - 1]) == 'O') {

@@ -339,6 +339,49 @@ TEST_F(BundledDictionaryTest, TheUsualSenseOfACommonWordComesFirst) {
   }
 }
 
+// The first translation of a record is the one the analysis reads unless a
+// rule asks for another, so it is the word's domain-neutral sense: a
+// participle adjective says its verb's participle ("known": conocido, not
+// sabido), a noun its plain equivalent ("research": investigación, not
+// búsqueda; "niño": child, not boy; "número": number, not "#"). An
+// adjective whose sense depends on its noun's kind has a record for that
+// kind ("seguro" of a thing: safe; "mayor" of a person: older).
+TEST_F(BundledDictionaryTest, ARecordLeadsWithItsDomainNeutralSense) {
+  struct Caso {
+    bool english;
+    const char* headword;
+    uint8_t part;
+    std::vector<std::string> firsts;  // of each record of that part, in order
+  };
+  const Caso casos[] = {
+      {true, "known", kAdjective, {"conocido"}},
+      {true, "rotten", kAdjective, {"podrido"}},
+      {true, "research", kNoun, {"investigación"}},
+      {true, "term", kNoun, {"término"}},
+      {true, "goal", kNoun, {"objetivo"}},
+      {true, "body", kNoun, {"cuerpo"}},
+      {true, "spirit", kNoun, {"espíritu"}},
+      {true, "hold", kVerb, {"mantener"}},
+      {true, "greater", kAdjective, {"mayor"}},
+      {false, "niño", kNoun, {"child"}},
+      {false, "número", kNoun, {"number"}},
+      {false, "estudio", kNoun, {"study"}},
+      {false, "interno", kAdjective, {"internal"}},
+      {false, "mayor", kAdjective, {"greater", "older"}},
+      {false, "seguro", kAdjective, {"sure", "safe"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.headword);
+    std::vector<std::string> firsts;
+    for (const int32_t p : db_->Find(c.english, c.headword)) {
+      if (db_->Entry(c.english, p).ParteDeLaOracion != c.part) continue;
+      const auto t = db_->Translations(c.english, p);
+      if (!t.empty()) firsts.emplace_back(TextoDePalabra(db_->Entry(!c.english, t.front())));
+    }
+    EXPECT_EQ(firsts, c.firsts);
+  }
+}
+
 // The nouns for parts of the body carry a "marked" subject field, which
 // gives them the owner's possessive after a reflexive verb ("Me rompí la
 // pierna": "I broke my leg"); other nouns carry none.

@@ -137,16 +137,17 @@ TEST(Femenizar, WordsAndPhrases) {
       {"inglés", "inglesa"},
       {"buenos", "buenas"},
       {"dos", "dos"},  // the numeral has one form for both genders
+      // The comparatives from Latin have one form for both genders.
+      {"mayor", "mayor"},
+      {"peor", "peor"},
+      {"interior", "interior"},
+      {"trabajador", "trabajadora"},
       {"feliz", "feliz"},
       {"niño bonito", "niña bonita"},
       {"el niño", "el niño"},
       {"muy bueno", "muy buena"},
-      // One form for both genders: Latin comparatives and "común".
-      {"interior", "interior"},
       {"superior", "superior"},
-      {"mayor", "mayor"},
       {"común", "común"},
-      {"trabajador", "trabajadora"},
   };
   for (const Caso& c : casos) EXPECT_EQ(Femenino(c.palabra), c.forma) << c.palabra;
   OpcionesDeFemenino ultima;

@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_english/lexical/EnglishVerbGroups.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -108,6 +109,32 @@ std::size_t SaltarUno(std::string_view texto, std::size_t desde,
     if (EmpiezaCon(texto, desde, w)) return desde + w.size();
   }
   return desde;
+}
+
+// "usually" for a habitual "soler" group: after a first auxiliary or a
+// form of "be" and its "not" ("is usually", "will usually go", "does not
+// usually go"), else before the verb ("usually goes").
+void PonerUsually(std::string& s, std::size_t desde, bool perfecto) {
+  std::size_t i = std::min(desde, s.size());
+  while (i < s.size() && s[i] == ' ') ++i;
+  const std::size_t fin = std::min(s.find(' ', i), s.size());
+  const std::string_view primera = std::string_view(s).substr(i, fin - i);
+  const bool negada = std::string_view(s).substr(fin).starts_with(" not");
+  const bool auxiliar = primera == "am" || primera == "is" || primera == "are" || primera == "was" ||
+                        primera == "were" || primera == "will" || primera == "would" ||
+                        (perfecto && (primera == "has" || primera == "have" || primera == "had")) ||
+                        (negada && (primera == "do" || primera == "does" || primera == "did"));
+  if (!auxiliar) {
+    s.insert(i, "usually ");
+    return;
+  }
+  std::size_t tras = fin;
+  if (negada) tras += 4;
+  if (tras >= s.size()) {
+    s += " usually";
+  } else {
+    s.insert(tras + 1, "usually ");
+  }
 }
 
 // Reflexive pronoun of a person, the third by the subject.
@@ -228,13 +255,16 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
   const uint8_t particula = l->NumeroDeTraduccion;
   const uint8_t escrito = l->SujetoEscrito;
   uint8_t t = l->TiempoVerbal;
+  // "soler" + infinitive: the infinitive's verb, done as a habit.
+  const bool habitual = l->TipoDeGrupoVerbal == 5;
   uint8_t persona = n->PersonaVerbo;
   auto participio = [&] { return Conjugar(contexto, verbo, 20, 1, false); };
   auto gerundio = [&] { return Conjugar(contexto, verbo, 21, 1, false); };
 
   // With an object clitic the past reads as a simple past.
   const uint8_t c1Original = n->CliticoPrimero;
-  if (t == 2 && ((c1Original >= 1 && c1Original <= 5) || c1Original == 11)) t = 3;
+  if (t == 2 && !habitual && ((c1Original >= 1 && c1Original <= 5) || c1Original == 11)) t = 3;
+  const uint8_t tiempoDeLaLectura = t;
 
   // The subject, or the infinitive's "to".
   std::string s;
@@ -279,7 +309,8 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
   std::size_t desplazamientoDelObjeto = desplazamiento;
 
   // Under an English modal the verb is a bare infinitive.
-  if (modo >= 1 && modo <= 7 && modo != 5) {
+  const bool bajoModal = modo >= 1 && modo <= 7 && modo != 5;
+  if (bajoModal) {
     if (modo == 2) s += "have ";
     persona = 1;
     t = t >= 10 ? 20 : 0;
@@ -290,7 +321,32 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
 
   const uint8_t personaForma = (persona == 0 || persona > 6) ? 1 : persona;
   const bool conGrupo = grupo != 0 && modo != 1;
-  if (conGrupo) {
+  // The habit of "soler": under the auxiliary a question put first, the
+  // bare verb follows "use to" or "usually" ("did he use to come?", "does
+  // he usually come?"); the imperfect is "used to" + the bare verb; any
+  // other form takes "usually" once its objects are in.
+  bool usually = false;
+  if (habitual && bajoModal && tiempoDeLaLectura != 0) {
+    s += tiempoDeLaLectura == 2 ? "use to " : "usually ";
+    desplazamientoDelObjeto = s.size();
+  } else if (habitual && t != 2) {
+    usually = true;
+  }
+  if (habitual && t == 2) {
+    s += negada ? "did not use to " : "used to ";
+    desplazamientoDelObjeto = s.size();
+    if (continuo) {
+      s += "be " + (pasiva ? participio() : gerundio());
+    } else if (perfecto) {
+      s += std::string("have ") + (pasiva ? "been " : "") + participio();
+    } else if (pasiva) {
+      s += "be " + participio();
+    } else {
+      std::string forma = verbo.Texto;
+      SustituirOnes(forma, personaForma, n->Genero, n->TipoSemantico);
+      s += forma;
+    }
+  } else if (conGrupo) {
     // "poder" and "deber".
     if (grupo == 3) {
       if (modo == 6) perfecto = true;
@@ -366,7 +422,11 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     } else {
       uint8_t p = personaForma;
       if (t == 9 && (l->Persona == 3 || l->Persona == 6) && l->Persona == p) p = p - 1;
-      std::string forma = Conjugar(contexto, verbo, t, p, negada && t != 21);
+      // The Spanish imperfect describes or tells what went on: the English
+      // simple past ("era alto": he was tall, "intentaba abrirla": he tried
+      // to open it); a habit has "soler" ("used to") of its own.
+      const uint8_t tiempoIngles = t == 2 ? 3 : t;
+      std::string forma = Conjugar(contexto, verbo, tiempoIngles, p, negada && t != 21);
       if (persona == 3 && (n->Genero == 2 || n->TipoSemantico != 3)) {
         const char* su = n->TipoSemantico == 3 ? " her " : " its ";
         if (forma.find(" his ") != std::string::npos) {
@@ -452,6 +512,8 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     const std::string pronombre = Reflexivo(n->PersonaVerbo, n->Genero, n->TipoSemantico);
     if (!pronombre.empty()) s += ' ' + pronombre;
   }
+
+  if (usually) PonerUsually(s, desplazamiento, perfecto || (t >= 10 && t <= 18));
 
   // First-person-plural imperative.
   if (t == 9 && persona == 4) s = "Let's " + s;

@@ -81,8 +81,14 @@ uint8_t ClaseDeAuxiliar(const char* palabra) {
   if (Igual(palabra, "estar")) return 2;
   if (Igual(palabra, "poder")) return 3;
   if (Igual(palabra, "deber")) return 4;
+  // "soler" + infinitive is a habitual form of the infinitive's verb, as
+  // "poder" + infinitive is its possibility: English has no verb for it
+  // ("suele venir": he usually comes, "solía venir": he used to come).
+  if (Igual(palabra, "soler")) return 5;
   return 0;
 }
+
+bool EsAuxiliarDeInfinitivo(uint8_t clase) { return clase == 3 || clase == 4 || clase == 5; }
 
 bool EsAdverbioDeGrupo(TArchivosDiccionario* contexto, const std::string& texto, uint8_t agregadas) {
   if (texto.empty()) return false;
@@ -254,7 +260,7 @@ void AnalisisDeGrupo::Decidir() {
   if (clase == 2) {
     auxiliar_ = 2;
     Estar();
-  } else if (clase == 3 || clase == 4) {
+  } else if (EsAuxiliarDeInfinitivo(clase)) {
     auxiliar_ = clase;
     PoderODeber();
   }
@@ -447,7 +453,7 @@ void AnalisisDeGrupo::AsignarCliticos() {
   const bool pronombre = w_ != 0 || y_ != 0;
   const uint8_t pPrimera = static_cast<uint8_t>(p_ / 20);
   const uint8_t pSegunda = static_cast<uint8_t>(p_ % 20);
-  const bool grupoModal = tipoDeGrupo_ == 3 || tipoDeGrupo_ == 4;
+  const bool grupoModal = EsAuxiliarDeInfinitivo(tipoDeGrupo_);
   const std::size_t originales = n_.size();
   std::vector<bool> borrar(originales, false);
   Registros agregados;
@@ -774,7 +780,7 @@ bool AnalisisDeGrupo::Analizar(bool& variasPalabras, TColeccion* lecturas, uint8
     n_ = Buscar(verbo, 0);
     if (se_) {
       for (const TRegistroPalabra& r : n_) {
-        if (Igual(r.Palabra, "poder") || Igual(r.Palabra, "deber")) z.clear();
+        if (EsAuxiliarDeInfinitivo(ClaseDeAuxiliar(r.Palabra))) z.clear();
       }
     }
   }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_english/lexical/CategoryTests.h"
@@ -570,6 +571,13 @@ class Reconocimiento {
     return Puede(pos_ + 1, 'J') && !Puede(pos_ + 2, 'J') && !Puede(pos_ + 2, 'B');
   }
 
+  bool SuperlativoAntesDelNombre() const {
+    if (g_.PosicionDeArticuloDefinido >= 0) return true;
+    const TNodoEsp* d = g_.UltimoDeterminante;
+    return d != nullptr && d->Tipo == nodo::kAdjetivo &&
+           ObtenerSubcategoriaDeLectura(e_, d->PrimeraPalabra, d->LecturaElegida) == 4;
+  }
+
   Fin Calificativo() {
     // A word that is no candidate ends the pass; a coordinator may follow.
     if (!PuedeSerAdjetivoCalificativo(ctx_, e_, pos_)) return Fin::Nucleo;
@@ -610,8 +618,25 @@ class Reconocimiento {
       }
     }
     Completar(pos_, r);
-    if (g_.PosicionDeArticulo >= 0 && LecturaTieneFormaEspanola(e_, pos_, r, "mejor")) {
-      PonerFormaInglesaDeLectura(e_, pos_, r, "best");
+    // A synthetic comparative before its noun, after "el" or a possessive,
+    // singles the noun out: the English superlative ("el mejor libro", "mi
+    // mejor amigo": the best book, my best friend; "el mayor productor": the
+    // greatest producer); after "un" it compares ("un mejor libro": a better
+    // book). Every adjective reading of the word says it: the head's kind
+    // may later choose another one ("mayor" of persons, older).
+    if (SuperlativoAntesDelNombre()) {
+      for (const auto& [comparativo, superlativo] :
+           {std::pair{"mejor", "best"}, std::pair{"peor", "worst"}, std::pair{"mayor", "greatest"},
+            std::pair{"menor", "least"}}) {
+        if (!LecturaTieneFormaEspanola(e_, pos_, r, comparativo)) continue;
+        for (int32_t k = 0; k < ObtenerNumeroDeLecturas(e_, pos_); ++k) {
+          const uint8_t lectura = static_cast<uint8_t>(k);
+          if (ObtenerParteDeOracionDeLectura(e_, pos_, lectura) == PartOfSpeech::Adjective &&
+              LecturaTieneFormaEspanola(e_, pos_, lectura, comparativo)) {
+            PonerFormaInglesaDeLectura(e_, pos_, lectura, superlativo);
+          }
+        }
+      }
     }
     Tomar(nodo::kAdjetivo, r, 'A');
     return Fin::Nucleo;

@@ -781,6 +781,66 @@ uint8_t ElegirPronombreDeTerceraPersona(TRegGlobalEsp* e, const TNodoEsp* v, con
   return a->GeneroDeForma == 2 ? 7 : 3;
 }
 
+namespace {
+
+bool EsConjuncionLeida(const TRegGlobalEsp* e, const TNodoEsp* n, const char* forma) {
+  return n != nullptr && n->Tipo == nodo::kConjuncion &&
+         LecturaTieneFormaEspanola(e, n->PrimeraPalabra, n->LecturaElegida, forma);
+}
+
+const TNodoEsp* VerboDeClausula(const TNodoEsp* clausula) {
+  for (const TNodoEsp* h = clausula->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kVerbo) return h;
+  }
+  return nullptr;
+}
+
+// An imperfect that was going on when something happened, or while
+// something else went on, is the English progressive ("Cuando llegué,
+// llovía.": it was raining; "mientras comíamos": while we were eating),
+// where the simple past tells a next event ("it rained"). Only a verb with
+// nothing after it but adverbs (a subject before it), not "ser" or
+// "estar": with an object or a predicate the imperfect is mostly a state,
+// whose progressive English has not ("was knowing", "was being tall").
+void ImperfectoEnCurso(TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c, const TRolesDeClausula& r) {
+  const TNodoEsp* v = r.Verbo;
+  TLecturaEsp* l = LecturaDePalabra(e, v->PrimeraPalabra, v->LecturaElegida);
+  if (l == nullptr || l->TiempoVerbal != 2 || l->TipoDeGrupoVerbal != 0 || l->EsFormaCompuesta != 0 ||
+      l->TieneGerundio != 0 || l->MarcaPasiva1 != 0 || l->MarcaPasiva2 != 0 ||
+      v->CliticoPrimero != 0 || v->CliticoSegundo != 0 ||
+      EsSerOEstar(e, v->PrimeraPalabra, v->LecturaElegida)) {
+    return;
+  }
+  bool trasVerbo = false;
+  for (const TNodoEsp* h = c->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h == v) {
+      trasVerbo = true;
+    } else if (h->Tipo != nodo::kAdverbio && h->Tipo != nodo::kAdverbial &&
+               (trasVerbo || (h->Tipo != nodo::kFraseNominal && h->Tipo != nodo::kGrupoNominal &&
+                              h->Tipo != nodo::kFrasePronominal && h->Tipo != nodo::kSustantivo))) {
+      return;
+    }
+  }
+  const TNodoEsp* padre = c->Padre != nullptr ? c->Padre : dueno;
+  if (padre == nullptr) return;
+  bool enCurso = padre->Tipo == nodo::kConstruccionConNexo && EsConjuncionLeida(e, padre->PrimerHijo, "mientras");
+  for (const TNodoEsp* h = padre->PrimerHijo; h != nullptr && h != c && !enCurso; h = h->Siguiente) {
+    enCurso = h->Siguiente == c && EsConjuncionLeida(e, h, "mientras");
+  }
+  // The main clause beside a "cuando" whose verb is a preterite.
+  for (const TNodoEsp* h = padre->PrimerHijo; h != nullptr && !enCurso && padre->Tipo != nodo::kConstruccionConNexo;
+       h = h->Siguiente) {
+    if (h == c || h->Tipo != nodo::kConstruccionConNexo || !EsConjuncionLeida(e, h->PrimerHijo, "cuando")) continue;
+    for (const TNodoEsp* k = h->PrimerHijo; k != nullptr && !enCurso; k = k->Siguiente) {
+      const TNodoEsp* otro = k->Tipo == nodo::kClausula ? VerboDeClausula(k) : nullptr;
+      enCurso = otro != nullptr && ObtenerTiempoVerbalDeLectura(e, otro->PrimeraPalabra, otro->LecturaElegida) == 3;
+    }
+  }
+  if (enCurso) l->TieneGerundio = 1;
+}
+
+}  // namespace
+
 void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c) {
   if (c == nullptr) return;
   TRolesDeClausula r;
@@ -821,6 +881,7 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   c->Transferido = 1;
   Recorrer(ctx, e, c, r);
   if (r.Verbo == nullptr) return;
+  ImperfectoEnCurso(e, dueno, c, r);
   InfinitivaTrasVerbo(ctx, e, c, r);
   PreposicionDeInfinitiva(e, c, r);
   PreposicionTrasArrive(e, c, r);

@@ -176,6 +176,9 @@ void PrefijoHappenTo(TArchivosDiccionario* ctx, const TRegGlobalEsp* e, int32_t 
   p.Verbo = "happen";
   p.Posicion = -1;
   p.Tiempo = ObtenerTiempoVerbalDeLectura(e, palabra, lectura);
+  // What happened to somebody is told in the simple past, also for an
+  // imperfect ("se me olvidaba": it happened to me that I forgot).
+  if (p.Tiempo == 2) p.Tiempo = 3;
   const TFormasConjugadas formas = ConjugarIngles(ctx, p);
   texto = "it " + FormaDeTabla(formas.Tabla, 3);
   if (conTo) texto += " to ";

@@ -898,6 +898,9 @@ TEST_F(SpanishLexicalPass, VerbGroupsBecomeOneWord) {
       {"puede venir", "puede venir", "venir", 1, 3, 3, 0, 0, 0, 0},
       // A compound infinitive after the modal: the modal's tense, compound.
       {"puede haber visto", "puede haber visto", "ver", 1, 3, 3, 1, 0, 0, 0},
+      // "soler": the habit of the infinitive's verb, in soler's tense.
+      {"suele venir", "suele venir", "venir", 1, 3, 5, 0, 0, 0, 0},
+      {"no sol\xED" "an venir", "no sol\xED" "an venir", "venir", 2, 6, 5, 0, 0, 1, 0},
   };
   for (const Caso& c : casos) {
     Analizar(c.oracion);

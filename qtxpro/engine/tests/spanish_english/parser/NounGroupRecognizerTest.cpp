@@ -118,6 +118,51 @@ TEST_F(GrupoNominal, ArticleAdjectivesAndHead) {
   EXPECT_EQ(o_.Estado()->CodigoDeError, 0);
 }
 
+TEST_F(GrupoNominal, ASyntheticComparativeBeforeTheNounAfterElOrAPossessiveIsASuperlative) {
+  auto comparativo = [](const char* espanol, const char* ingles) {
+    LecturaDePrueba l = Forma('A', 1, 0, 11);
+    l.Espanol = espanol;
+    l.Ingles = ingles;
+    return l;
+  };
+  const LecturaDePrueba kUn{.Letra = 'I', .Subcategoria = 2, .GeneroDeForma = 1, .NumeroDeForma = 1};
+  const LecturaDePrueba kMi{.Letra = 'A', .Subcategoria = 4, .NumeroDeForma = 1};
+  struct Caso {
+    const char* caso;
+    LecturaDePrueba determinante;
+    const char* espanol;
+    const char* ingles;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"el mayor", kEl, "mayor", "greater", "greatest"},
+      {"el mejor", kEl, "mejor", "better", "best"},
+      {"el peor", kEl, "peor", "worse", "worst"},
+      {"mi mejor", kMi, "mejor", "better", "best"},
+      {"un mejor compares", kUn, "mejor", "better", "better"},
+      {"un mayor compares", kUn, "mayor", "greater", "greater"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    OracionEspanolaDePrueba o;
+    o.Palabra("det", {c.determinante});
+    // A second reading of the comparative, of another kind of noun, says it too.
+    o.Palabra(c.espanol, {comparativo(c.espanol, c.ingles), comparativo(c.espanol, "other")});
+    o.Palabra("productor", {Forma('H', 1, 1)});
+    o.Estado()->Servicios = &servicios_;
+    CrearTablasDeMemo(o.Estado());
+    TNodoEsp* grupo = nullptr;
+    TConcordanciaDeGrupo concordancia;
+    ASSERT_TRUE(ReconocerGrupoNominal(nullptr, o.Estado(), 0, {}, grupo, concordancia));
+    EXPECT_STREQ(LecturaDePalabra(o.Estado(), 1, 0)->FormaInglesa.Data, c.esperado);
+    if (std::string(c.esperado) != c.ingles) {
+      EXPECT_STREQ(LecturaDePalabra(o.Estado(), 1, 1)->FormaInglesa.Data, c.esperado);
+    }
+    LiberarListaDeNodos(o.Estado(), grupo);
+    LiberarTablasDeMemo(o.Estado());
+  }
+}
+
 TEST_F(GrupoNominal, DeterminersJoinedByAConjunction) {
   Oracion({{"los", kLos}, {"dos", Forma('A', 2, 0, 6)}, {"y", {.Letra = 'B', .Subcategoria = 1}},
            {"tres", Forma('A', 2, 0, 6)}, {"libros", Forma('H', 2, 1)}});

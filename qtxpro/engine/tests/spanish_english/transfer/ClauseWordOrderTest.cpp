@@ -375,6 +375,56 @@ TEST(OrdenDeClausula, ANegatedInfinitiveTakesNotToFromItsVerb) {
   EXPECT_EQ(Ingles(e, 0), "decide not to");
 }
 
+// An imperfect going on when something happened ("cuando" + a preterite
+// beside it) or while something else went on ("mientras") is the English
+// progressive, when nothing but adverbs follows the verb and it is no copula;
+// a habit ("cuando" + an imperfect), an object or "estar" keep the simple past.
+TEST(OrdenDeClausula, AnImperfectGoingOnIsTheProgressive) {
+  prueba::DiccionarioDePrueba diccionario;
+  ASSERT_TRUE(diccionario.Abierto());
+  const LecturaDePrueba kCuando{.Letra = 'B', .Subcategoria = 2, .Espanol = "cuando", .Ingles = "when"};
+  const LecturaDePrueba kMientras{.Letra = 'B', .Subcategoria = 2, .Espanol = "mientras", .Ingles = "while"};
+  struct Caso {
+    const char* caso;
+    LecturaDePrueba conjuncion;
+    uint8_t tiempoDeLaOtra;  // the verb of the conjunction's clause
+    const char* verbo;
+    bool conObjeto;
+    bool conjuncionDelante;  // the conjunction stands right before the imperfect's clause
+    uint8_t progresivo;
+  };
+  const Caso casos[] = {
+      {"cuando llegue, llovia", kCuando, 3, "llover", false, false, 1},
+      {"cuando llegaba, llovia: a habit", kCuando, 2, "llover", false, false, 0},
+      {"cuando llegue, leia un libro", kCuando, 3, "leer", true, false, 0},
+      {"cuando llegue, estaba", kCuando, 3, "estar", false, false, 0},
+      {"mientras comiamos", kMientras, 3, "comer", false, true, 1},
+      {"cuando comiamos: a time, not a background", kCuando, 3, "comer", false, true, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    OracionEspanolaDePrueba o;
+    o.Palabra("conjuncion", {c.conjuncion});
+    o.Palabra("otra", {V("llegar", c.tiempoDeLaOtra, 1, 1, "arrive")});
+    o.Palabra("imperfecto", {V(c.verbo, 2, 3, 1, "rain")});
+    o.Palabra("objeto", {{.Letra = 'H', .Subcategoria = 1, .Espanol = "libro", .Ingles = "book"}});
+    TRegGlobalEsp* e = o.Estado();
+    std::vector<TNodoEsp*> hijos{CrearNodoVerbo(e, 2, 0, 0)};
+    if (c.conObjeto) hijos.push_back(Con(e, nodo::kFraseNominal, {Hoja(e, nodo::kSustantivo, 3)}));
+    TNodoEsp* imperfecto = Con(e, nodo::kClausula, hijos);
+    imperfecto->TipoDePatron = 14;
+    TNodoEsp* otra = Con(e, nodo::kClausula, {CrearNodoVerbo(e, 1, 0, 0)});
+    TNodoEsp* raiz =
+        c.conjuncionDelante
+            ? Con(e, nodo::kRaiz, {Hoja(e, nodo::kConjuncion, 0), imperfecto, otra})
+            : Con(e, nodo::kRaiz,
+                  {Con(e, nodo::kConstruccionConNexo, {Hoja(e, nodo::kConjuncion, 0), otra}), imperfecto});
+    TransferirClausula(diccionario.Contexto(), e, raiz, imperfecto);
+    EXPECT_EQ(LecturaDePalabra(e, 2, 0)->TieneGerundio, c.progresivo);
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 // Every infinitive clause after the verb is read against it, not only the
 // last: after "insist on" both infinitives become gerunds.
 TEST(OrdenDeClausula, EveryInfinitiveAfterTheVerbTakesItsIntroducer) {

@@ -93,11 +93,23 @@ TEST_F(SalidaInglesa, VerbGroups) {
       n.PronombreSujeto = codigo;
     };
   };
+  auto soler = [](TLecturaEsp& l) { l.TipoDeGrupoVerbal = 5; };
+  auto solerNegado = [](TLecturaEsp& l) {
+    l.TipoDeGrupoVerbal = 5;
+    l.Negada = 1;
+  };
   const Grupo casos[] = {
       {"present", {.Letra = 'J', .Ingles = "go", .Tiempo = 1, .Persona = 3}, conSujeto(3, 7),
        "she goes"},
-      {"imperfect", {.Letra = 'J', .Ingles = "go", .Tiempo = 2, .Persona = 3}, persona(3),
-       "used to go"},
+      {"imperfect, the simple past", {.Letra = 'J', .Ingles = "go", .Tiempo = 2, .Persona = 3},
+       persona(3), "went"},
+      {"imperfect with a third-person object clitic",
+       {.Letra = 'J', .Ingles = "see", .Tiempo = 2, .Persona = 3},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.CliticoPrimero = 7;
+       },
+       "saw her"},
       {"preterite", {.Letra = 'J', .Ingles = "go", .Tiempo = 3, .Persona = 3}, persona(3), "went"},
       {"future", {.Letra = 'J', .Ingles = "go", .Tiempo = 4, .Persona = 1}, persona(1),
        "will go"},
@@ -167,6 +179,54 @@ TEST_F(SalidaInglesa, VerbGroups) {
          n.CliticoPrimero = 8;
        },
        "may have seen it"},
+      {"soler present", {.Letra = 'J', .Ingles = "go", .Tiempo = 1, .Persona = 3, .Ajustar = soler},
+       persona(3), "usually goes"},
+      {"soler present, negated",
+       {.Letra = 'J', .Ingles = "go", .Tiempo = 1, .Persona = 3, .Ajustar = solerNegado},
+       persona(3), "does not usually go"},
+      {"soler imperfect", {.Letra = 'J', .Ingles = "go", .Tiempo = 2, .Persona = 3, .Ajustar = soler},
+       persona(3), "used to go"},
+      {"soler imperfect, negated",
+       {.Letra = 'J', .Ingles = "go", .Tiempo = 2, .Persona = 6, .Ajustar = solerNegado},
+       persona(6), "did not use to go"},
+      {"soler future", {.Letra = 'J', .Ingles = "go", .Tiempo = 4, .Persona = 3, .Ajustar = soler},
+       persona(3), "will usually go"},
+      {"soler present with an object",
+       {.Letra = 'J', .Ingles = "see", .Tiempo = 1, .Persona = 3, .Ajustar = soler},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.CliticoPrimero = 8;
+       },
+       "usually sees it"},
+      {"soler imperfect with a first-person object",
+       {.Letra = 'J', .Ingles = "see", .Tiempo = 2, .Persona = 3, .Ajustar = soler},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.CliticoPrimero = 1;
+       },
+       "used to see me"},
+      {"soler passive",
+       {.Letra = 'J', .Ingles = "accept", .Tiempo = 1, .Persona = 6,
+        .Ajustar =
+            [](TLecturaEsp& l) {
+              l.TipoDeGrupoVerbal = 5;
+              l.MarcaPasiva2 = 1;
+            }},
+       persona(6), "are usually accepted"},
+      {"soler under a question's auxiliary",
+       {.Letra = 'J', .Ingles = "go", .Tiempo = 1, .Persona = 3, .Ajustar = soler},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.CodigoVerbal = 1;
+       },
+       "usually go"},
+      {"soler imperfect under a question's auxiliary",
+       {.Letra = 'J', .Ingles = "go", .Tiempo = 2, .Persona = 3, .Ajustar = soler},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.CodigoVerbal = 1;
+       },
+       "use to go"},
       {"first-person-plural imperative", {.Letra = 'J', .Ingles = "go", .Tiempo = 9, .Persona = 4},
        persona(4), "Let's go"},
       {"third-person imperative", {.Letra = 'J', .Ingles = "go", .Tiempo = 9, .Persona = 3},
