@@ -772,9 +772,12 @@ bool AnalisisDeGrupo::Analizar(bool& variasPalabras, TColeccion* lecturas, uint8
     }
   } else {
     n_ = Buscar(verbo, 0);
+    // The "se me" of the lookup is no pronoun of the sentence: an
+    // auxiliary's record from it would hand its codes to the whole group
+    // ("se ha perdido" read "se me ha perdido": "they have lost me").
     if (se_) {
       for (const TRegistroPalabra& r : n_) {
-        if (Igual(r.Palabra, "poder") || Igual(r.Palabra, "deber")) z.clear();
+        if (ClaseDeAuxiliar(r.Palabra) != 0) z.clear();
       }
     }
   }
