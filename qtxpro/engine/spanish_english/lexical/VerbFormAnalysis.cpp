@@ -433,6 +433,16 @@ void AnalisisDeGrupo::Haber() {
     fallida_ = true;
     return;
   }
+  // "se me ha olvidado": the pronominal verb's compound forms, which the
+  // simple tense finds through the "se me" lookup of its verb ("se me
+  // olvidó", "I forgot"), come first here too.
+  if (se_ && w_ != 0) {
+    Registros pronominales;
+    for (const TRegistroPalabra& r : Buscar("se me " + grupo_ + " " + tg, 1)) {
+      if (EsEncabezadoPronominal(r.Palabra)) pronominales.push_back(r);
+    }
+    compuestos.insert(compuestos.begin(), pronominales.begin(), pronominales.end());
+  }
   n_ = compuestos;
   Avanzar(g, saltados, tg);
   unida_ = true;

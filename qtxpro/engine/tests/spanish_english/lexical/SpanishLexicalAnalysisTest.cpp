@@ -1094,11 +1094,16 @@ TEST_F(SpanishLexicalPass, SeBeforeHaberNamesNoOtherPronoun) {
     EXPECT_EQ(l->SeNoPronominal, 1) << c.oracion;
     EXPECT_EQ(l->SePronominal, 0) << c.oracion;
   }
+  // With the "me" written, the pronominal verb's compound forms come too,
+  // as its simple ones do ("se me olvid\xF3", "I forgot").
   Analizar("se me ha olvidado");
-  const TLecturaEsp* olvidar = LecturaVerbal(e_, 0, "olvidar");
-  ASSERT_NE(olvidar, nullptr);
-  EXPECT_EQ(olvidar->Clitico1, 1);
-  EXPECT_EQ(olvidar->SePronominal, 1);
+  for (const char* verbo : {"olvidar", "olvidarse"}) {
+    const TLecturaEsp* l = LecturaVerbal(e_, 0, verbo);
+    ASSERT_NE(l, nullptr) << verbo;
+    EXPECT_EQ(l->TiempoVerbal, 10) << verbo;
+    EXPECT_EQ(l->Clitico1, 1) << verbo;
+    EXPECT_EQ(l->SePronominal, 1) << verbo;
+  }
 }
 
 // The merged group of a negated verb begins with its own "no", which is
