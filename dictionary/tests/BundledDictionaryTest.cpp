@@ -570,5 +570,29 @@ TEST_F(BundledDictionaryTest, AConjunctionOfSeveralWordsCarriesItsKind) {
   }
 }
 
+// The verbs of happening take an event, never a person, as their subject
+// (restriction 6, thing or concept, in the gender byte of an intransitive
+// verb): a sentence without one says "it" ("Sucede a menudo": "It happens
+// often", not "He happens often"), and each reads "happen" or "occur".
+TEST_F(BundledDictionaryTest, AVerbOfHappeningTakesAnEventAsSubject) {
+  constexpr uint8_t kThingOrConcept = 6;
+  const std::pair<const char*, const char*> verbs[] = {
+      {"suceder", "happen"}, {"acontecer", "happen"}, {"acaecer", "happen"}, {"ocurrir", "occur"}};
+  for (const auto& [verb, english] : verbs) {
+    SCOPED_TRACE(verb);
+    bool found = false;
+    for (const int32_t p : db_->Find(false, verb)) {
+      const TRegistroPalabra r = db_->Entry(false, p);
+      if (r.ParteDeLaOracion != kVerb) continue;
+      found = true;
+      EXPECT_GT(r.Subcategoria, 7) << "the gender byte holds the subject restriction";
+      EXPECT_EQ(r.Genero, kThingOrConcept);
+    }
+    EXPECT_TRUE(found);
+    const auto t = TranslationsOf(false, verb);
+    EXPECT_NE(std::find(t.begin(), t.end(), english), t.end());
+  }
+}
+
 }  // namespace
 }  // namespace parlino::builder

@@ -439,6 +439,16 @@ void AnalisisDeGrupo::Haber() {
     fallida_ = true;
     return;
   }
+  // "se me ha olvidado": the pronominal verb's compound forms, which the
+  // simple tense finds through the "se me" lookup of its verb ("se me
+  // olvidó", "I forgot"), come first here too.
+  if (se_ && w_ != 0) {
+    Registros pronominales;
+    for (const TRegistroPalabra& r : Buscar("se me " + grupo_ + " " + tg, 1)) {
+      if (EsEncabezadoPronominal(r.Palabra)) pronominales.push_back(r);
+    }
+    compuestos.insert(compuestos.begin(), pronominales.begin(), pronominales.end());
+  }
   n_ = compuestos;
   Avanzar(g, saltados, tg);
   unida_ = true;
@@ -778,9 +788,12 @@ bool AnalisisDeGrupo::Analizar(bool& variasPalabras, TColeccion* lecturas, uint8
     }
   } else {
     n_ = Buscar(verbo, 0);
+    // The "se me" of the lookup is no pronoun of the sentence: an
+    // auxiliary's record from it would hand its codes to the whole group
+    // ("se ha perdido" read "se me ha perdido": "they have lost me").
     if (se_) {
       for (const TRegistroPalabra& r : n_) {
-        if (EsAuxiliarDeInfinitivo(ClaseDeAuxiliar(r.Palabra))) z.clear();
+        if (ClaseDeAuxiliar(r.Palabra) != 0) z.clear();
       }
     }
   }

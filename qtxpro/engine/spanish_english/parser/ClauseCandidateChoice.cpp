@@ -167,9 +167,13 @@ bool SinReflexivo(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEsp* q,
 // "me caso", "te sientas": a clause whose only object is the verb's own
 // reflexive clitic, against the clause of the pronominal verb the dictionary
 // gives the same word for what that reflexive means ("casarse", get married,
-// not "marry oneself").
+// not "marry oneself"). The third person's "se" of a verb that is not
+// pronominal also reads types 8 and 9 ("se levantó temprano": "he got up",
+// not "it was raised").
 bool PronominalAnteReflexivo(TRegGlobalEsp* e, TNodoEsp* pronominal, TNodoEsp* reflexiva) {
-  if (!EsTipoDeClausula13a15(pronominal->TipoDePatron) || !EsTipoDeClausula10a12(reflexiva->TipoDePatron) ||
+  const uint8_t tipo = reflexiva->TipoDePatron;
+  if (!EsTipoDeClausula13a15(pronominal->TipoDePatron) ||
+      !(EsTipoDeClausula10a12(tipo) || tipo == 8 || tipo == 9) ||
       BuscarFrasePronominalDeClausula(e, reflexiva) != nullptr || !VerboDeClausulaEsReflexivo(e, reflexiva)) {
     return false;
   }

@@ -545,6 +545,10 @@ bool TieneNombreDeAnimal(const TRegGlobalEsp* e, const TNodoEsp* n) {
   return SubcategoriaDeHoja(e, NombreDeGrupo(PrimerGrupo(n))) == 6;
 }
 
+bool TieneNombreDeLugar(const TRegGlobalEsp* e, const TNodoEsp* n) {
+  return SubcategoriaDeHoja(e, NombreDeGrupo(PrimerGrupo(n))) == 4;
+}
+
 bool TieneNombreConCampoMarcado(const TRegGlobalEsp* e, const TNodoEsp* n) {
   const TLecturaEsp* l = LecturaDeHoja(e, NombreDeGrupo(PrimerGrupo(n)));
   return l != nullptr && (l->CampoTematico == 91 || l->CampoTematico == 116 || l->CampoTematico == 119);

@@ -103,6 +103,8 @@ bool TieneNombreConcretoDeRasgo2(const TRegGlobalEsp* estado, const TNodoEsp* no
 // first noun group among its children, for other nodes the first noun group along the node's
 // sibling chain: its noun is an animal. (Also called TieneDeterminanteSubcategoria6.)
 bool TieneNombreDeAnimal(const TRegGlobalEsp* estado, const TNodoEsp* nodo);
+// The same noun is a proper noun of geography (noun subcategory 4).
+bool TieneNombreDeLugar(const TRegGlobalEsp* estado, const TNodoEsp* nodo);
 bool TieneNombreConCampoMarcado(const TRegGlobalEsp* estado, const TNodoEsp* nodo);
 bool NucleoTieneCombinacion(const TRegGlobalEsp* estado, const TNodoEsp* grupo, uint8_t codigo);
 // A noun or kind-9 phrase whose noun group is article + inserted noun + "que" + clause. (Also

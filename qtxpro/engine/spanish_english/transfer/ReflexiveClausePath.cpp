@@ -227,6 +227,22 @@ class TRutaReflexiva {
     v_->CliticoPrimero = 0;
   }
 
+  // A finite verb whose only clitic is the "se" of a verb that is not
+  // pronominal, and whose subject is of a known type that admits no person,
+  // or a place name. An infinitive's subject is only the one it shares
+  // ("consiste en despertarse"), and haber's own reading is what is left of a
+  // compound tense whose participle was not found.
+  bool SeDePasiva(const TNodoEsp* s) const {
+    const uint8_t t = ObtenerTiempoDeNodo(e_, v_);
+    if (s == nullptr || segundo_ != 0 || t < 1 || t > 19 || t == 9 ||
+        !TieneSeNoPronominalLectura(e_, W(), L()) || Subcategoria() >= 8 ||
+        NodoTieneFormaEspanola(e_, v_, "haber")) {
+      return false;
+    }
+    const uint8_t tipo = s->TipoSemantico;
+    return (tipo != 0 && !TipoSemanticoAdmitePersona(tipo)) || TieneNombreDeLugar(e_, s);
+  }
+
   void ConSujeto() {
     TNodoEsp* p1 = r_.Pronombre1;
     TNodoEsp* s = r_.Sujeto != nullptr ? r_.Sujeto : antecedente_;
@@ -236,6 +252,14 @@ class TRutaReflexiva {
       PonerPronombreSujetoDeNodo(e_, v_, ingles);
     }
     TNodoEsp* vi = Entre(tipo_, 25, 37) ? r_.VerboInfinitivo : nullptr;
+    if (vi == nullptr && SeDePasiva(s)) {
+      // "la capa se denomina corteza", "Apia se fundó": a thing or a
+      // place does not act on itself, so the "se" of a verb that is not
+      // pronominal is the passive one ("is called", "was founded").
+      v_->CliticoPrimero = 0;
+      Resuelto(v_);
+      return;
+    }
     if (p1 != nullptr || segundo_ != 0) {
       Desplazar(v_);
       if (TiposConInfinitivaDeObjeto(tipo_)) Desplazar(r_.VerboInfinitivo);

@@ -1107,6 +1107,41 @@ TEST_F(SpanishLexicalPass, SeWithAnIndirectCliticNamesItOnce) {
   }
 }
 
+// "se" before a compound tense is the passive or impersonal "se" of the
+// participle's verb, as before a simple tense: the lookup of "se me ha" that
+// finds haber is no pronoun of the sentence ("se ha perdido" read "se me ha
+// perdido", "they have lost me"). A written "se me" keeps its "me".
+TEST_F(SpanishLexicalPass, SeBeforeHaberNamesNoOtherPronoun) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    const char* verbo;
+    uint8_t tiempo, persona;
+  };
+  for (const Caso& c : {Caso{"se ha vendido", "vender", 10, 3}, Caso{"se han vendido", "vender", 10, 6},
+                        Caso{"se hab\xED" "a perdido", "perder", 11, 3}, Caso{"se vendi\xF3", "vender", 3, 3}}) {
+    Analizar(c.oracion);
+    ASSERT_EQ(Fichas(e_->Fichas)[0], c.oracion);
+    const TLecturaEsp* l = LecturaVerbal(e_, 0, c.verbo);
+    ASSERT_NE(l, nullptr) << c.oracion;
+    EXPECT_EQ(l->TiempoVerbal, c.tiempo) << c.oracion;
+    EXPECT_EQ(l->Persona, c.persona) << c.oracion;
+    EXPECT_EQ(l->Clitico1, 3) << c.oracion;
+    EXPECT_EQ(l->SeNoPronominal, 1) << c.oracion;
+    EXPECT_EQ(l->SePronominal, 0) << c.oracion;
+  }
+  // With the "me" written, the pronominal verb's compound forms come too,
+  // as its simple ones do ("se me olvid\xF3", "I forgot").
+  Analizar("se me ha olvidado");
+  for (const char* verbo : {"olvidar", "olvidarse"}) {
+    const TLecturaEsp* l = LecturaVerbal(e_, 0, verbo);
+    ASSERT_NE(l, nullptr) << verbo;
+    EXPECT_EQ(l->TiempoVerbal, 10) << verbo;
+    EXPECT_EQ(l->Clitico1, 1) << verbo;
+    EXPECT_EQ(l->SePronominal, 1) << verbo;
+  }
+}
+
 // The merged group of a negated verb begins with its own "no", which is
 // not doubled before the expression search.
 TEST_F(SpanishLexicalPass, ANegatedVerbGroupCanBeginAnExpression) {

@@ -383,9 +383,12 @@ TEST(EleccionDeClausulaReflexiva, RuleForNeitherGroupWithAndWithoutTheFlag) {
 // "me caso": the clause whose only object is the verb's own reflexive clitic
 // ("casar" + "me", "marry myself") yields to the clause of the pronominal
 // verb the dictionary gives the same word ("casarse", "get married"); with
-// an object phrase of its own the reflexive clause is another matter.
+// an object phrase of its own the reflexive clause is another matter. The
+// third person's "se" reads types 8 and 9 as well ("se casó": "he got
+// married", not "he was married").
 TEST(EleccionDeClausulaReflexiva, ThePronominalVerbOfTheWordBeatsItsReflexiveClitic) {
-  for (const bool conObjeto : {false, true}) {
+  for (const auto& [tipoReflexivo, conObjeto] :
+       std::vector<std::pair<uint8_t, bool>>{{11, false}, {11, true}, {8, false}, {9, false}}) {
     OracionEspanolaDePrueba o;
     o.Palabra("caso", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "casar", .Ingles = "marry", .Tiempo = 1,
                         .Persona = 1, .Ajustar = [](TLecturaEsp& l) { l.Clitico1 = 1; }},
@@ -397,9 +400,11 @@ TEST(EleccionDeClausulaReflexiva, ThePronominalVerbOfTheWordBeatsItsReflexiveCli
     TNodoEsp* pronominal = a(Clausula(e, 14, 0, {}, 1));
     std::vector<TNodoEsp*> objeto;
     if (conObjeto) objeto.push_back(Frase(e, nodo::kFrasePronominal, {Hoja(e, nodo::kSustantivo, 1)}, 3));
-    TNodoEsp* reflexiva = a(Clausula(e, 11, 0, objeto, 0));
-    EXPECT_EQ(ClausulaEsPreferible(nullptr, e, pronominal, 0, reflexiva), !conObjeto) << conObjeto;
-    EXPECT_EQ(ClausulaEsPreferible(nullptr, e, reflexiva, 0, pronominal), conObjeto) << conObjeto;
+    TNodoEsp* reflexiva = a(Clausula(e, tipoReflexivo, 0, objeto, 0));
+    EXPECT_EQ(ClausulaEsPreferible(nullptr, e, pronominal, 0, reflexiva), !conObjeto)
+        << int(tipoReflexivo) << " " << conObjeto;
+    EXPECT_EQ(ClausulaEsPreferible(nullptr, e, reflexiva, 0, pronominal), conObjeto)
+        << int(tipoReflexivo) << " " << conObjeto;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_english/parser/ReadingAccessors.h"
 #include "qtxpro/engine/spanish_english/transfer/ClauseWordOrder.h"
 #include "qtxpro/engine/spanish_english/transfer/InfinitiveClitics.h"
@@ -287,6 +288,64 @@ TEST_F(ReflexiveClausePath, APronominalExpressionOwnsItsSe) {
   const auto [v, pp] = TransferirSujetoVerboYObjeto();
   EXPECT_EQ(Despues(pp), "");
   EXPECT_EQ(v->CliticoPrimero, 0);
+}
+
+// "la capa se denomina corteza", "Apia se fundó en 1850": the "se" of a verb
+// that is not pronominal is the passive one when its subject is a thing or a
+// place, which do not act on themselves; a person or an animal keeps the
+// reflexive ("María se compró el libro": "herself").
+TEST(ReflexiveClausePassive, AThingOrAPlaceTakesThePassive) {
+  struct Caso {
+    const char* sujeto;
+    uint8_t subcategoria, tipo;
+    bool pasiva;
+  };
+  for (const Caso& c : {Caso{"capa", 1, 1, true}, Caso{"palabra", 2, 2, true}, Caso{"Apia", 4, 6, true},
+                        Caso{"María", 5, 3, false}, Caso{"gato", 6, 6, false}}) {
+    prueba::OracionEspanolaDePrueba o;
+    TRegGlobalEsp* e = o.Estado();
+    o.Palabra(c.sujeto, {{.Letra = 'H', .Subcategoria = c.subcategoria, .Ingles = "x", .Genero = 2}});
+    o.Palabra("se denomina", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "denominar", .Ingles = "call",
+                               .Tiempo = 1, .Persona = 3, .Ajustar = [](TLecturaEsp& l) {
+                                 l.Clitico1 = 3;
+                                 l.SeNoPronominal = 1;
+                               }}});
+    o.Palabra("la", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
+    o.Palabra("corteza", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "crust"}});
+    auto hoja = [&](uint8_t tipo, int32_t w) {
+      TNodoEsp* n = CrearNodo(e, tipo, 0);
+      n->PrimeraPalabra = n->UltimaPalabra = w;
+      n->LecturaElegida = 0;
+      return n;
+    };
+    auto nodo = [&](uint8_t tipo, std::initializer_list<TNodoEsp*> hijos) {
+      TNodoEsp* n = CrearNodo(e, tipo, 0);
+      for (TNodoEsp* h : hijos) AgregarHijo(n, h);
+      return n;
+    };
+    TNodoEsp* s = nodo(nodo::kFraseNominal, {nodo(nodo::kGrupoNominal, {hoja(nodo::kSustantivo, 0)})});
+    s->Persona = 3;
+    s->Genero = 2;
+    s->TipoSemantico = c.tipo;
+    TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 1);
+    TNodoEsp* pp = nodo(nodo::kFrasePronominal,
+                        {nodo(nodo::kGrupoNominal, {hoja(nodo::kArticulo, 2), hoja(nodo::kSustantivo, 3)})});
+    TNodoEsp* clausula = nodo(nodo::kClausula, {s, v, pp});
+    clausula->TipoDePatron = 11;
+    TRolesDeClausula r;
+    for (TNodoEsp* n : {s, v, pp}) r.Registrar(n);
+    r.Sujeto = s;
+    r.Verbo = v;
+    r.Pronombre1 = pp;
+    r.CliticoAlRegistrar = 3;
+    TransferirClausulaReflexiva(nullptr, e, nullptr, clausula, r);
+    const TNodoEsp* hojaFinal = pp->PrimerHijo->PrimerHijo->Siguiente;
+    const std::string despues = hojaFinal->TextoDespues.Data != nullptr ? hojaFinal->TextoDespues.Data : "";
+    EXPECT_EQ(despues.empty(), c.pasiva) << c.sujeto << " " << despues;
+    EXPECT_EQ(LecturaDePalabra(e, 1, 0)->MarcaPasiva2 != 0, c.pasiva) << c.sujeto;
+    EXPECT_EQ(v->CliticoPrimero, 0) << c.sujeto;
+    LiberarListaDeNodos(e, clausula);
+  }
 }
 
 // A shared subject and no object: the clitic is the subject's and the verb
