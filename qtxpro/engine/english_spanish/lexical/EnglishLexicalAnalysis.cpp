@@ -194,7 +194,8 @@ class Analizador {
     return false;
   }
   void SentidosDeNumero(int32_t i, TColeccion* lista, uint8_t categoriaQueLoImpide);
-  void Recursos(int32_t i, TColeccion* lista);
+  // `agentes`: an "-er" word may be read as the agent noun of its verb.
+  void Recursos(int32_t i, TColeccion* lista, bool agentes = true);
   // `continuacion` -5 looks `texto` up; otherwise the search goes on from the dictionary
   // entry at `posicion` with that expression class.
   bool ProbarExpresion(int32_t i, const std::string& texto, TColeccion* lista, bool soloSiPreposicion,
@@ -686,9 +687,19 @@ bool Analizador::ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir) {
     SentidosDeNumero(i, lista, PartOfSpeech::Adjective);
     if (!p_.hallada && p_.contado) SentidosDeNumero(i, lista, PartOfSpeech::Adverb);
   }
-  // Proper names.
-  ComprobarNombrePropio(e_, lista, p_.texto.c_str(), i > 0 ? f_.TextoEn(i - 1).c_str() : nullptr,
-                        i + 1 < f_.Cuenta() ? f_.TextoEn(i + 1).c_str() : nullptr, titulo_ ? 1 : 0);
+  // Proper names. The first word of a sentence owes its capital to the sentence: when it is a
+  // form the dictionary reaches only through its stem (a comparative, an -ly adverb, a noun in
+  // -ness), it is that word and no name ("Smaller dogs bark."). An agent noun in "-er" is not
+  // tried there: many surnames read as one ("Fisher left.").
+  bool formaDeRaiz = false;
+  if (e_->AlInicioDeOracion != 0 && !p_.hallada && lista->Count == 0 && !p_.absorbida) {
+    Recursos(i, lista, false);
+    formaDeRaiz = lista->Count > 0;
+  }
+  if (!formaDeRaiz) {
+    ComprobarNombrePropio(e_, lista, p_.texto.c_str(), i > 0 ? f_.TextoEn(i - 1).c_str() : nullptr,
+                          i + 1 < f_.Cuenta() ? f_.TextoEn(i + 1).c_str() : nullptr, titulo_ ? 1 : 0);
+  }
   if (lista->Count > 0) p_.hallada = true;
   if (!p_.hallada) Recursos(i, lista);
   if (!p_.hallada && lista->Count == 0) {
@@ -906,7 +917,7 @@ void Analizador::SentidosDeNumero(int32_t i, TColeccion* lista, uint8_t categori
 }
 
 // The word-formation fallbacks: -ness, comparatives, -er/-or, -able, -ly.
-void Analizador::Recursos(int32_t i, TColeccion* lista) {
+void Analizador::Recursos(int32_t i, TColeccion* lista, bool agentes) {
   const std::string w = p_.texto;
   if (w.size() >= kLargoMaximoDePalabra) return;
   std::string raiz;
@@ -943,7 +954,7 @@ void Analizador::Recursos(int32_t i, TColeccion* lista) {
   if (!p_.hallada && BuscarRaizDeComparativo(c_, agregadas_, w.c_str(), raiz, formacion, f_.Trabajo(), i)) {
     if (AgregarDeDiccionario(raiz, lista, false, 0, formacion)) p_.hallada = true;
   }
-  if (!p_.hallada && EsSustantivoAgente(c_, w.c_str(), raiz, plural, agregadas_)) {
+  if (agentes && !p_.hallada && EsSustantivoAgente(c_, w.c_str(), raiz, plural, agregadas_)) {
     TColeccion* tmp = reunir(raiz, 0);
     for (int32_t j = tmp->Count - 1; j >= 0; --j) {
       TRegAcepcion r = Sentido(tmp, j);

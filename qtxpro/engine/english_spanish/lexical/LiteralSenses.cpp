@@ -169,8 +169,10 @@ void ComprobarNombrePropio(TRegGlobalIng* estado, TColeccion* lista, const char*
         (r.Categoria == PartOfSpeech::Pronoun && r.Subcategoria == 1)) {
       excluida = true;
     }
-    // A quantity or undetermined determiner ("all", "both", "every", "some").
-    if (r.Categoria == PartOfSpeech::Adjective && (r.Subcategoria == 3 || r.Subcategoria == 5)) {
+    // A quantity or undetermined determiner ("all", "both", "every", "some"), a preposition or a
+    // conjunction ("In", "With", "While", "Since").
+    if ((r.Categoria == PartOfSpeech::Adjective && (r.Subcategoria == 3 || r.Subcategoria == 5)) ||
+        r.Categoria == PartOfSpeech::Preposition || r.Categoria == PartOfSpeech::Conjunction) {
       determinante = true;
     }
   }
@@ -192,8 +194,9 @@ void ComprobarNombrePropio(TRegGlobalIng* estado, TColeccion* lista, const char*
     }
     if (excluida) return;
     // The first word of a sentence owes its capital to the sentence: a
-    // determiner there is no name for the proper name after it to join
-    // ("All John's books", "Both Tom and Mary").
+    // determiner, a preposition or a conjunction there is no name for the
+    // proper name after it to join ("All John's books", "Both Tom and Mary",
+    // "In Japan, ...", "While Goma is ...").
     if (determinante && AlInicioDeOracion(textoAnterior)) return;
     if (tituloAbierto != 0 && (estado == nullptr || estado->PalabrasSonPropias == 0)) return;
     if (TieneSustantivoConMayuscula(lista) && !anteriorConMayuscula) return;

@@ -1,5 +1,8 @@
 #include "qtxpro/engine/english_spanish/parse/DegreeBeforeAdjectives.h"
 
+#include <string>
+
+#include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
@@ -44,6 +47,35 @@ bool TrasDeterminante(TRegGlobalIng* e, int32_t w) {
   return sub >= 2 && sub <= 5;
 }
 
+// "the most beautiful city", "his most famous books": after the definite article or a possessive,
+// "most" before a qualifying adjective is the degree word of its superlative, not the quantity
+// "la mayor\xEDa de". It joins the adjective as "m\xE1s", as the forms in -est carry it, so that
+// the adjective follows its noun with it ("la ciudad m\xE1s bella"), and is itself committed with
+// no category.
+bool UnirMostAlAdjetivo(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t p) {
+  if (!EsTextoInglesAcepcion(e, p, 0, "most") || p + 1 > kUltimaPalabra) return false;
+  const int32_t w = BuscarPalabraAnterior(e, p, 1);
+  if (w < 0 || w != p - 1) return false;
+  const char letra = e->LetrasAsignadas[w];
+  const uint8_t subAntes = ObtenerSubcategoriaAcepcion(e, w, e->AcepcionElegida[w]);
+  const bool articulo = letra == 'I' && EsTextoInglesAcepcion(e, w, e->AcepcionElegida[w], "the");
+  const bool posesivo = (letra == 'A' && subAntes == 4) || (letra == 'F' && subAntes == 3);
+  if (!articulo && !posesivo) return false;
+  if (!PuedeSerCategoria(c, e, p + 1, 'A', 0)) return false;
+  const uint8_t sub = ObtenerSubcategoriaAcepcion(e, p + 1, e->AcepcionEncontrada);
+  if (sub != 1 && sub != 10 && sub != 11) return false;
+  TColeccion* sentidos = AcepcionesDePalabra(e, p + 1);
+  if (sentidos == nullptr) return false;
+  for (int32_t j = 0; j < sentidos->Count; ++j) {
+    const TRegAcepcion* r = RegistroDeAcepcion(e, p + 1, j);
+    if (r == nullptr || r->Categoria != 0) continue;
+    const std::string t = TextoDe(r->Traduccion);
+    if (t.rfind("m\xE1s ", 0) == 0 || t.rfind("menos ", 0) == 0) continue;
+    PonerTraduccionAcepcion(e, p + 1, j, ("m\xE1s " + t).c_str());
+  }
+  return true;
+}
+
 }  // namespace
 
 int32_t TraducirGoodFirstMuch(TArchivosDiccionario* contexto, TRegGlobalIng* estado, char* letras,
@@ -54,6 +86,7 @@ int32_t TraducirGoodFirstMuch(TArchivosDiccionario* contexto, TRegGlobalIng* est
   int32_t p = 0;
   for (;;) {
     p = r.Cursor();
+    if (UnirMostAlAdjetivo(contexto, e, p)) return ConfirmarPalabraSinCategoria(contexto, e) ? 0 : 4;
     if (r.Puede(p, 'F') || !r.Puede(p, 'C')) return 0;
     const char letraAntes = e->LetraPendiente;
     const uint8_t acepcionAntes = e->AcepcionPendiente;

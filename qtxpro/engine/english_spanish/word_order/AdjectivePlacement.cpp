@@ -316,6 +316,7 @@ class Colocador {
       MoverPalabraDestino(e_, h, q);
       nuevoNucleo = q;
       if (q > 0 && LetraDe(e_, q - 1) == 'I' && lectura.Masculino != 0) Concordar(q - 1, lectura);
+      InvertirAdjetivosApilados(e_, q, h);
       if (!enSerie) {
         for (int32_t r = h; r > q; --r) {
           if (LetraDe(e_, r) == 'A' && EsOrdinalOGentilicio(e_, r) && LetraDe(e_, r + 1) != ',' &&
@@ -456,6 +457,7 @@ class Colocador {
       };
       if (!calificativo(k) || !calificativo(k + 1) || EsOrdinalOGentilicio(e_, k + 1)) continue;
       if (k > 0 && InglesDe(e_, k - 1, "the")) continue;
+      if (SonModificadoresApilados(e_, k)) continue;
       if (LetraDe(e_, k + 2) == 'A') continue;  // a run of three is a series, not a pair
       const char inicial = TraduccionDe(e_, k + 1)[0];
       PonerPreposicionAntes(e_, k + 1, 1, inicial == 'i' || inicial == 'I' ? "e" : "y");
@@ -498,6 +500,61 @@ bool EsAdjetivoAnteNombresPropios(TRegGlobalIng* e, int32_t k) {
   int32_t b = k + 1;
   while (b < n && LetraDe(e, b) == 'H' && EsNombrePropio(e, b)) ++b;
   return b >= n || LetraDe(e, b) == ',';
+}
+
+namespace {
+
+// The English words of target word y come right after those of target word x:
+// the source words between them, if any, belong to x's sense ("Plitvice
+// Lakes") and are neither a comma nor a conjunction.
+bool SeguidosEnIngles(TRegGlobalIng* e, int32_t x, int32_t y) {
+  const int32_t a = OrigenDe(e, x);
+  const int32_t b = OrigenDe(e, y);
+  if (a < 0 || b <= a || b - a > 4) return false;
+  for (int32_t w = a + 1; w < b; ++w) {
+    const char letra = e->LetrasAsignadas[w];
+    if (letra == ',' || letra == 'B' || BuscarDestinoDeOrigen(e, w) >= 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SonModificadoresApilados(TRegGlobalIng* e, int32_t k) {
+  if (LetraDe(e, k) != 'A' || LetraDe(e, k + 1) != 'A') return false;
+  return SeguidosEnIngles(e, k, k + 1) || SeguidosEnIngles(e, k + 1, k);
+}
+
+void InvertirAdjetivosApilados(TRegGlobalIng* e, int32_t nucleo, int32_t fin) {
+  struct TUnidad {
+    int32_t inicio;
+    int32_t largo;
+  };
+  std::array<TUnidad, 8> unidades{};
+  std::size_t cuantas = 0;
+  int32_t k = nucleo + 1;
+  while (k <= fin && cuantas < unidades.size()) {
+    int32_t a = k;
+    while (a <= fin && LetraDe(e, a) == 'C') ++a;
+    if (a > fin || LetraDe(e, a) != 'A') break;
+    const int32_t sub = SubcategoriaDe(e, a);
+    if ((sub != 1 && sub != 10 && sub != 11) || EsPalabraConGuion(e, OrigenDe(e, a)) ||
+        TraduccionEmpiezaConPreposicion(e, OrigenDe(e, a), SentidoDe(e, a)) ||
+        EsOrdinalEnCifrasAcepcion(e, OrigenDe(e, a), SentidoDe(e, a))) {
+      break;
+    }
+    // Each unit starts right after the English words of the one before.
+    if (cuantas > 0 && !SeguidosEnIngles(e, k - 1, k)) break;
+    unidades[cuantas++] = TUnidad{k, a - k + 1};
+    k = a + 1;
+  }
+  if (cuantas < 2) return;
+  // Each later unit goes, as a block, to the front of the run.
+  for (std::size_t i = 1; i < cuantas; ++i) {
+    for (int32_t j = 0; j < unidades[i].largo; ++j) {
+      MoverPalabraDestino(e, unidades[i].inicio + j, nucleo + 1 + j);
+    }
+  }
 }
 
 void ColocarAdjetivosDeClausula(TArchivosDiccionario* contexto, TRegGlobalIng* estado,

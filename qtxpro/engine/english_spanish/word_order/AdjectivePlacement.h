@@ -3,7 +3,8 @@
 // adjectives and noun modifiers that follow it in Spanish (el coche rojo, la
 // puerta del coche), articles, determiners and adjectives agree with the
 // head, short adjective forms become full ones after the noun (buen: bueno),
-// and two qualifying adjectives get "y"/"e" between them.
+// and two qualifying adjectives get "y"/"e" between them unless English
+// stacks them.
 #pragma once
 
 #include <cstdint>
@@ -32,5 +33,19 @@ bool TraduccionEmpiezaConPreposicion(TRegGlobalIng* estado, int32_t palabra, int
 // Going back from k-1 over adjectives reaches the start or a comma, and going
 // forward from k+1 over proper nouns reaches the end or a comma.
 bool EsAdjetivoAnteNombresPropios(TRegGlobalIng* estado, int32_t k);
+
+// Target words k and k+1 are adjectives whose English words stand side by
+// side with nothing between them ("new genetic", "rendered obsolete"): English
+// stacks such modifiers, each narrowing what follows it, and does not
+// coordinate them, so no "y" goes between them in Spanish.
+bool SonModificadoresApilados(TRegGlobalIng* estado, int32_t k);
+
+// The head has just moved to target word `nucleo` and its stacked qualifying
+// adjectives follow it in English order: they are put in mirror order, so
+// that the one nearest the English noun stays nearest it in Spanish ("new
+// genetic variation": variación genética nueva; "the big red car": el coche
+// rojo grande). A degree adverb moves with its adjective; the run ends at the
+// first other word, at a comma or conjunction, and never passes `fin`.
+void InvertirAdjetivosApilados(TRegGlobalIng* estado, int32_t nucleo, int32_t fin);
 
 }  // namespace parlino

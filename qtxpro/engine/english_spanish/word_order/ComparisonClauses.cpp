@@ -6,6 +6,7 @@
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/english_spanish/clauses/ParticipleRelatives.h"
 #include "qtxpro/engine/english_spanish/clauses/VerbSenseChoice.h"
+#include "qtxpro/engine/english_spanish/word_order/AdjectivePlacement.h"
 #include "qtxpro/engine/english_spanish/word_order/TargetAgreement.h"
 #include "qtxpro/engine/english_spanish/word_order/TargetOrderQueries.h"
 #include "qtxpro/engine/english_spanish/word_order/TargetWordOrder.h"
@@ -231,6 +232,7 @@ class Comparacion {
     if (q < h && !EsNombrePropioDe(e_, h) && h != pronombre_) {
       MoverPalabraDestino(e_, h, q);
       nuevo = q;
+      InvertirAdjetivosApilados(e_, q, h);
       PonerNombresFinalesTras(contexto_, e_, q, h);
       for (int32_t j = q; j < h; ++j) {
         const TRegAcepcion* r = RegistroDestino(e_, j);
@@ -286,7 +288,7 @@ class Comparacion {
 
   void EscribirConjunciones() {
     for (int32_t p = s_; p + 1 < e_fin_; ++p) {
-      if (!EsCalificativo(e_, p) || !EsCalificativo(e_, p + 1)) continue;
+      if (!EsCalificativo(e_, p) || !EsCalificativo(e_, p + 1) || SonModificadoresApilados(e_, p)) continue;
       const char inicial = TraduccionDe(e_, p + 1)[0];
       PonerPreposicionAntes(e_, p + 1, 1, inicial == 'i' || inicial == 'I' ? "e" : "y");
     }

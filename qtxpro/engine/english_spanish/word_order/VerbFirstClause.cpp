@@ -107,7 +107,8 @@ class ClausulaConVerboDelante {
 
     for (int32_t m = b; m < fin; ++m) {
       const int32_t sub = SubcategoriaDe(e_, m);
-      if (LetraDe(e_, m) == 'A' && (sub == 1 || sub == 11 || sub == 10) && LetraDe(e_, m + 1) == 'A') {
+      if (LetraDe(e_, m) == 'A' && (sub == 1 || sub == 11 || sub == 10) && LetraDe(e_, m + 1) == 'A' &&
+          !SonModificadoresApilados(e_, m)) {
         PonerPreposicionAntes(e_, m + 1, 1, "y");
       }
     }

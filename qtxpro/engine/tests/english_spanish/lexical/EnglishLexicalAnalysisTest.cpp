@@ -442,6 +442,28 @@ TEST_P(LexicalAnalysisBundled, RunsOfCapitalsAndDecadesBecomeNouns) {
   EXPECT_EQ(decada.Subcategoria, 1);
 }
 
+// The first word of a sentence owes its capital to the sentence: a form the dictionary reaches
+// through its stem is that word and no name; an "-er" word that is no comparative keeps its name
+// (many surnames read as agent nouns), as does a word with no stem found.
+TEST_P(LexicalAnalysisBundled, AnInflectedFormOpeningTheSentenceIsNoName) {
+  struct Caso {
+    const char* oracion;
+    char letra;
+    bool propio;
+  };
+  for (const Caso& c : {Caso{"Smaller dogs bark", 'A', false}, Caso{"Quickly he left", 'C', false},
+                        Caso{"Fisher left", 'H', true}, Caso{"Zorblax left", 'H', true}}) {
+    const TVolcadoLexico v = Analizar(c.oracion);
+    ASSERT_FALSE(v.Palabras.empty()) << c.oracion;
+    const auto& sentidos = v.Palabras[0].Sentidos;
+    ASSERT_FALSE(sentidos.empty()) << volcado_;
+    bool propio = false;
+    for (const auto& s : sentidos) propio = propio || s.NombrePropio != 0;
+    EXPECT_EQ(propio, c.propio) << volcado_;
+    EXPECT_EQ(sentidos[0].Letra, c.letra) << volcado_;
+  }
+}
+
 TEST_P(LexicalAnalysisBundled, HyphenCompoundMovesAfterTheSentenceAsASegment) {
   const TVolcadoLexico v = Analizar("a red-and-blue flag");
   std::vector<std::string> fuentes;

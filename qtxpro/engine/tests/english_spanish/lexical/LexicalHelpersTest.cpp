@@ -136,25 +136,34 @@ TEST(LiteralSenses, TitlesAndKinshipWordsGetNoProperName) {
   EXPECT_EQ(indice, -1);
 }
 
-// A determiner that opens the sentence owes its capital to it: "All John's
-// books" and "Both Tom and Mary" join no name; inside the sentence, or for
-// a word that is no determiner, the capital still makes one.
-TEST(LiteralSenses, ADeterminerOpeningTheSentenceGetsNoProperName) {
+// A determiner, a preposition or a conjunction that opens the sentence owes
+// its capital to it: "All John's books", "Both Tom and Mary", "In Japan",
+// "While Goma ..." join no name; inside the sentence, or for a word that is
+// none of them, the capital still makes one.
+TEST(LiteralSenses, AClosedClassWordOpeningTheSentenceGetsNoProperName) {
   const struct {
+    const char* palabra;
     const char* anterior;
-    uint8_t subcategoria;  // of the word's adjective sense
+    uint8_t categoria;
+    uint8_t subcategoria;
     bool propio;
-  } kCasos[] = {{nullptr, 3, false}, {"\"", 5, false}, {"saw", 3, true}, {nullptr, 1, true}};
+  } kCasos[] = {{"All", nullptr, PartOfSpeech::Adjective, 3, false},
+                {"All", "\"", PartOfSpeech::Adjective, 5, false},
+                {"All", "saw", PartOfSpeech::Adjective, 3, true},
+                {"All", nullptr, PartOfSpeech::Adjective, 1, true},
+                {"In", nullptr, PartOfSpeech::Preposition, 0, false},
+                {"While", nullptr, PartOfSpeech::Conjunction, 2, false},
+                {"In", "saw", PartOfSpeech::Preposition, 0, true}};
   for (const auto& c : kCasos) {
     TColeccion lista(5, 2);
     TRegAcepcion r;
-    r.Categoria = PartOfSpeech::Adjective;
+    r.Categoria = c.categoria;
     r.Subcategoria = c.subcategoria;
-    r.TextoIngles.AssignPChar("all");
+    r.TextoIngles.AssignPChar(c.palabra);
     AgregarAcepcion(&lista, r);
-    ComprobarNombrePropio(nullptr, &lista, "All", c.anterior, "John", 0);
-    EXPECT_EQ(lista.Count, c.propio ? 2 : 1) << (c.anterior ? c.anterior : "(first)") << " "
-                                             << int{c.subcategoria};
+    ComprobarNombrePropio(nullptr, &lista, c.palabra, c.anterior, "John", 0);
+    EXPECT_EQ(lista.Count, c.propio ? 2 : 1) << c.palabra << " after " << (c.anterior ? c.anterior : "(first)")
+                                             << " " << int{c.subcategoria};
     for (int j = 0; j < lista.Count; ++j) delete static_cast<TAcepcion*>(lista.ObtenerEn(static_cast<uint16_t>(j)));
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/MiTira.h"
+#include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/WordUtilities.h"
@@ -340,6 +341,50 @@ TEST(DegreeBeforeAdjectives, AfterADeterminerTheAdjectiveReadingIsLeftOpen) {
     } else {
       EXPECT_EQ(r, 1);
       EXPECT_EQ(e->LetrasAsignadas[1], 'C');
+    }
+  }
+}
+
+TEST(DegreeBeforeAdjectives, MostAfterTheOrAPossessiveJoinsItsAdjectiveAsItsSuperlative) {
+  struct Caso {
+    const char* antes;
+    char letra;
+    uint8_t subcategoria;
+    const char* despues;
+    char letraDespues;
+    bool superlativo;
+  };
+  const Caso casos[] = {
+      {"the", 'I', 1, "beautiful", 'A', true},
+      {"his", 'A', 4, "beautiful", 'A', true},
+      {"a", 'I', 2, "beautiful", 'A', false},   // "a most beautiful": not the superlative
+      {"the", 'I', 1, "money", 'H', false},     // "the most money": no adjective to join
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.antes) + " most " + c.despues);
+    OracionDePrueba o;
+    o.Palabra(c.antes, {{.Letra = c.letra, .Traduccion = "x", .Subcategoria = c.subcategoria}});
+    o.Palabra("most", {{.Letra = 'A', .Traduccion = "la mayor\xED" "a de", .Subcategoria = 3},
+                       {.Letra = 'C', .Traduccion = "m\xE1s", .Subcategoria = 8},
+                       {.Letra = 'F', .Traduccion = "la mayor\xED" "a", .Subcategoria = 7}});
+    o.Palabra(c.despues, {{.Letra = c.letraDespues, .Traduccion = "bello", .Subcategoria = 11}});
+    o.Palabra("city", {{.Letra = 'H', .Traduccion = "ciudad", .Subcategoria = 1}});
+    TRegGlobalIng* e = o.Estado();
+    Empezar(e);
+    o.Confirmar(0, c.letra, 0);
+    e->PalabraActual = 1;
+    char letras[8] = {};
+    uint8_t sentidos[8] = {};
+    EXPECT_EQ(TraducirGoodFirstMuch(nullptr, e, letras, sentidos), 0);
+    const TRegAcepcion* adjetivo = RegistroDeAcepcion(e, 2, 0);
+    ASSERT_NE(adjetivo, nullptr);
+    if (c.superlativo) {
+      EXPECT_EQ(e->PalabraActual, 2);
+      EXPECT_EQ(e->LetrasAsignadas[1], ' ') << "\"most\" itself says nothing";
+      EXPECT_STREQ(TextoDe(adjetivo->Traduccion), "m\xE1s bello");
+    } else {
+      EXPECT_EQ(e->PalabraActual, 1) << "nothing committed";
+      EXPECT_STREQ(TextoDe(adjetivo->Traduccion), "bello");
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/english_spanish/word_order/AdjectivePlacement.h"
 #include "qtxpro/engine/english_spanish/word_order/AdverbSeries.h"
 #include "qtxpro/engine/english_spanish/word_order/ComparisonClauses.h"
 #include "qtxpro/engine/english_spanish/word_order/CopulaPredicateAgreement.h"
@@ -697,20 +698,89 @@ TEST_F(ReglasDeOrden, TheExclamativeQueOpensItsGroup) {
 
 TEST_F(ReglasDeOrden, ComparisonAdjectivePairs) {
   struct Caso {
+    const char* nombre;
     bool conPunto;
+    bool adverbioEntre;  // an English word between the two, moved to the end of the target order
     const char* antes;
   };
-  for (const Caso& c : {Caso{true, "e"}, Caso{false, ""}}) {
+  const Caso casos[] = {
+      {"not side by side in English", true, true, "e"},
+      {"stacked in English", true, false, ""},
+      {"the second is the clause's last word", false, false, ""},
+  };
+  for (const Caso& c : casos) {
     Nueva();
-    if (c.conPunto) {
+    if (c.adverbioEntre && c.conPunto) {
+      Clausula({{"tall", 'A', "alto", 1}, {"very", 'C', "muy", 8}, {"intelligent", 'A', "inteligente", 1},
+                {".", 'N', "."}},
+               10);
+      MoverPalabraDestino(e(), 1, 2);
+    } else if (c.conPunto) {
       Clausula({{"tall", 'A', "alto", 1}, {"intelligent", 'A', "inteligente", 1}, {".", 'N', "."}}, 10);
     } else {
       Clausula({{"tall", 'A', "alto", 1}, {"intelligent", 'A', "inteligente", 1}}, 10);
     }
     ColocarAdjetivosDeComparacion(dic_.Contexto(), e(), 1, 0, 1, 0);
-    EXPECT_EQ(TextoDe(e()->Salidas[1].TextoInsertado), std::string(c.antes))
-        << "no conjunction when the second is the clause's last word";
+    EXPECT_EQ(TextoDe(e()->Salidas[1].TextoInsertado), std::string(c.antes)) << c.nombre;
   }
+}
+
+TEST_F(ReglasDeOrden, StackedAdjectivesFollowTheHeadInMirrorOrderWithoutY) {
+  // English stacks modifiers, each narrowing what follows it: after the head
+  // the one nearest the English noun stays nearest it, and no "y" joins them.
+  struct Caso {
+    const char* nombre;
+    std::initializer_list<Pal> palabras;
+    const char* orden;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"two adjectives",
+       {{"a", 'I', "un"}, {"new", 'A', "nuevo", 1}, {"genetic", 'A', "gen\xc3\xa9tico", 11},
+        {"variation", 'H', "variaci\xc3\xb3n", 0, 2}},
+       "0321", "Una variaci\xc3\xb3n gen\xc3\xa9tica nueva"},
+      {"a degree adverb moves with its adjective",
+       {{"a", 'I', "un"}, {"very", 'C', "muy", 8}, {"big", 'A', "grande", 1}, {"red", 'A', "rojo", 1},
+        {"car", 'H', "coche"}},
+       "04312", "Un coche rojo muy grande"},
+      {"three adjectives",
+       {{"a", 'I', "un"}, {"big", 'A', "grande", 1}, {"old", 'A', "viejo", 1}, {"red", 'A', "rojo", 1},
+        {"car", 'H', "coche"}},
+       "04321", "Un coche rojo viejo grande"},
+      {"a comma keeps the order",
+       {{"a", 'I', "un"}, {"long", 'A', "largo", 1}, {",", ',', ","}, {"cold", 'A', "fr\xc3\xado", 1},
+        {"winter", 'H', "invierno"}},
+       "04123", nullptr},
+  };
+  for (const Caso& c : casos) {
+    Nueva();
+    Clausula(c.palabras, 0);
+    uint8_t primera = 1;
+    AplicarColocacionDeClausula(dic_.Contexto(), e(), 1, 1, 0, 1, primera);
+    EXPECT_EQ(Orden(), c.orden) << c.nombre;
+    if (c.texto != nullptr) {
+      EXPECT_EQ(Texto(), c.texto) << c.nombre;
+    }
+  }
+
+  // Two adjectives that English does not stack keep their "y".
+  Nueva();
+  Clausula({{"a", 'I', "un"}, {"big", 'A', "grande", 1}, {"and", 'B', "y", 1}, {"red", 'A', "rojo", 1},
+            {"car", 'H', "coche"}},
+           0);
+  uint8_t primera = 1;
+  AplicarColocacionDeClausula(dic_.Contexto(), e(), 1, 1, 0, 1, primera);
+  EXPECT_EQ(Texto(), "Un coche grande y rojo");
+
+  // The comparison rule mirrors them too when the first stays after the head
+  // (a translation of two words).
+  Nueva();
+  Clausula({{"the", 'I', "el"}, {"smallest", 'A', "m\xc3\xa1s peque\xc3\xb1o", 1},
+            {"independent", 'A', "independiente", 1}, {"country", 'H', "pa\xc3\xads"}},
+           10);
+  ColocarAdjetivosDeComparacion(dic_.Contexto(), e(), 1, 0, 1, 0);
+  EXPECT_EQ(Orden(), "0321");
+  EXPECT_EQ(TextoDe(e()->Salidas[3].TextoInsertado), std::string());
 }
 
 TEST_F(ReglasDeOrden, PronounBeforeAMarkIsReread) {

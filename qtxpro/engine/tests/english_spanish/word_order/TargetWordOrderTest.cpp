@@ -216,11 +216,11 @@ TEST_F(OrdenDestino, AdjectivesFollowTheirNoun) {
            {"big", 'A', "grande", 1},
            {"red", 'A', "rojo", 1},
            {"houses", 'H', "casa", 0, 2, 2}});
-  EXPECT_EQ(Traducir(), "Las casas grandes y rojas");
+  EXPECT_EQ(Traducir(), "Las casas rojas grandes") << "stacked adjectives: mirror order, no \"y\"";
 
   Nueva();
   Oracion({{"big", 'A', "grande", 1}, {"English", 'A', "inglés", 1}, {"dog", 'H', "perro"}});
-  EXPECT_EQ(Traducir(), "Perro grande e inglés");
+  EXPECT_EQ(Traducir(), "Perro inglés grande");
 
   // After the article, a quantity keeps its place and "more" follows the noun.
   Nueva();
