@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 #include <initializer_list>
+#include <string_view>
 
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/core/DictionarySenses.h"
@@ -255,7 +256,24 @@ bool EsAdverbioEnLy(TArchivosDiccionario* contexto, const char* palabra, std::st
   const std::string t = palabra == nullptr ? "" : palabra;
   if (t.size() < 3 || !TerminaEn(t, "ly")) return false;
   raiz = t.substr(0, t.size() - 2);
-  return EsPalabra(contexto, raiz, 255, agregadasPrimero);
+  if (EsPalabra(contexto, raiz, 255, agregadasPrimero)) return true;
+  // The suffix changes the spelling of some adjectives: "-ic" takes "-ally"
+  // (basically), "-y" after a consonant becomes "-ily" (hungrily), and "-le"
+  // after a consonant drops its "e" (reliably, gently). Without these the
+  // regular adverb of a known adjective stayed in English. Only tried when
+  // the bare stem is no word.
+  std::string otra;
+  if (t.size() > 7 && TerminaEn(t, "ically")) {
+    otra = t.substr(0, t.size() - 4);
+  } else if (raiz.size() > 2 && raiz.back() == 'i' &&
+             std::string_view("aeiou").find(raiz[raiz.size() - 2]) == std::string_view::npos) {
+    otra = raiz.substr(0, raiz.size() - 1) + "y";
+  } else if (raiz.size() > 2 && std::string_view("bcdfgkptz").find(raiz.back()) != std::string_view::npos) {
+    otra = raiz + "le";
+  }
+  if (otra.empty() || !EsPalabra(contexto, otra, 255, agregadasPrimero)) return false;
+  raiz = otra;
+  return true;
 }
 
 }  // namespace parlino

@@ -44,7 +44,9 @@ bool TieneSustantivoConMayuscula(const TColeccion* lista);
 // whose stem ending in z, s or t is one with "e" added ("usable": "use").
 bool EsAdjetivoEnAble(TArchivosDiccionario* contexto, const char* palabra, std::string& raiz,
                       uint8_t agregadasPrimero);
-// At least 3 characters ending in "ly" whose stem is a dictionary word.
+// At least 3 characters ending in "ly" whose stem is a dictionary word: the
+// bare stem, else the adjective the suffix respelt ("basically": basic,
+// "hungrily": hungry, "reliably": reliable).
 bool EsAdverbioEnLy(TArchivosDiccionario* contexto, const char* palabra, std::string& raiz,
                     uint8_t agregadasPrimero);
 

@@ -91,6 +91,29 @@ TEST(WordFormationStems, ComparativesAgentNounsAndNess) {
   EXPECT_FALSE(EsSustantivoAgente(d.Contexto(), "car", raiz, plural, 0));
 }
 
+// An -ly adverb whose adjective the suffix respelt finds that adjective:
+// "-ic" + "ally", "-y" as "-ily", "-le" without its "e"; the bare stem is
+// tried first and wins where it is a word.
+TEST(WordFormationStems, LyAdverbsFindTheAdjectiveTheSuffixRespelt) {
+  prueba::DiccionarioDePrueba d(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(d.Abierto());
+  const struct {
+    const char* palabra;
+    bool hallada;
+    const char* raiz;
+  } kCasos[] = {{"slowly", true, "slow"},       {"basically", true, "basic"},
+                {"hungrily", true, "hungry"},   {"reliably", true, "reliable"},
+                {"gently", true, "gentle"},     {"zorblaxly", false, ""},
+                {"xyzbly", false, ""}};
+  for (const auto& c : kCasos) {
+    std::string raiz;
+    EXPECT_EQ(EsAdverbioEnLy(d.Contexto(), c.palabra, raiz, 0), c.hallada) << c.palabra;
+    if (c.hallada) {
+      EXPECT_EQ(raiz, c.raiz) << c.palabra;
+    }
+  }
+}
+
 TEST(WordFormationStems, BracketsAndClosingQuotes) {
   TTira t(1, 1);
   t.AssignPChar(" [ Big Apple ] ");
