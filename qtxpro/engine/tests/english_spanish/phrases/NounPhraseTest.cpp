@@ -1069,6 +1069,38 @@ TEST(NounPhraseEnd, APhraseClosedShortKeepsItsShorterEnd) {
   EXPECT_EQ(nucleo, 1);
 }
 
+// "the park covers 19,500 km": a number after a phrase whose last word is a present verb agreeing
+// with the singular noun before it counts the noun after it: that word is fixed as the verb and
+// the parse starts again (code 6). A word after the number that reads only as a verb ("... km
+// are new") leaves the compound and the number to the phrase.
+TEST(NounPhraseEnd, APresentVerbBeforeANumberIsNoCompoundHead) {
+  for (const bool verboDespues : {false, true}) {
+    SCOPED_TRACE(verboDespues);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("park", {{.Letra = 'H', .Numero = 1, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+    o.Palabra("covers", {{.Letra = 'H', .Numero = 2, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 2); }},
+                         {.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1}});
+    o.Palabra("19,500", {{.Letra = 'A', .Subcategoria = 8, .Ingles = "19,500"}});
+    o.Palabra("km", {{.Letra = 'H', .Numero = 2, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 2); }}});
+    if (verboDespues) {
+      o.Palabra("are", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = 1, .Persona = 6, .Numero = 2,
+                         .Ingles = "be"}});
+    }
+    o.Confirmar(0, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    const auto [r, fin, nucleo] = Refinar(e, 1, 3);
+    if (verboDespues) {
+      EXPECT_NE(r, 6);
+      EXPECT_NE(e->LetraLexica[2], 'K');
+    } else {
+      EXPECT_EQ(r, 6);
+      EXPECT_EQ(e->LetraLexica[2], 'K');
+      EXPECT_EQ(e->AcepcionPreseleccionada[2], kAcepcionPendiente);
+    }
+  }
+}
+
 // "big John and Mary | sing": a coordinated phrase whose predicate verb was
 // recorded goes back to the state saved where the phrase began; adjectives
 // committed just before it are taken back too, "all" is not.
