@@ -100,7 +100,7 @@ class TRefinado {
 
 // "The park covers 19,500 km": a number after a phrase whose last word is a present verb that
 // agrees with the noun before it, in a sentence with no word after the number that reads only as
-// a verb, counts what follows it; the phrase's last word is that noun's verb, not the head of a
+// a verb (but after a comma or a copulative conjunction), counts what follows it; the phrase's last word is that noun's verb, not the head of a
 // compound ("Las portadas del parque 19,500"). The word is fixed as a verb for the parse again.
 bool TRefinado::VerboAnteNumero(int32_t s, int32_t inicio, int32_t fin) {
   if (fin <= inicio || e_->LetraLexica[fin] == 'K' || !EsNumeroEnCifras(s)) return false;
@@ -114,7 +114,12 @@ bool TRefinado::VerboAnteNumero(int32_t s, int32_t inicio, int32_t fin) {
   }
   const int32_t palabras = ContarPalabrasDeOracion(e_);
   for (int32_t k = s + 1; k < palabras; ++k) {
-    if (!PuedeSerCategoria(ctx_, e_, k, 'K', 0)) continue;
+    // A verb after a comma or a copulative conjunction ("... km and is divided") is a second
+    // predicate of the same subject, not the phrase's own verb.
+    if (!PuedeSerCategoria(ctx_, e_, k, 'K', 0) || PuedeSerCategoria(ctx_, e_, k - 1, 'B', 1) ||
+        PuedeSerCategoria(ctx_, e_, k - 1, ',', 0)) {
+      continue;
+    }
     bool otra = false;
     for (const char letra : {'H', 'A', 'F', 'C', 'G', 'B', 'I'}) {
       if (!otra) otra = PuedeSerCategoria(ctx_, e_, k, letra, 0);

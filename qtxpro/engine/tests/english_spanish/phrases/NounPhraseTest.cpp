@@ -1072,10 +1072,12 @@ TEST(NounPhraseEnd, APhraseClosedShortKeepsItsShorterEnd) {
 // "the park covers 19,500 km": a number after a phrase whose last word is a present verb agreeing
 // with the singular noun before it counts the noun after it: that word is fixed as the verb and
 // the parse starts again (code 6). A word after the number that reads only as a verb ("... km
-// are new") leaves the compound and the number to the phrase.
+// are new") leaves the compound and the number to the phrase; one after "and" ("... km and is
+// divided") is a second predicate and does not.
 TEST(NounPhraseEnd, APresentVerbBeforeANumberIsNoCompoundHead) {
-  for (const bool verboDespues : {false, true}) {
-    SCOPED_TRACE(verboDespues);
+  for (const int caso : {0, 1, 2}) {
+    SCOPED_TRACE(caso);
+    const bool verboDespues = caso == 1;
     OracionDePrueba o;
     o.Palabra("the", {{.Letra = 'I'}});
     o.Palabra("park", {{.Letra = 'H', .Numero = 1, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
@@ -1083,7 +1085,8 @@ TEST(NounPhraseEnd, APresentVerbBeforeANumberIsNoCompoundHead) {
                          {.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1}});
     o.Palabra("19,500", {{.Letra = 'A', .Subcategoria = 8, .Ingles = "19,500"}});
     o.Palabra("km", {{.Letra = 'H', .Numero = 2, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 2); }}});
-    if (verboDespues) {
+    if (caso == 2) o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+    if (caso != 0) {
       o.Palabra("are", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = 1, .Persona = 6, .Numero = 2,
                          .Ingles = "be"}});
     }
