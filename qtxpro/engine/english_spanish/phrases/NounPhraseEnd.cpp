@@ -69,6 +69,7 @@ class TRefinado {
   // phrase, kAlPredicado for the predicate step, else a step code.
   int32_t AdjetivoQueSigue();
   bool VerboAnteNumero(int32_t s, int32_t inicio, int32_t fin);
+  bool VerboTrasNombrePropio(int32_t s, int32_t inicio, int32_t fin);
   bool EsNumeroEnCifras(int32_t p);
   int32_t Cerrar();
   bool CerrarAntesDelAdjetivo();
@@ -127,6 +128,21 @@ bool TRefinado::VerboAnteNumero(int32_t s, int32_t inicio, int32_t fin) {
     if (!otra) return false;
   }
   return true;
+}
+
+// "The Sundarbans cover an area": after a plural proper name, a base-form present verb followed
+// by an article is that name's verb; a common noun there would head a compound that an article
+// cannot go on ("La portada Sundarbans un área").
+bool TRefinado::VerboTrasNombrePropio(int32_t s, int32_t inicio, int32_t fin) {
+  if (fin <= inicio || e_->LetraLexica[fin] == 'K' || !PuedeSerCategoria(ctx_, e_, s, 'I', 0)) {
+    return false;
+  }
+  if (!PuedeSerCategoria(ctx_, e_, fin - 1, 'H', 5) && !PuedeSerCategoria(ctx_, e_, fin - 1, 'H', 4)) {
+    return false;
+  }
+  if (ObtenerNumeroAcepcion(e_, fin - 1, e_->AcepcionEncontrada) != 2) return false;
+  return PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'K', 1, 0) &&
+         ObtenerPersonaAcepcion(e_, fin, e_->AcepcionEncontrada) != 3;
 }
 
 bool TRefinado::EsNumeroEnCifras(int32_t p) {
@@ -1004,6 +1020,12 @@ int32_t TRefinado::Refinar(TEntradaDeRefinado entrada) {
     // loop round again: the phrase's words bound it.
     for (int32_t vuelta = 0;; ++vuelta) {
       e_->FinDeFraseNominal = f_.Exploracion - 1;
+      if (VerboTrasNombrePropio(f_.Exploracion, e_->PalabraActual, e_->FinDeFraseNominal)) {
+        e_->LetraLexica[e_->FinDeFraseNominal] = 'K';
+        e_->AcepcionPreseleccionada[e_->FinDeFraseNominal] = kAcepcionPendiente;
+        RestaurarInicioDeAnalisis(ctx_, e_);
+        return 6;
+      }
       if (CerrarAntesDelAdjetivo()) return Cerrar();
       const int32_t adjetivo = AdjetivoQueSigue();
       if (adjetivo == kAdjetivoCerrado) return kFraseCerrada;

@@ -1104,6 +1104,31 @@ TEST(NounPhraseEnd, APresentVerbBeforeANumberIsNoCompoundHead) {
   }
 }
 
+// "the Alps cover a large area": after a plural proper name, a base-form verb before an article
+// is the name's verb (fixed as one, and the parse starts again); after a singular name the word
+// is left to the phrase.
+TEST(NounPhraseEnd, ABaseVerbAfterAPluralNameBeforeAnArticleIsNoCompoundHead) {
+  for (const uint8_t numero : {uint8_t{2}, uint8_t{1}}) {
+    SCOPED_TRACE(+numero);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("Alps", {{.Letra = 'H', .Subcategoria = 4, .Numero = numero}});
+    o.Palabra("cover", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1},
+                        {.Letra = 'H', .Numero = 1, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+    o.Palabra("a", {{.Letra = 'I', .Subcategoria = 2}});
+    o.Palabra("area", {{.Letra = 'H', .Numero = 1, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+    o.Confirmar(0, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    const auto [r, fin, nucleo] = Refinar(e, 1, 3);
+    if (numero == 2) {
+      EXPECT_EQ(r, 6);
+      EXPECT_EQ(e->LetraLexica[2], 'K');
+    } else {
+      EXPECT_NE(e->LetraLexica[2], 'K');
+    }
+  }
+}
+
 // "big John and Mary | sing": a coordinated phrase whose predicate verb was
 // recorded goes back to the state saved where the phrase began; adjectives
 // committed just before it are taken back too, "all" is not.
