@@ -449,7 +449,9 @@ bool EsMiembroDeListaDeNombres(TArchivosDiccionario* c, TRegGlobalIng* e, int32_
     // Nothing of its own after v: the sentence ends, or a comma or conjunction follows that does
     // not go on with a word that reads only as a verb ("milks and sleeps" is a list of verbs).
     const int32_t tras = v + 1;
-    bool solo = tras >= palabras;
+    // A form of "be" right after v ("water, air and fire are ...") is the list's verb: v is its
+    // last member.
+    bool solo = tras >= palabras || EsEnPrimera(e, tras, "be");
     if (!solo && (EsComa(c, e, tras) || nexo(tras))) {
       int32_t sig = tras + 1;
       if (EsComa(c, e, tras) && sig < palabras && nexo(sig)) ++sig;

@@ -46,7 +46,7 @@ bool ReconocerSerieDeAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* es
 // "bought bread, milk and water": after a committed noun and the joining word at `union_` (a
 // comma, or a copulative or disjunctive conjunction), word v, which can be a noun and has nothing
 // of its own after it (the sentence ends, or a comma or a conjunction follows that does not go on
-// with a word read only as a verb), is the list's next
+// with a word read only as a verb, or a form of "be" follows), is the list's next
 // member, not a verb that shares the clause's subject. A past or participle reading is the verb
 // ("opened the door and left"). A word that names a thing (concrete noun, animal) is listed at
 // once; one that may name an activity ("ate lunch and rest") only once the list runs ("A, B and

@@ -107,6 +107,20 @@ TEST(PatternProbes, ANounListMemberEndsNoRun) {
         << k.que;
     EXPECT_STREQ(patron, k.verbo ? "K" : "") << k.que;
   }
+  // "water and fire are ...": a form of "be" after the word is the list's verb, the word its last
+  // member.
+  {
+    OracionDePrueba o;
+    o.Palabra("water", {{.Letra = 'H', .Subcategoria = 1}});
+    o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+    o.Palabra("fire", {{.Letra = 'K', .Tiempo = tiempo::kPresente}, {.Letra = 'H', .Subcategoria = 1}});
+    o.Palabra("are", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = tiempo::kPresente, .Ingles = "be"}});
+    o.Confirmar(0, 'H', 0);
+    char patron[8] = {};
+    uint8_t sentidos[7] = {};
+    int32_t posterior = 0;
+    EXPECT_FALSE(ReconocerSerieDeAdverbios(nullptr, o.Estado(), 1, 3, 6, patron, sentidos, posterior));
+  }
   // Nothing committed before the joining word: no list is known to run.
   OracionDePrueba o;
   o.Palabra("food", {{.Letra = 'H', .Subcategoria = 1}});
