@@ -273,7 +273,8 @@ bool ReconocerSerie(TContexto* c, TRegGlobalIng* e, int32_t posicion, int32_t nu
   } else {
     return false;
   }
-  if (serie == TSerie::kAdverbios && NombrePropioRechazado(e, v, t)) {
+  if (serie == TSerie::kAdverbios &&
+      (NombrePropioRechazado(e, v, t) || EsMiembroDeListaDeNombres(c, e, posicion, v))) {
     formaPosterior = 0;
     return false;
   }
@@ -427,6 +428,62 @@ bool ReconocerSerieDeVerbos(TArchivosDiccionario* contexto, TRegGlobalIng* estad
   if (!PuedeSerImperativo(contexto, e, v)) return false;
   enCurso.Agregar('K', e->AcepcionEncontrada);
   return Entregar(e, enCurso, maximo, patron, acepciones);
+}
+
+bool EsMiembroDeListaDeNombres(TArchivosDiccionario* c, TRegGlobalIng* e, int32_t union_, int32_t v) {
+  const int32_t palabras = ContarPalabrasDeOracion(e);
+  if (union_ < 1 || v != union_ + 1 || v >= palabras || e->LetraLexica[v] == 'K') return false;
+  const int32_t hallada = e->AcepcionEncontrada;
+  const auto nexo = [&](int32_t p) {
+    return EsB1(c, e, p) || (PuedeSerCategoria(c, e, p, 'B', 2) && EsEnPrimera(e, p, "or"));
+  };
+  bool miembro = false;
+  const bool coma = EsComa(c, e, union_);
+  if (coma || nexo(union_)) {
+    int32_t antes = union_ - 1;
+    bool enMarcha = coma;
+    if (!coma && e->LetrasAsignadas[antes] == ',') {
+      --antes;
+      enMarcha = true;
+    }
+    // Nothing of its own after v: the sentence ends, or a comma or conjunction follows that does
+    // not go on with a word that reads only as a verb ("milks and sleeps" is a list of verbs).
+    const int32_t tras = v + 1;
+    // A form of "be" right after v ("water, air and fire are ...") is the list's verb: v is its
+    // last member.
+    bool solo = tras >= palabras || EsEnPrimera(e, tras, "be");
+    if (!solo && (EsComa(c, e, tras) || nexo(tras))) {
+      int32_t sig = tras + 1;
+      if (EsComa(c, e, tras) && sig < palabras && nexo(sig)) ++sig;
+      solo = sig >= palabras || !PuedeSer(c, e, sig, 'K');
+      for (const char letra : {'H', 'A', 'F', 'I', 'C', 'G', 'B'}) {
+        if (!solo) solo = PuedeSer(c, e, sig, letra);
+      }
+    }
+    // "After lunch, rest.": a comma that ends the sentence's only member after a noun and no verb
+    // before it opens a clause of its own, not a list.
+    if (solo && coma && tras >= palabras) {
+      bool verbo = false;
+      for (int32_t k = 0; k < antes && !verbo; ++k) verbo = e->LetrasAsignadas[k] == 'K';
+      solo = verbo;
+    }
+    if (antes >= 0 && e->LetrasAsignadas[antes] == 'H' && solo && PuedeSer(c, e, v, 'H')) {
+      const uint8_t clase = ObtenerSubcategoriaAcepcion(e, v, e->AcepcionEncontrada);
+      if (!PuedeSerCategoriaConTiempoComparado(c, e, v, 'K', 1, 1)) {
+        if (!enMarcha) {
+          int32_t k = antes;
+          while (k >= 0 && (e->LetrasAsignadas[k] == 'H' || e->LetrasAsignadas[k] == 'A' ||
+                            e->LetrasAsignadas[k] == 'I')) {
+            --k;
+          }
+          enMarcha = k >= 0 && e->LetrasAsignadas[k] == ',';
+        }
+        miembro = enMarcha || clase == 1 || clase == 6;
+      }
+    }
+  }
+  e->AcepcionEncontrada = hallada;
+  return miembro;
 }
 
 }  // namespace parlino

@@ -43,6 +43,17 @@ bool ReconocerSerieDeAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* es
                                int32_t posicion, int32_t numero, int32_t maximo, char* patron,
                                uint8_t* acepciones, int32_t& formaPosterior);
 
+// "bought bread, milk and water": after a committed noun and the joining word at `union_` (a
+// comma, or a copulative or disjunctive conjunction), word v, which can be a noun and has nothing
+// of its own after it (the sentence ends, or a comma or a conjunction follows that does not go on
+// with a word read only as a verb, or a form of "be" follows), is the list's next
+// member, not a verb that shares the clause's subject. A past or participle reading is the verb
+// ("opened the door and left"). A word that names a thing (concrete noun, animal) is listed at
+// once; one that may name an activity ("ate lunch and rest") only once the list runs ("A, B and
+// C", "A, B, ..."). Leaves the found sense as it was.
+bool EsMiembroDeListaDeNombres(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                               int32_t union_, int32_t v);
+
 // From the position itself, adverbs joined by commas or conjunctions and then a present-tense
 // verb (EsVerboEnPresente: base form or present perfect, not a third-person singular form) of
 // either number: "to always say", "who often come". The pattern ends with that verb's sense.

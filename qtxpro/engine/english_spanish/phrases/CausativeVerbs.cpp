@@ -87,6 +87,7 @@ struct TCausativo : TLectorDeClausula {
 
   int32_t Analizar();
   bool DeterminanteDeLaFrase(int32_t p, int32_t verbo) const;
+  bool ModificadorDeCompuesto(int32_t p, int32_t verbo) const;
   int32_t SujetoDiferido(int32_t clase);
   int32_t Pronombre(int32_t clase);
   int32_t ObjetoTrasInfinitivo(int32_t clase, int32_t pendiente);
@@ -308,7 +309,7 @@ int32_t TCausativo::AdverbiosYTo() {
   if (Complemento(q + 1) && !(Serie(q, 2, fin) && GrupoVerbal(q + fin))) e->PosicionDePreposicion = q;
   int32_t largo = 0;
   if (e->ValorExpresionesCandidatas <= 2 && InfinitivoTras(q, largo) &&
-      !DeterminanteDeLaFrase(q, q + largo)) {
+      !DeterminanteDeLaFrase(q, q + largo) && !ModificadorDeCompuesto(q, q + largo)) {
     return AnalizarObjetoComoSujetoDeQue(c, e, q, largo);
   }
   return 0;
@@ -323,6 +324,24 @@ bool TCausativo::DeterminanteDeLaFrase(int32_t p, int32_t verbo) const {
   const bool determinante = !Es(p, 'H') && Es(p, 'A') && Frase(p, fin, 0, 0) && fin == verbo;
   e->AcepcionEncontrada = encontrada;
   return determinante;
+}
+
+// "provides health care": a singular common noun right before a word that can be a noun as well
+// as the would-be bare infinitive modifies that noun, when the verb has no causative reading and
+// takes no object and infinitive: no object before a bare infinitive ("Proporciona importarle").
+bool TCausativo::ModificadorDeCompuesto(int32_t p, int32_t verbo) const {
+  if (verbo != p + 1 || causativo || !HayVerbo() || EsVerboConObjetoEInfinitivo(c, e, V())) {
+    return false;
+  }
+  const int32_t encontrada = e->AcepcionEncontrada;
+  bool modificador = false;
+  if (e->LetraLexica[verbo] != 'K' && Es(p, 'H') && !Es(p, 'F') && !Es(p, 'H', 4) &&
+      !Es(p, 'H', 5)) {
+    Es(p, 'H');
+    modificador = ObtenerNumeroAcepcion(e, p, e->AcepcionEncontrada) == 1 && Es(verbo, 'H');
+  }
+  e->AcepcionEncontrada = encontrada;
+  return modificador;
 }
 
 // The longest expression of the verb that goes on at the position, searched once per position;

@@ -405,13 +405,15 @@ int32_t TUnion::Segunda() {
   return NotAlso();
 }
 
-// "I bought apples and plums": a noun phrase after the join with no verb
-// anywhere after it is one more member of the phrase before it; restarted as a
+// "I bought apples and plums", "I drink wine and milk": a noun phrase after the join (or a word
+// that could be a verb but ends a list of nouns) with no verb anywhere after it is one more member of the phrase before it; restarted as a
 // clause of its own, its noun read as a subject without a verb and took the
 // generic article ("manzanas y las ciruelas").
 bool TUnion::MiembroSinVerbo(int32_t c) const {
   int32_t fin = -1;
-  if (l_.Es(c, 'K') || !l_.Frase(c, fin, 0, 0)) return false;
+  if ((l_.Es(c, 'K') && !EsMiembroDeListaDeNombres(c_, e_, c - 1, c)) || !l_.Frase(c, fin, 0, 0)) {
+    return false;
+  }
   const int32_t ultima = ContarPalabrasDeOracion(e_) - 1;
   for (int32_t k = fin + 1; k <= ultima; ++k) {
     if (l_.Es(k, 'K')) return false;

@@ -19,6 +19,7 @@
 #include "qtxpro/engine/english_spanish/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
 #include "qtxpro/engine/english_spanish/lexical/CategoryTestInRange.h"
+#include "qtxpro/engine/english_spanish/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english_spanish/parse/Commit.h"
 #include "qtxpro/engine/english_spanish/parse/NounCommitRules.h"
 #include "qtxpro/engine/english_spanish/parse/ParseCheckpoints.h"
@@ -67,6 +68,9 @@ class TRefinado {
   // here. -1 when the rule does not apply, kAdjetivoCerrado when it closed the
   // phrase, kAlPredicado for the predicate step, else a step code.
   int32_t AdjetivoQueSigue();
+  bool VerboAnteNumero(int32_t s, int32_t inicio, int32_t fin);
+  bool VerboTrasNombrePropio(int32_t s, int32_t inicio, int32_t fin);
+  bool EsNumeroEnCifras(int32_t p);
   int32_t Cerrar();
   bool CerrarAntesDelAdjetivo();
   bool SujetoAbierto();
@@ -95,10 +99,69 @@ class TRefinado {
   TFraseNominal& f_;
 };
 
+// "The park covers 19,500 km": a number after a phrase whose last word is a present verb that
+// agrees with the noun before it, in a sentence with no word after the number that reads only as
+// a verb (but after a comma or a copulative conjunction), counts what follows it; the phrase's last word is that noun's verb, not the head of a
+// compound ("Las portadas del parque 19,500"). The word is fixed as a verb for the parse again.
+bool TRefinado::VerboAnteNumero(int32_t s, int32_t inicio, int32_t fin) {
+  if (fin <= inicio || e_->LetraLexica[fin] == 'K' || !EsNumeroEnCifras(s)) return false;
+  if (!PuedeSerCategoria(ctx_, e_, fin - 1, 'H', 0) ||
+      ObtenerNumeroConcordanciaAcepcion(e_, fin - 1, e_->AcepcionEncontrada) != 1) {
+    return false;
+  }
+  if (!PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'K', 1, 0) ||
+      ObtenerPersonaAcepcion(e_, fin, e_->AcepcionEncontrada) != 3) {
+    return false;
+  }
+  const int32_t palabras = ContarPalabrasDeOracion(e_);
+  for (int32_t k = s + 1; k < palabras; ++k) {
+    // A verb after a comma or a copulative conjunction ("... km and is divided") is a second
+    // predicate of the same subject, not the phrase's own verb.
+    if (!PuedeSerCategoria(ctx_, e_, k, 'K', 0) || PuedeSerCategoria(ctx_, e_, k - 1, 'B', 1) ||
+        PuedeSerCategoria(ctx_, e_, k - 1, ',', 0)) {
+      continue;
+    }
+    bool otra = false;
+    for (const char letra : {'H', 'A', 'F', 'C', 'G', 'B', 'I'}) {
+      if (!otra) otra = PuedeSerCategoria(ctx_, e_, k, letra, 0);
+    }
+    if (!otra) return false;
+  }
+  return true;
+}
+
+// "The Sundarbans cover an area": after a plural proper name, a base-form present verb followed
+// by an article is that name's verb; a common noun there would head a compound that an article
+// cannot go on ("La portada Sundarbans un área").
+bool TRefinado::VerboTrasNombrePropio(int32_t s, int32_t inicio, int32_t fin) {
+  if (fin <= inicio || e_->LetraLexica[fin] == 'K' || !PuedeSerCategoria(ctx_, e_, s, 'I', 0)) {
+    return false;
+  }
+  if (!PuedeSerCategoria(ctx_, e_, fin - 1, 'H', 5) && !PuedeSerCategoria(ctx_, e_, fin - 1, 'H', 4)) {
+    return false;
+  }
+  if (ObtenerNumeroAcepcion(e_, fin - 1, e_->AcepcionEncontrada) != 2) return false;
+  return PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'K', 1, 0) &&
+         ObtenerPersonaAcepcion(e_, fin, e_->AcepcionEncontrada) != 3;
+}
+
+bool TRefinado::EsNumeroEnCifras(int32_t p) {
+  if (!PuedeSerCategoria(ctx_, e_, p, 'A', kAdjetivoConSer)) return false;
+  TTira t(100, 1);
+  ObtenerTextoInglesAcepcion(e_, p, e_->AcepcionEncontrada, t);
+  return t.Data != nullptr && t.Data[0] >= '0' && t.Data[0] <= '9';
+}
+
 int32_t TRefinado::AdjetivoQueSigue() {
   const int32_t s = f_.Exploracion;
   const int32_t inicio = e_->PalabraActual;
   const int32_t fin = e_->FinDeFraseNominal;
+  if (VerboAnteNumero(s, inicio, fin)) {
+    e_->LetraLexica[fin] = 'K';
+    e_->AcepcionPreseleccionada[fin] = kAcepcionPendiente;
+    RestaurarInicioDeAnalisis(ctx_, e_);
+    return 6;
+  }
   bool adjetivo = PuedeSerCategoria(ctx_, e_, s, 'A', kAdjetivoConSer) &&
                   !(PuedeSerCategoria(ctx_, e_, s + 1, 'H', 0) &&
                     PuedeSerCategoria(ctx_, e_, s + 2, 'A', 0));
@@ -957,6 +1020,12 @@ int32_t TRefinado::Refinar(TEntradaDeRefinado entrada) {
     // loop round again: the phrase's words bound it.
     for (int32_t vuelta = 0;; ++vuelta) {
       e_->FinDeFraseNominal = f_.Exploracion - 1;
+      if (VerboTrasNombrePropio(f_.Exploracion, e_->PalabraActual, e_->FinDeFraseNominal)) {
+        e_->LetraLexica[e_->FinDeFraseNominal] = 'K';
+        e_->AcepcionPreseleccionada[e_->FinDeFraseNominal] = kAcepcionPendiente;
+        RestaurarInicioDeAnalisis(ctx_, e_);
+        return 6;
+      }
       if (CerrarAntesDelAdjetivo()) return Cerrar();
       const int32_t adjetivo = AdjetivoQueSigue();
       if (adjetivo == kAdjetivoCerrado) return kFraseCerrada;

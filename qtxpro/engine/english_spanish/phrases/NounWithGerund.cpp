@@ -37,6 +37,7 @@ class TNombreConGerundio {
   TNombreConGerundio(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t modo, int32_t marca)
       : ctx_(ctx), e_(e), modo_(modo), marca_(marca) {}
   int32_t Analizar(int32_t& p);
+  bool ModificadorSinDeterminante(int32_t p);
 
  private:
   bool Puede(int32_t w, char letra, uint8_t sub = 0) {
@@ -293,6 +294,27 @@ int32_t TNombreConGerundio::Cerrar(int32_t p) {
   return 2;
 }
 
+// "improve student writing": a singular noun of a person or an animal with no determiner before it
+// cannot stand alone as the object; before an -ing word that is a noun of its own, with nothing
+// after that word, it modifies that noun ("la escritura del estudiante"), it is no subject of a
+// gerund ("al estudiante escribiendo").
+bool TNombreConGerundio::ModificadorSinDeterminante(int32_t p) {
+  const int32_t c = e_->PalabraActual;
+  const int32_t nombre = p - 1;
+  if (nombre != c || !Puede(nombre, 'H')) return false;
+  const int32_t j = e_->AcepcionEncontrada;
+  const uint8_t sub = ObtenerSubcategoriaAcepcion(e_, nombre, j);
+  if ((sub != 6 && sub != 7 && sub != 8) || ObtenerNumeroAcepcion(e_, nombre, j) != 1) return false;
+  if (c > 0) {
+    const char antes = e_->LetrasAsignadas[c - 1];
+    if (antes != 'K' && antes != 'G') return false;
+  }
+  const int32_t palabras = ContarPalabrasDeOracion(e_);
+  const int32_t tras = p + 1;
+  return tras >= palabras || Puede(tras, ',') || Puede(tras, 'B', 1) || Puede(tras, 'B', 2) ||
+         Puede(tras, 'G');
+}
+
 int32_t TNombreConGerundio::Analizar(int32_t& p) {
   if (p <= 0 || p > kUltimaPalabra) return 0;
   // "worth seeing"
@@ -310,6 +332,8 @@ int32_t TNombreConGerundio::Analizar(int32_t& p) {
     }
     get_ = true;
     paso = kAlCierre;
+  } else if (Puede(p, 'H') && ModificadorSinDeterminante(p)) {
+    return 0;
   } else if (Puede(p, 'H')) {
     paso = ConNombre(p);
     if (paso == 0) return 0;

@@ -503,7 +503,10 @@ TEST(CoordinatedVerb, ANounThatCouldBeAVerbInsideAListOfNounsIsNoSecondVerb) {
 
 TEST(CoordinatedVerb, AfterACommaAListOfOneWordNounsIsNoVerbWhileAComplementIsAwaited) {
   // "buys bread, milks, eggs": with the clause's complement still awaited, a one-word noun
-  // phrase between commas is the next member of the list.
+  // phrase between commas is the next member of the list. A word that names a thing, between
+  // commas after a noun, is that member whatever the complement: no run from the comma ends in it
+  // as a verb. An activity word ("plays") after the comma is a member too once the list runs, so
+  // only a word that reads as no noun is the second verb without an awaited complement.
   for (const uint8_t esperado : {uint8_t{2}, uint8_t{0}}) {
     SCOPED_TRACE(+esperado);
     OracionDePrueba o;
@@ -519,8 +522,21 @@ TEST(CoordinatedVerb, AfterACommaAListOfOneWordNounsIsNoVerbWhileAComplementIsAw
     e->VerboDeClausula = 0;
     e->PalabraActual = 2;
     e->ValorComplementoVerbal = esperado;
-    EXPECT_EQ(Aplicar(e, 2, 0, 0).hecho, esperado == 0);
+    EXPECT_FALSE(Aplicar(e, 2, 0, 0).hecho);
   }
+  OracionDePrueba o;
+  o.Palabra("buys", {Verbo(tiempo::kPresente, 3, "buy", 1)});
+  o.Palabra("bread", {{.Letra = 'H', .Subcategoria = 1, .Numero = 1}});
+  o.Palabra(",", {{.Letra = ',', .Ingles = ","}});
+  o.Palabra("sings", {Verbo(tiempo::kPresente, 3, "sing")});
+  o.Palabra(",", {{.Letra = ',', .Ingles = ","}});
+  o.Palabra("eggs", {{.Letra = 'H', .Subcategoria = 1, .Numero = 2}});
+  prueba::ConfirmarPrimeras(o, "KH");
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 0;
+  e->PalabraActual = 2;
+  e->ValorComplementoVerbal = 0;
+  EXPECT_TRUE(Aplicar(e, 2, 0, 0).hecho) << "a word that reads as no noun";
 }
 
 TEST(CoordinatedVerb, ASecondParticipleThatEndsATwoWordExpressionOfBeTakesItsTranslation) {

@@ -62,6 +62,76 @@ TEST(PatternProbes, ANounItsAdverbsAndItsVerb) {
       << "no noun after the position";
 }
 
+// After a committed noun and a comma or conjunction, a word that can be a noun and has nothing of
+// its own after it continues a list of nouns: the run ends in no verb. A thing is listed at once,
+// an activity once the list runs; a past form, or a word with something after it, stays a verb.
+TEST(PatternProbes, ANounListMemberEndsNoRun) {
+  struct Caso {
+    const char* que;
+    uint8_t claseDelNombre;  // of the word after the joining word
+    bool coma;               // a comma joins, not "and"
+    bool pasado;             // the word's verb reading is a past form
+    bool algoTras;           // a preposition follows the word
+    bool verbo;              // the run ends in the word read as a verb
+  };
+  const Caso casos[] = {
+      {"food and water.", 1, false, false, false, false},
+      {"food, water ...", 1, true, false, false, false},
+      {"lunch and rest.", 2, false, false, false, true},
+      {"lunch, rest ...", 2, true, false, false, false},
+      {"the door and left.", 1, false, true, false, true},
+      {"food and water in ...", 1, false, false, true, true},
+  };
+  for (const Caso& k : casos) {
+    OracionDePrueba o;
+    o.Palabra("we", {{.Letra = 'F', .Subcategoria = 1}});
+    o.Palabra("need", {{.Letra = 'K', .Tiempo = tiempo::kPresente}});
+    o.Palabra("food", {{.Letra = 'H', .Subcategoria = 1}});
+    if (k.coma) {
+      o.Palabra(",", {{.Letra = ','}});
+    } else {
+      o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+    }
+    o.Palabra("water",
+              {{.Letra = 'K', .Tiempo = k.pasado ? tiempo::kPreterito : tiempo::kPresente},
+               {.Letra = 'H', .Subcategoria = k.claseDelNombre}});
+    if (k.algoTras) o.Palabra("in", {{.Letra = 'G'}});
+    TRegGlobalIng* e = o.Estado();
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    o.Confirmar(2, 'H', 0);
+    char patron[8] = {};
+    uint8_t sentidos[7] = {};
+    int32_t posterior = 0;
+    EXPECT_EQ(ReconocerSerieDeAdverbios(nullptr, e, 3, 3, 6, patron, sentidos, posterior), k.verbo)
+        << k.que;
+    EXPECT_STREQ(patron, k.verbo ? "K" : "") << k.que;
+  }
+  // "water and fire are ...": a form of "be" after the word is the list's verb, the word its last
+  // member.
+  {
+    OracionDePrueba o;
+    o.Palabra("water", {{.Letra = 'H', .Subcategoria = 1}});
+    o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+    o.Palabra("fire", {{.Letra = 'K', .Tiempo = tiempo::kPresente}, {.Letra = 'H', .Subcategoria = 1}});
+    o.Palabra("are", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = tiempo::kPresente, .Ingles = "be"}});
+    o.Confirmar(0, 'H', 0);
+    char patron[8] = {};
+    uint8_t sentidos[7] = {};
+    int32_t posterior = 0;
+    EXPECT_FALSE(ReconocerSerieDeAdverbios(nullptr, o.Estado(), 1, 3, 6, patron, sentidos, posterior));
+  }
+  // Nothing committed before the joining word: no list is known to run.
+  OracionDePrueba o;
+  o.Palabra("food", {{.Letra = 'H', .Subcategoria = 1}});
+  o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+  o.Palabra("water", {{.Letra = 'K', .Tiempo = tiempo::kPresente}, {.Letra = 'H', .Subcategoria = 1}});
+  char patron[8] = {};
+  uint8_t sentidos[7] = {};
+  int32_t posterior = 0;
+  EXPECT_TRUE(ReconocerSerieDeAdverbios(nullptr, o.Estado(), 1, 3, 6, patron, sentidos, posterior));
+}
+
 // From the position itself: adverbs, then a present-tense verb of either
 // number ("to often come"); the pattern ends with the present sense even when
 // another verb sense of the word comes first. A third-person or past form

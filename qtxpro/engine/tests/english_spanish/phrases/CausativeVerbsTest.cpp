@@ -623,6 +623,32 @@ TEST(CausativeVerbs, ADeterminerBeforeItsNounIsNoObjectOfAnInfinitive) {
   EXPECT_EQ(e->ProfundidadDeClausula, 0) << "no clause opened for an infinitive";
 }
 
+// "It provides health care": a singular common noun before a word that can be a noun modifies
+// it; it is no object before a bare infinitive ("Proporciona importarle"), and nothing is
+// committed. A plural noun ("provides children care") is still taken as the object.
+TEST(CausativeVerbs, ASingularNounBeforeAnotherNounIsNoObjectOfAnInfinitive) {
+  for (const uint8_t numero : {uint8_t{1}, uint8_t{2}}) {
+    SCOPED_TRACE(+numero);
+    OracionDePrueba o;
+    o.Palabra("it", {{.Letra = 'F', .Traduccion = "ello", .Subcategoria = 1, .Persona = 3}});
+    o.Palabra("provides", {Verbo("provide", "proporcionar")});
+    o.Palabra("health", {{.Letra = 'H', .Traduccion = "salud", .Subcategoria = 2, .Numero = numero}});
+    o.Palabra("care", {Verbo("care", "importar"),
+                       {.Letra = 'H', .Traduccion = "cuidado", .Subcategoria = 2, .Numero = 1}});
+    o.Palabra(".", {{.Letra = 'N'}});
+    TRegGlobalIng* e = o.Estado();
+    HastaEl(o, 2);
+    const int32_t codigo = AnalizarVerboCausativo(nullptr, e, 0);
+    if (numero == 1) {
+      EXPECT_EQ(codigo, 0);
+      EXPECT_EQ(e->PalabraActual, 2);
+      EXPECT_EQ(e->ProfundidadDeClausula, 0) << "no clause opened for an infinitive";
+    } else {
+      EXPECT_TRUE(codigo != 0 || e->ProfundidadDeClausula > 0);
+    }
+  }
+}
+
 // "He has never seen it": the have-group leaves "never" between the merged verb and "it". The
 // adverb the group skipped is the verb's own, so the pronoun after it is still its object; an
 // adverb after a verb that is no such group is left to the later stages.

@@ -1069,6 +1069,66 @@ TEST(NounPhraseEnd, APhraseClosedShortKeepsItsShorterEnd) {
   EXPECT_EQ(nucleo, 1);
 }
 
+// "the park covers 19,500 km": a number after a phrase whose last word is a present verb agreeing
+// with the singular noun before it counts the noun after it: that word is fixed as the verb and
+// the parse starts again (code 6). A word after the number that reads only as a verb ("... km
+// are new") leaves the compound and the number to the phrase; one after "and" ("... km and is
+// divided") is a second predicate and does not.
+TEST(NounPhraseEnd, APresentVerbBeforeANumberIsNoCompoundHead) {
+  for (const int caso : {0, 1, 2}) {
+    SCOPED_TRACE(caso);
+    const bool verboDespues = caso == 1;
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("park", {{.Letra = 'H', .Numero = 1, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+    o.Palabra("covers", {{.Letra = 'H', .Numero = 2, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 2); }},
+                         {.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1}});
+    o.Palabra("19,500", {{.Letra = 'A', .Subcategoria = 8, .Ingles = "19,500"}});
+    o.Palabra("km", {{.Letra = 'H', .Numero = 2, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 2); }}});
+    if (caso == 2) o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+    if (caso != 0) {
+      o.Palabra("are", {{.Letra = 'K', .Subcategoria = 6, .Tiempo = 1, .Persona = 6, .Numero = 2,
+                         .Ingles = "be"}});
+    }
+    o.Confirmar(0, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    const auto [r, fin, nucleo] = Refinar(e, 1, 3);
+    if (verboDespues) {
+      EXPECT_NE(r, 6);
+      EXPECT_NE(e->LetraLexica[2], 'K');
+    } else {
+      EXPECT_EQ(r, 6);
+      EXPECT_EQ(e->LetraLexica[2], 'K');
+      EXPECT_EQ(e->AcepcionPreseleccionada[2], kAcepcionPendiente);
+    }
+  }
+}
+
+// "the Alps cover a large area": after a plural proper name, a base-form verb before an article
+// is the name's verb (fixed as one, and the parse starts again); after a singular name the word
+// is left to the phrase.
+TEST(NounPhraseEnd, ABaseVerbAfterAPluralNameBeforeAnArticleIsNoCompoundHead) {
+  for (const uint8_t numero : {uint8_t{2}, uint8_t{1}}) {
+    SCOPED_TRACE(+numero);
+    OracionDePrueba o;
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("Alps", {{.Letra = 'H', .Subcategoria = 4, .Numero = numero}});
+    o.Palabra("cover", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 1},
+                        {.Letra = 'H', .Numero = 1, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+    o.Palabra("a", {{.Letra = 'I', .Subcategoria = 2}});
+    o.Palabra("area", {{.Letra = 'H', .Numero = 1, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+    o.Confirmar(0, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    const auto [r, fin, nucleo] = Refinar(e, 1, 3);
+    if (numero == 2) {
+      EXPECT_EQ(r, 6);
+      EXPECT_EQ(e->LetraLexica[2], 'K');
+    } else {
+      EXPECT_NE(e->LetraLexica[2], 'K');
+    }
+  }
+}
+
 // "big John and Mary | sing": a coordinated phrase whose predicate verb was
 // recorded goes back to the state saved where the phrase began; adjectives
 // committed just before it are taken back too, "all" is not.

@@ -82,6 +82,46 @@ TEST(NounWithGerund, AGerundWithoutANounReadingClosesThePhraseBeforeIt) {
   }
 }
 
+// "improves student writing": a singular person noun with no determiner before an -ing word that
+// is a noun of its own, with nothing after it, is that noun's modifier: nothing is done and the
+// noun-phrase rules read the compound. With "the" before it ("saw the student writing") or with
+// an object after the -ing word, the phrase closes before the gerund as before.
+TEST(NounWithGerund, ABareSingularPersonNounBeforeAnIngNounIsItsModifier) {
+  struct Caso {
+    bool articulo;
+    bool objeto;
+    bool modificador;
+  } casos[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(testing::Message() << k.articulo << k.objeto);
+    OracionDePrueba o;
+    o.Palabra("it", {{.Letra = 'F', .Traduccion = "ello", .Subcategoria = 1}});
+    o.Palabra("improves", {{.Letra = 'K', .Traduccion = "mejorar", .Tiempo = 1}});
+    if (k.articulo) o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
+    o.Palabra("student", {{.Letra = 'H', .Traduccion = "estudiante", .Subcategoria = 8, .Numero = 1}});
+    AcepcionDePrueba escribir = Gerundio("escribir", "write");
+    escribir.Subcategoria = 5;
+    o.Palabra("writing", {escribir,
+                          {.Letra = 'H', .Traduccion = "escritura", .Subcategoria = 2, .Numero = 1}});
+    if (k.objeto) o.Palabra("letters", {{.Letra = 'H', .Traduccion = "carta", .Numero = 2}});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    if (k.articulo) o.Confirmar(2, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    const int32_t nombre = k.articulo ? 3 : 2;
+    e->PalabraActual = nombre;
+    e->VerboDeClausula = 1;
+    const int32_t r = Analizar(e, nombre + 1);
+    if (k.modificador) {
+      EXPECT_EQ(r, 0);
+      EXPECT_EQ(e->PalabraActual, nombre);
+      EXPECT_EQ(e->LetraLexica[nombre + 1], kLetraAbierta);
+    } else {
+      EXPECT_NE(e->LetraLexica[nombre + 1], kLetraAbierta) << "the -ing word is prepared as a verb";
+    }
+  }
+}
+
 TEST(NounWithGerund, TheScannersEarlierMarkClosesThePhraseAtOnce) {
   // "the city building of": the -ing word reads as a noun and the phrase
   // goes on over it, unless the scanner already marked a place to stop.
