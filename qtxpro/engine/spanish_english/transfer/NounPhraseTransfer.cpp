@@ -258,6 +258,37 @@ void ArticuloDelGenitivo(TRegGlobalEsp* e, TNodoEsp* g, TNodoEsp* c) {
     PonerNumeroDeFormaDeLectura(e, nombre->PrimeraPalabra, nombre->LecturaElegida, 2);
 }
 
+// A "de" phrase whose noun group has words of its own after it ("del
+// Ejército Rojo de la Unión Soviética", "de los ciudadanos que viven allí"):
+// as a genitive its noun would take the "'s" and the rest would hang
+// between it and the head ("the Red Army's of the Soviet Union offensive").
+bool PoseedorConComplementoPropio(const TNodoEsp* c) {
+  const TNodoEsp* ultimo = nullptr;
+  for (const TNodoEsp* h = c->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kGrupoNominal) ultimo = h;
+  }
+  if (ultimo == nullptr) return false;
+  for (const TNodoEsp* h = ultimo->Siguiente; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo != nodo::kComa) return true;
+  }
+  return false;
+}
+
+// Nouns the phrase test counts among the animate that own nothing here: a
+// word no dictionary knows, which reads as a noun of subcategory 6 ("la
+// interpretación de microexpresiones" is no "microexpresiones's
+// interpretation"; a capitalised one reads as a name and owns as one), and
+// a body of people with no determiner, which names a kind ("el flujo de
+// tráfico" is "traffic flow" or "the flow of traffic").
+bool NoEsPoseedor(const TRegGlobalEsp* e, TNodoEsp* c, bool sinDeterminante) {
+  TNodoEsp* g = PrimerHijoDe(c, nodo::kGrupoNominal);
+  const TNodoEsp* h = PrimerHijoDe(g, nodo::kSustantivo);
+  if (h == nullptr) return false;
+  const uint8_t sub = ObtenerSubcategoriaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida);
+  return (sub == 6 && EsLecturaCreadaSinTraduccion(e, h->PrimeraPalabra, h->LecturaElegida)) ||
+         (sub == 9 && sinDeterminante);
+}
+
 // The "de" complements after a noun group: a genitive, a modifier put
 // before the noun, or left after it.
 void Complementos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* g, TNodoEsp* nombre, TNodoEsp* dueno,
@@ -281,11 +312,10 @@ void Complementos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* g, TNod
       c = siguiente;
       continue;
     }
-    const bool a = FrasePreposicionalConNombrePropioOAnimado(e, c);
-    const bool b = FrasePreposicionalConNombreDeLugar(e, c);
-    const bool f = FrasePreposicionalPluralDeterminada(e, c);
     const bool sinDeterminante = FrasePreposicionalSinDeterminante(ctx, e, c);
-    const bool cosa = ObtenerTipoSemanticoDeLectura(e, nombre->PrimeraPalabra, nombre->LecturaElegida) == tipo_semantico::kCosa;
+    const bool a = FrasePreposicionalConNombrePropioOAnimado(e, c) && !NoEsPoseedor(e, c, sinDeterminante);
+    const bool b = FrasePreposicionalConNombreDeLugar(e, c);
+    const bool propio = PoseedorConComplementoPropio(c);
     bool genitivo = false;
     if (sinDeterminante) {
       const bool modificador = variantePrepositional ? (!a || b) : ((!a && !EsFraseConPreposicionTemporal(e, c)) || b);
@@ -296,10 +326,15 @@ void Complementos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* g, TNod
         } else {
           TransferirFrasePreposicionalCoordinada(ctx, e, c, false, false, 0, false);
         }
+      } else if (propio) {
+        TransferirFrasePreposicionalCoordinada(ctx, e, c, false, false, 0, false);
       } else {
         genitivo = true;
       }
-    } else if ((!a || b) && (a || f || !cosa)) {
+    } else if (!a || b || propio) {
+      // Only a person, an animal or a body of people owns with "'s": a
+      // thing, a place or an idea stays after the head with "of" ("the end
+      // of the war", "the door of the house"), singular or plural.
       TransferirFrasePreposicionalCoordinada(ctx, e, c, false, false, 0, false);
     } else {
       genitivo = true;

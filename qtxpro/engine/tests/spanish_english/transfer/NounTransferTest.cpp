@@ -437,6 +437,64 @@ TEST_F(TransferenciaNominal, OnlyACoordinatedDePhraseIsTreatedAsAComplement) {
   }
 }
 
+// Who owns with "'s": a person, an animal or a body of people; a thing, an
+// idea or a place stays after the head with "of", as does an owner with
+// words of its own after it, and a word no dictionary knows.
+TEST_F(TransferenciaNominal, OnlyAnAnimateOwnerTakesTheGenitive) {
+  const LecturaDePrueba articulo{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"};
+  const auto desconocida = [](TLecturaEsp& l) {
+    l.HechaPorElMotor = 1;
+    l.PosicionInglesa = -1;
+  };
+  struct Caso {
+    const char* caso;
+    bool determinado;
+    LecturaDePrueba poseedor;
+    bool conComplemento;
+    bool genitivo;
+  } casos[] = {
+      {"el fin de la guerra", true, {.Letra = 'H', .Subcategoria = 2, .Ingles = "war"}, false, false},
+      {"la puerta de la casa", true, {.Letra = 'H', .Subcategoria = 1, .Ingles = "house"}, false, false},
+      {"las calles de las ciudades", true,
+       {.Letra = 'H', .Subcategoria = 1, .Ingles = "city", .NumeroDeForma = 2}, false, false},
+      {"la isla de Francia", false, {.Letra = 'H', .Subcategoria = 4, .Ingles = "France"}, false, false},
+      {"los ojos de los insectos", true,
+       {.Letra = 'H', .Subcategoria = 6, .Ingles = "insect", .NumeroDeForma = 2}, false, true},
+      {"la casa del padre", true, {.Letra = 'H', .Subcategoria = 8, .Ingles = "father"}, false, true},
+      {"el libro de Juan", false, {.Letra = 'H', .Subcategoria = 5, .Ingles = "Juan"}, false, true},
+      {"el flujo de trafico", false, {.Letra = 'H', .Subcategoria = 9, .Ingles = "traffic"}, false, false},
+      {"la sede del gobierno", true, {.Letra = 'H', .Subcategoria = 9, .Ingles = "government"}, false, true},
+      {"el ataque del ejercito de la union", true, {.Letra = 'H', .Subcategoria = 9, .Ingles = "army"}, true, false},
+      {"el libro de Juan de Madrid", false, {.Letra = 'H', .Subcategoria = 5, .Ingles = "Juan"}, true, false},
+      {"el sabor de flombos", false,
+       {.Letra = 'H', .Subcategoria = 6, .Ingles = "flombos", .Ajustar = desconocida}, false, false},
+  };
+  for (const Caso& c : casos) {
+    TNodoEsp* de = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"});
+    TNodoEsp* poseedor = Hoja(nodo::kSustantivo, "poseedor", c.poseedor);
+    TNodoEsp* grupoPoseedor = c.determinado ? Nodo(nodo::kGrupoNominal, {Hoja(nodo::kArticulo, "la", articulo), poseedor})
+                                            : Nodo(nodo::kGrupoNominal, {poseedor});
+    TNodoEsp* complemento = Nodo(nodo::kFrasePreposicional, {de, grupoPoseedor});
+    if (c.conComplemento) {
+      AgregarHijo(complemento,
+                  Nodo(nodo::kFrasePreposicional,
+                       {Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"}),
+                        Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "Madrid", {.Letra = 'H', .Subcategoria = 4})})}));
+    }
+    TNodoEsp* el = Hoja(nodo::kArticulo, "el", articulo);
+    TNodoEsp* grupo = Nodo(nodo::kGrupoNominal, {el,
+                                                 Hoja(nodo::kSustantivo, "nucleo", {.Letra = 'H', .Subcategoria = 1, .Ingles = "end"})});
+    raiz_ = Nodo(nodo::kFraseNominal, {grupo, complemento});
+    TransferirFraseNominalEsp(nullptr, o_.Estado(), nullptr, raiz_, 0);
+    EXPECT_EQ(complemento->Padre, c.genitivo ? grupo : raiz_) << c.caso;
+    EXPECT_EQ(de->Oculto, c.genitivo ? 1 : 0) << c.caso;
+    EXPECT_EQ(poseedor->MarcaDeGenitivo, c.genitivo ? 1 : 0) << c.caso;
+    EXPECT_EQ(el->Oculto, c.genitivo ? 1 : 0) << c.caso;  // "the war's end", "the end of the war"
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+    raiz_ = nullptr;
+  }
+}
+
 // Before a group led by an adjective the complement without a determiner
 // goes after the adjective ("todos los libros de Juan": "all Juan's
 // books"); one with a determiner, or a group led by its noun, goes first.
