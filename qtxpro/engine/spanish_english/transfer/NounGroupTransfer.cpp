@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qtxpro/engine/spanish_english/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_english/lexical/SmallReadingWordQueries.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_english/parser/NodeAccessors.h"
@@ -321,6 +322,14 @@ void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TN
     if (h->Tipo == nodo::kFrasePreposicional) {
       TransferirFrasePreposicionalCoordinada(contexto, e, h, true, false, 1, true);
     }
+  }
+  // A date takes no article in English: "entre el 24 de agosto y el 5 de
+  // septiembre" is "between August 24 and September 5", not "the August 24".
+  if (TNodoEsp* articulo = g->PrimerHijo; EsHoja(articulo, nodo::kArticulo) && LeeAlguna(e, articulo, {"el", "los"}) &&
+                                           EsHoja(articulo->Siguiente, nodo::kSustantivo) &&
+                                           TieneMarcaDeTiempoLectura(e, articulo->Siguiente->PrimeraPalabra,
+                                                                     articulo->Siguiente->LecturaElegida) != 0) {
+    articulo->Oculto = 1;
   }
   TNodoEsp* nombre = g->PrimerHijo;
   TNodoEsp* cantidad = nullptr;

@@ -249,6 +249,21 @@ TEST_F(TransferenciaNominal, ADePhraseAfterASuperlativeIsItsScope) {
   }
 }
 
+// "entre el 24 de agosto y ...": a date says no article in English.
+TEST_F(TransferenciaNominal, ADateTakesNoArticle) {
+  for (const bool fecha : {true, false}) {
+    TNodoEsp* el = Hoja(nodo::kArticulo, "el", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"});
+    raiz_ = Nodo(nodo::kGrupoNominal,
+                 {el, Hoja(nodo::kSustantivo, "24 de agosto",
+                           {.Letra = 'H', .Ingles = "August 24",
+                            .Ajustar = [fecha](TLecturaEsp& l) { l.MarcaDeTiempo = fecha ? 1 : 0; }})});
+    TransferirGrupoNominal(nullptr, o_.Estado(), nullptr, 0, raiz_);
+    EXPECT_EQ(el->Oculto, fecha ? 1 : 0) << fecha;
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+    raiz_ = nullptr;
+  }
+}
+
 // A prepositional phrase inside the group is a noun complement: its
 // preposition is not said and it goes before the noun ("wood house"); a
 // comma with no adjective after it ends the modifiers, so an apposition
