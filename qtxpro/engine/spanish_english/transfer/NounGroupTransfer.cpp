@@ -357,7 +357,14 @@ void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TN
 
   TNodoEsp* modificador = ultimo;
   for (TNodoEsp* x = ultimo->Siguiente; x != nullptr; x = x->Siguiente) {
-    if (EsHoja(x, nodo::kAdjetivo) && EsAdjetivoPosnominalFijo(contexto, e, x)) break;
+    // A participle graded by "más" or "menos" goes with it: "la información
+    // más detallada" is "the most detailed information"; left behind the
+    // noun it gave "the more information detailed".
+    const bool graduado = modificador != ultimo && modificador->PrimerHijo == nullptr &&
+                          (modificador->Tipo == nodo::kAdverbio || modificador->Tipo == nodo::kAdjetivo) &&
+                          LeeAlguna(e, modificador, {"más", "menos"}) &&
+                          ObtenerTiempoVerbalDeLectura(e, x->PrimeraPalabra, x->LecturaElegida) == 20;
+    if (EsHoja(x, nodo::kAdjetivo) && EsAdjetivoPosnominalFijo(contexto, e, x) && !graduado) break;
     if (EsHoja(x, nodo::kConjuncion) && ultimo->Insertado != 0 && x->Siguiente != nullptr &&
         x->Siguiente->Tipo == nodo::kClausula) {
       s.TransferirClausula(contexto, e, g, x->Siguiente);

@@ -79,6 +79,12 @@ TEST_F(TransferenciaNominal, ModifiersAfterTheNounMoveBeforeItAParticipleStays) 
         {nodo::kAdjetivo, {"vendida", participio}},
         {nodo::kAdjetivo, {"negra", adjetivo}}},
        {"la", "casa", "vendida", "negra"}},
+      {"la informacion mas detallada: a graded participle moves with its degree word",
+       {{nodo::kArticulo, {"la", {.Letra = 'I', .Subcategoria = 1}}},
+        {nodo::kSustantivo, {"informacion", {.Letra = 'H', .Subcategoria = 2}}},
+        {nodo::kAdverbio, {"más", {.Letra = 'C', .Espanol = "más", .Ingles = "more"}}},
+        {nodo::kAdjetivo, {"detallada", participio}}},
+       {"la", "más", "detallada", "informacion"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
