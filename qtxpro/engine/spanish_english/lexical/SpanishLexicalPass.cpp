@@ -1,5 +1,6 @@
 #include "qtxpro/engine/spanish_english/lexical/SpanishLexicalPass.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -309,6 +310,39 @@ void LecturasDeNumero(TRegGlobalEsp* e, const char* texto, uint8_t tipo, TColecc
   CrearLecturaLiteral(e, texto, tipo, 1, 5, PartOfSpeech::Pronoun, lecturas);
 }
 
+// "10 000", "3 500 000": Spanish groups the thousands of a number with a
+// blank, and the tokenizer splits it there. Left apart the groups read as
+// two numbers ("hace unos 10 000 años" gave "ago ones 10 000 years"); a
+// run of up to three digits followed, one blank apart, by groups of exactly
+// three digits becomes one number written with the thousands point
+// ("10.000"), which the number readings turn into "10,000".
+void UnirMilesSeparadosPorBlanco(TRegGlobalEsp* e, int32_t a) {
+  auto digitos = [&](int32_t k, std::size_t minimo, std::size_t maximo) {
+    const TFicha* f = FichaEn(e->FichasDeTrabajo, k);
+    if (f == nullptr || f->Tipo != tipo_ficha::kPalabra) return false;
+    const std::string t = TextoDe(f->Texto);
+    return t.size() >= minimo && t.size() <= maximo &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digitos(a, 1, 3)) return;
+  int32_t fin = a;
+  while (digitos(fin + 1, 3, 3) && FichaEn(e->FichasDeTrabajo, fin + 1)->Inicio == FichaEn(e->FichasDeTrabajo, fin)->Fin + 2)
+    ++fin;
+  if (fin == a) return;
+  // The source tokens keep the number as written.
+  for (TColeccion* lista : {e->FichasDeTrabajo, e->Fichas}) {
+    TFicha* primera = FichaEn(lista, a);
+    for (int32_t k = a + 1; primera != nullptr && k <= fin; ++k) {
+      if (const TFicha* f = FichaEn(lista, k)) {
+        primera->Texto.AppendPChar(lista == e->Fichas ? " " : ".");
+        primera->Texto.AppendPChar(TextoDe(f->Texto));
+        primera->Fin = f->Fin;
+      }
+    }
+  }
+  for (int32_t k = a + 1; k <= fin; ++k) BorrarFichaDeAmbasListas(e, a + 1);
+}
+
 // Step "[": a bracketed run becomes one word carried to the output as it
 // stands. False when no "]" closes it with a word between.
 bool UnirCorchetes(TRegGlobalEsp* e, int32_t a) {
@@ -480,6 +514,7 @@ void AnalizarLexicoEspanol(TArchivosDiccionario* contexto, TRegGlobalEsp* e) {
       }
       continue;
     }
+    UnirMilesSeparadosPorBlanco(e, a);
     const TFicha* f = FichaEn(fichas, a);
     if (f == nullptr) break;
 

@@ -691,12 +691,29 @@ void ArticuloDelSujeto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   PonerTextoAntesEnPrimeraHoja(e, s, "the", 0);
 }
 
+// "los libros más interesantes": a superlative singles its noun out, and
+// English keeps "the" before it ("the most interesting books"; without it
+// "most interesting books" reads as a quantity).
+bool ConGradoSuperlativo(const TRegGlobalEsp* e, const TNodoEsp* frase) {
+  const TNodoEsp* g = frase == nullptr ? nullptr
+                      : frase->Tipo == nodo::kGrupoNominal ? frase
+                                                           : PrimeroDeTipo(frase->PrimerHijo, nodo::kGrupoNominal);
+  for (const TNodoEsp* h = g != nullptr ? g->PrimerHijo : nullptr; h != nullptr; h = h->Siguiente) {
+    const TNodoEsp* x = h->Siguiente;
+    if (h->PrimerHijo == nullptr && x != nullptr && x->Tipo == nodo::kAdjetivo &&
+        (NodoTieneFormaEspanola(e, h, "más") || NodoTieneFormaEspanola(e, h, "menos"))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // English says an abstract noun in general without an article: "la vida es
 // bella" â†’ "life is beautiful". The subject must carry its determiner.
 void ArticuloDeSujetoAbstracto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   TNodoEsp* s = r.Sujeto;
   if (s == nullptr || !EsFraseDeterminadaCompatible(e, s, r.Verbo->PersonaVerbo, false) ||
-      !EsNucleoAbstractoConArticuloDefinido(e, s, nullptr)) {
+      !EsNucleoAbstractoConArticuloDefinido(e, s, nullptr) || ConGradoSuperlativo(e, s)) {
     return;
   }
   OcultarArticuloInicial(e, s);
@@ -730,7 +747,7 @@ void ArticuloDeObjetoAbstracto(TRegGlobalEsp* e, const TRolesDeClausula& r) {
       ObtenerCliticosDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) != 0 ||
       (clitico >= 1 && clitico <= 11) ||
       !EsFraseDeterminadaCompatible(e, p, v->PersonaVerbo, true) ||
-      !EsNucleoAbstractoConArticuloDefinido(e, p, nullptr) || ObjetoContable(e, p)) {
+      !EsNucleoAbstractoConArticuloDefinido(e, p, nullptr) || ObjetoContable(e, p) || ConGradoSuperlativo(e, p)) {
     return;
   }
   OcultarArticuloInicial(e, p);

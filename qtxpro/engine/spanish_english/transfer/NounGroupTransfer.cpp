@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "qtxpro/engine/spanish_english/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_english/lexical/SmallReadingWordQueries.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_english/parser/NodeAccessors.h"
@@ -217,24 +219,91 @@ bool EsAdjetivoPosnominalFijo(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
          FormaInglesaEmpiezaConPreposicion(contexto, e, n->PrimeraPalabra, n->LecturaElegida);
 }
 
-// "el libro más interesante", "mis amigos más íntimos": after a noun that a
-// definite article or a possessive determines, a "más" or "menos" before an
-// adjective singles the noun out, the English superlative ("the most
-// interesting book"); as "more" the group said "my more intimate friends".
-void GradoSuperlativo(TRegGlobalEsp* e, const TNodoEsp* g, const TNodoEsp* nombre, const TNodoEsp* primero,
-                      const TNodoEsp* ultimo) {
-  bool determinado = false;
-  for (const TNodoEsp* h = g->PrimerHijo; h != nullptr && h != nombre; h = h->Siguiente) {
+// English forms the superlative of a short adjective with "-est" ("the
+// tallest", "the biggest", "the happiest"); the others, and a participle,
+// take "most". Empty when "most" is needed.
+std::string SuperlativoEnEst(const std::string& a) {
+  static constexpr const char* kIrregulares[][2] = {{"good", "best"}, {"bad", "worst"}, {"far", "farthest"}};
+  for (const auto& [base, forma] : kIrregulares) {
+    if (a == base) return forma;
+  }
+  // Short adjectives that do not grade with "-est".
+  static constexpr const char* kSinEst[] = {"real", "right", "wrong", "just", "main", "own", "same", "whole",
+                                            "key", "prime", "chief", "fun", "next", "last", "first", "ill",
+                                            "known", "grown", "done", "worn", "born"};
+  for (const char* w : kSinEst) {
+    if (a == w) return "";
+  }
+  if (a.size() < 2 || a.ends_with("ed") || a.ends_with("ing")) return "";
+  for (const char c : a) {
+    if (c < 'a' || c > 'z') return "";
+  }
+  auto vocal = [&](std::size_t i) {
+    const char c = a[i];
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || (c == 'y' && i > 0 && std::string_view("aeiou").find(a[i - 1]) == std::string_view::npos);
+  };
+  int silabas = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (vocal(i) && (i == 0 || !vocal(i - 1))) ++silabas;
+  }
+  const std::size_t n = a.size();
+  // A final silent "e" ("large", "wide") makes no syllable of its own.
+  if (silabas > 1 && a[n - 1] == 'e' && !vocal(n - 2) && a[n - 2] != 'l') --silabas;
+  const bool yFinal = a[n - 1] == 'y' && std::string_view("aeiou").find(a[n - 2]) == std::string_view::npos;
+  if (silabas == 2 && yFinal) return a.substr(0, n - 1) + "iest";
+  if (silabas != 1) return "";
+  if (a[n - 1] == 'e') return a + "st";
+  if (yFinal) return a.substr(0, n - 1) + "iest";
+  // One vowel before one final consonant doubles it: "big", "biggest".
+  const bool cvc = n >= 3 && !vocal(n - 1) && std::string_view("wxy").find(a[n - 1]) == std::string_view::npos && vocal(n - 2) &&
+                   !vocal(n - 3);
+  return cvc ? a + a[n - 1] + "est" : a + "est";
+}
+
+// "el libro más interesante", "las casas más altas", "la más bella": in a
+// group that a definite article or a possessive determines (also the
+// article a noun's reading carries), a "más" or "menos" right before an
+// adjective singles the noun out: the English superlative, "the most
+// interesting book", "the tallest houses", "the most beautiful"; as "more"
+// the group said "my more intimate friends", "the more tall houses". After
+// another determiner it stays the comparative. Read on the group in its
+// English order: an adjective left behind the noun ("la información más
+// detallada") keeps "more".
+void GradoSuperlativo(TRegGlobalEsp* e, const TNodoEsp* g, const TNodoEsp* nombre) {
+  bool determinado = TieneMarcaDeArticuloLectura(e, nombre->PrimeraPalabra, nombre->LecturaElegida);
+  for (const TNodoEsp* h = g->PrimerHijo; h != nullptr && !determinado; h = h->Siguiente) {
+    if (h == nombre) break;
     const uint8_t sub = ObtenerSubcategoriaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida);
     if ((h->Tipo == nodo::kArticulo && sub == 1) || (h->Tipo == nodo::kAdjetivo && sub == 4)) determinado = true;
   }
   if (!determinado) return;
-  // The adjective must move with it: one left behind the noun ("la
-  // información más detallada") keeps "more".
-  for (const TNodoEsp* x = primero; x != nullptr && x != ultimo; x = x->Siguiente) {
-    if (EsHoja(x, nodo::kAdverbio) && EsHoja(x->Siguiente, nodo::kAdjetivo)) {
-      if (Lee(e, x, "más")) PonerIngles(e, x, "most");
-      else if (Lee(e, x, "menos")) PonerIngles(e, x, "least");
+  for (TNodoEsp* x = g->PrimerHijo; x != nullptr; x = x->Siguiente) {
+    TNodoEsp* adjetivo = x->Siguiente;
+    if ((!EsHoja(x, nodo::kAdverbio) && !EsHoja(x, nodo::kAdjetivo)) || x->PrimerHijo != nullptr ||
+        !EsHoja(adjetivo, nodo::kAdjetivo) || adjetivo->PrimerHijo != nullptr || adjetivo->Oculto != 0) {
+      continue;
+    }
+    if (Lee(e, x, "menos")) {
+      PonerIngles(e, x, "least");
+    } else if (Lee(e, x, "más")) {
+      PonerIngles(e, x, "most");
+      TTira forma(1, 1);
+      CopiarFormaInglesaEnTira(e, adjetivo->PrimeraPalabra, adjetivo->LecturaElegida, forma);
+      // "los ejemplos más claros y recientes": "most" reaches over both,
+      // "-est" would grade only the first.
+      const TNodoEsp* tras = adjetivo->Siguiente;
+      const bool coordinado = tras != nullptr && (tras->Tipo == nodo::kConjuncion || tras->Tipo == nodo::kComa) &&
+                              EsHoja(tras->Siguiente, nodo::kAdjetivo);
+      const std::string est = coordinado ? std::string() : SuperlativoEnEst(Texto(forma));
+      if (!est.empty()) {
+        PonerIngles(e, adjetivo, est.c_str());
+        x->Oculto = 1;
+        // The "the" of an article the noun's reading carries goes with it.
+        if (x->MarcaInicial != 0) {
+          x->MarcaInicial = 0;
+          adjetivo->MarcaInicial = 1;
+        }
+      }
     }
   }
 }
@@ -253,6 +322,14 @@ void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TN
     if (h->Tipo == nodo::kFrasePreposicional) {
       TransferirFrasePreposicionalCoordinada(contexto, e, h, true, false, 1, true);
     }
+  }
+  // A date takes no article in English: "entre el 24 de agosto y el 5 de
+  // septiembre" is "between August 24 and September 5", not "the August 24".
+  if (TNodoEsp* articulo = g->PrimerHijo; EsHoja(articulo, nodo::kArticulo) && LeeAlguna(e, articulo, {"el", "los"}) &&
+                                           EsHoja(articulo->Siguiente, nodo::kSustantivo) &&
+                                           TieneMarcaDeTiempoLectura(e, articulo->Siguiente->PrimeraPalabra,
+                                                                     articulo->Siguiente->LecturaElegida) != 0) {
+    articulo->Oculto = 1;
   }
   TNodoEsp* nombre = g->PrimerHijo;
   TNodoEsp* cantidad = nullptr;
@@ -280,7 +357,14 @@ void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TN
 
   TNodoEsp* modificador = ultimo;
   for (TNodoEsp* x = ultimo->Siguiente; x != nullptr; x = x->Siguiente) {
-    if (EsHoja(x, nodo::kAdjetivo) && EsAdjetivoPosnominalFijo(contexto, e, x)) break;
+    // A participle graded by "más" or "menos" goes with it: "la información
+    // más detallada" is "the most detailed information"; left behind the
+    // noun it gave "the more information detailed".
+    const bool graduado = modificador != ultimo && modificador->PrimerHijo == nullptr &&
+                          (modificador->Tipo == nodo::kAdverbio || modificador->Tipo == nodo::kAdjetivo) &&
+                          LeeAlguna(e, modificador, {"más", "menos"}) &&
+                          ObtenerTiempoVerbalDeLectura(e, x->PrimeraPalabra, x->LecturaElegida) == 20;
+    if (EsHoja(x, nodo::kAdjetivo) && EsAdjetivoPosnominalFijo(contexto, e, x) && !graduado) break;
     if (EsHoja(x, nodo::kConjuncion) && ultimo->Insertado != 0 && x->Siguiente != nullptr &&
         x->Siguiente->Tipo == nodo::kClausula) {
       s.TransferirClausula(contexto, e, g, x->Siguiente);
@@ -317,7 +401,6 @@ void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TN
 
   if (modificador != ultimo) {
     TNodoEsp* primero = ultimo->Siguiente;
-    GradoSuperlativo(e, g, nombre, primero, modificador);
     TNodoEsp* tras = modificador->Siguiente;
     bool encontrado = false;
     TNodoEsp* anterior = BuscarHermanoAnterior(g, nombre, encontrado);
@@ -329,6 +412,7 @@ void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TN
       g->PrimerHijo = primero;
     }
   }
+  GradoSuperlativo(e, g, nombre);
   if (modo != 0) {
     for (TNodoEsp* x = g->PrimerHijo; x != nullptr && x != nombre; x = x->Siguiente) MarcarGuiones(e, x);
   }

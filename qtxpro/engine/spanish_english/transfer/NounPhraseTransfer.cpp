@@ -258,6 +258,59 @@ void ArticuloDelGenitivo(TRegGlobalEsp* e, TNodoEsp* g, TNodoEsp* c) {
     PonerNumeroDeFormaDeLectura(e, nombre->PrimeraPalabra, nombre->LecturaElegida, 2);
 }
 
+// A "de" phrase whose noun group has words of its own after it ("del
+// Ejército Rojo de la Unión Soviética", "de los ciudadanos que viven allí"):
+// as a genitive its noun would take the "'s" and the rest would hang
+// between it and the head ("the Red Army's of the Soviet Union offensive").
+bool PoseedorConComplementoPropio(const TNodoEsp* c) {
+  const TNodoEsp* ultimo = nullptr;
+  for (const TNodoEsp* h = c->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo == nodo::kGrupoNominal) ultimo = h;
+  }
+  if (ultimo == nullptr) return false;
+  for (const TNodoEsp* h = ultimo->Siguiente; h != nullptr; h = h->Siguiente) {
+    if (h->Tipo != nodo::kComa) return true;
+  }
+  return false;
+}
+
+// Nouns the phrase test counts among the animate that own nothing here: a
+// word no dictionary knows, which reads as a noun of subcategory 6 ("la
+// interpretación de microexpresiones" is no "microexpresiones's
+// interpretation"; a capitalised one reads as a name and owns as one), and
+// a body of people with no determiner, which names a kind ("el flujo de
+// tráfico" is "traffic flow" or "the flow of traffic").
+bool NoEsPoseedor(const TRegGlobalEsp* e, TNodoEsp* c, bool sinDeterminante) {
+  TNodoEsp* g = PrimerHijoDe(c, nodo::kGrupoNominal);
+  const TNodoEsp* h = PrimerHijoDe(g, nodo::kSustantivo);
+  if (h == nullptr) return false;
+  const uint8_t sub = ObtenerSubcategoriaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida);
+  return (sub == 6 && EsLecturaCreadaSinTraduccion(e, h->PrimeraPalabra, h->LecturaElegida)) ||
+         (sub == 9 && sinDeterminante);
+}
+
+// The group says a superlative ("the tallest", "the most beautiful"): its
+// noun group transfer gave a "más" or "menos" the English "most" or
+// "least".
+bool DiceSuperlativo(const TRegGlobalEsp* e, const TNodoEsp* g) {
+  for (const TNodoEsp* h = g->PrimerHijo; h != nullptr; h = h->Siguiente) {
+    if ((Lee(e, h, {"más"}) && LecturaTieneFormaInglesa(e, h->PrimeraPalabra, h->LecturaElegida, "most")) ||
+        (Lee(e, h, {"menos"}) && LecturaTieneFormaInglesa(e, h->PrimeraPalabra, h->LecturaElegida, "least"))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A superlative whose group ends in its noun, so that a "de" phrase after
+// it can say where the noun stands out. A word left after the noun ("las
+// copias más antiguas conservadas del documento") puts the phrase with it.
+bool SuperlativoConAmbito(const TRegGlobalEsp* e, const TNodoEsp* g) {
+  const TNodoEsp* ultimo = g->PrimerHijo;
+  while (ultimo != nullptr && ultimo->Siguiente != nullptr) ultimo = ultimo->Siguiente;
+  return ultimo != nullptr && ultimo->Tipo == nodo::kSustantivo && DiceSuperlativo(e, g);
+}
+
 // The "de" complements after a noun group: a genitive, a modifier put
 // before the noun, or left after it.
 void Complementos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* g, TNodoEsp* nombre, TNodoEsp* dueno,
@@ -265,6 +318,7 @@ void Complementos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* g, TNod
   const bool compuesto =
       !variantePrepositional && ContarPalabrasDeFormaInglesa(e, nombre->PrimeraPalabra, nombre->LecturaElegida) > 1;
   TNodoEsp* c = g->Siguiente;
+  const bool superlativo = SuperlativoConAmbito(e, g);
   // Only a "de" phrase over a noun group is a complement of the noun here:
   // "de" + infinitive ("el honor de conocerle") goes to the phrase's own
   // transfer, which makes the infinitive a gerund.
@@ -281,11 +335,23 @@ void Complementos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* g, TNod
       c = siguiente;
       continue;
     }
-    const bool a = FrasePreposicionalConNombrePropioOAnimado(e, c);
-    const bool b = FrasePreposicionalConNombreDeLugar(e, c);
-    const bool f = FrasePreposicionalPluralDeterminada(e, c);
     const bool sinDeterminante = FrasePreposicionalSinDeterminante(ctx, e, c);
-    const bool cosa = ObtenerTipoSemanticoDeLectura(e, nombre->PrimeraPalabra, nombre->LecturaElegida) == tipo_semantico::kCosa;
+    const bool a = FrasePreposicionalConNombrePropioOAnimado(e, c) && !NoEsPoseedor(e, c, sinDeterminante);
+    const bool b = FrasePreposicionalConNombreDeLugar(e, c);
+    const bool propio = PoseedorConComplementoPropio(c);
+    // After a superlative a determined place or thing is where the noun
+    // stands out, "in": "el edificio más alto del mundo" is "the tallest
+    // building in the world"; a determined plural is the set it is picked
+    // from, "of" ("el más alto de los tres"). A phrase with no determiner
+    // that names no place is no such scope ("el más claro indicador de
+    // envenenamiento").
+    if (superlativo && (!a || b) && (!sinDeterminante || b)) {
+      if (!FrasePreposicionalPluralDeterminada(e, c)) PonerIngles(e, c->PrimerHijo, "in");
+      TransferirFrasePreposicionalCoordinada(ctx, e, c, false, false, 0, false);
+      c->Transferido = 1;
+      c = siguiente;
+      continue;
+    }
     bool genitivo = false;
     if (sinDeterminante) {
       const bool modificador = variantePrepositional ? (!a || b) : ((!a && !EsFraseConPreposicionTemporal(e, c)) || b);
@@ -296,10 +362,15 @@ void Complementos(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* g, TNod
         } else {
           TransferirFrasePreposicionalCoordinada(ctx, e, c, false, false, 0, false);
         }
+      } else if (propio) {
+        TransferirFrasePreposicionalCoordinada(ctx, e, c, false, false, 0, false);
       } else {
         genitivo = true;
       }
-    } else if ((!a || b) && (a || f || !cosa)) {
+    } else if (!a || b || propio) {
+      // Only a person, an animal or a body of people owns with "'s": a
+      // thing, a place or an idea stays after the head with "of" ("the end
+      // of the war", "the door of the house"), singular or plural.
       TransferirFrasePreposicionalCoordinada(ctx, e, c, false, false, 0, false);
     } else {
       genitivo = true;
@@ -643,8 +714,10 @@ void TransferirFrasePreposicional(TArchivosDiccionario* ctx, TRegGlobalEsp* e, T
       PronombreTrasPreposicion(e, prep, q);
     } else if (q->Tipo == nodo::kGrupoNominal) {
       TransferirGrupoNominal(ctx, e, n, 0, q);
+      // A superlative keeps its article: "uno de los ejemplos más claros" is
+      // "one of the clearest examples".
       if (prep != nullptr && Lee(e, prep, {"de"}) && IncluyeConcepto(q->TipoSemantico) &&
-          ObtenerTipoDeDeterminanteDeFrase(e, q) != 0 && q->PrimerHijo != nullptr) {
+          ObtenerTipoDeDeterminanteDeFrase(e, q) != 0 && q->PrimerHijo != nullptr && !DiceSuperlativo(e, q)) {
         if (q->PrimerHijo->Tipo == nodo::kArticulo) q->PrimerHijo->Oculto = 1;
         else if (q->PrimerHijo->Tipo == nodo::kSustantivo) q->PrimerHijo->MarcaInicial = 0;
       }

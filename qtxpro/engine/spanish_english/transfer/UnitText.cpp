@@ -179,7 +179,9 @@ bool GenerarTextoInglesDeNodo(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     if (ObtenerMarcaDeGuionDeLectura(estado, p, r) != 0) {
       t += '-';
     } else if (n->MarcaDeGenitivo != 0) {
-      t += "'s";
+      // A plural in -s takes the apostrophe alone: "the insects' eyes".
+      const bool plural = n->Tipo == nodo::kSustantivo && l != nullptr && (l->NumeroDeForma == 2 || l->Numero >= 2);
+      t += plural && !t.empty() && (t.back() == 's' || t.back() == 'S') ? "'" : "'s";
     }
 
     uint8_t c = l == nullptr ? 0 : l->ClaseDeMayusculas;

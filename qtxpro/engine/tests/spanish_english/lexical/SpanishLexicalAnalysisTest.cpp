@@ -596,6 +596,30 @@ TEST_F(SpanishLexicalPass, NumbersGetACardinalAndANumeralReading) {
   EXPECT_EQ(Texto(LecturaDePalabra(e_, 1, 1)->FormaInglesa), "1,500");
 }
 
+// Thousands grouped with a blank are one number; the source token keeps
+// the blank. A group of other than three digits, or two blanks, stays apart.
+TEST_F(SpanishLexicalPass, ThousandsGroupedWithABlankAreOneNumber) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    int32_t palabras;
+    const char* ingles;  // of word 1
+    const char* fuente;  // source token 1
+  } casos[] = {
+      {"Son 10 000 libros", 3, "10,000", "10 000"},
+      {"Son 3 500 000 libros", 3, "3,500,000", "3 500 000"},
+      {"Son 10 00 libros", 4, "10", "10"},
+      {"Son 1939 200 libros", 4, "1939", "1939"},
+      {"Son 10  000 libros", 4, "10", "10"},
+  };
+  for (const Caso& c : casos) {
+    Analizar(c.oracion);
+    EXPECT_EQ(ContarPalabrasDeTabla(e_), c.palabras) << c.oracion;
+    EXPECT_EQ(Texto(LecturaDePalabra(e_, 1, 0)->FormaInglesa), c.ingles) << c.oracion;
+    EXPECT_EQ(Fichas(e_->Fichas)[1], c.fuente) << c.oracion;
+  }
+}
+
 TEST_F(SpanishLexicalPass, DatesAreJoinedIntoOneTimeWord) {
   ASSERT_TRUE(dic_->Abierto());
   Analizar("Vino el 31 de diciembre de 2005");

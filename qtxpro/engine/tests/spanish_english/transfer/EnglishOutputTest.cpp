@@ -472,6 +472,31 @@ TEST_F(SalidaInglesa, MarksCapitalsAndAttachedTexts) {
   e->ArbolDeTransferencia = raiz;  // freed with the state
 }
 
+// The genitive mark: "'s", or the apostrophe alone after a plural in -s
+// ("the insects' eyes"); a singular in -s keeps "'s".
+TEST_F(SalidaInglesa, TheGenitiveOfAPluralInSIsTheApostropheAlone) {
+  struct Caso {
+    LecturaDePrueba lectura;
+    const char* esperado;
+  } casos[] = {
+      {{.Letra = 'H', .Ingles = "dog"}, "dog's"},
+      {{.Letra = 'H', .Ingles = "James"}, "James's"},
+      {{.Letra = 'H', .Ingles = "house", .NumeroDeForma = 2}, "houses'"},
+      {{.Letra = 'H', .Ingles = "scissors", .Numero = 2, .NumeroDeForma = 2}, "scissors'"},
+  };
+  for (const Caso& c : casos) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("antes", {{.Letra = 'C', .Ingles = "before"}});
+    o.Palabra("palabra", {c.lectura});
+    TNodoEsp* primera = Hoja(o.Estado(), nodo::kAdverbio, 0);
+    TNodoEsp* n = Hoja(o.Estado(), nodo::kSustantivo, 1);
+    n->MarcaDeGenitivo = 1;
+    primera->Siguiente = n;
+    EXPECT_EQ(Unidad(o, n, primera), c.esperado);
+    LiberarListaDeNodos(o.Estado(), primera);
+  }
+}
+
 // The lexical pass takes the quotation marks out of the word table; the
 // first word of a quoted run as said opens it again and the last closes it,
 // also when the English order is not the Spanish one.

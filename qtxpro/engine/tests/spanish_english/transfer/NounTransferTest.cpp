@@ -79,6 +79,12 @@ TEST_F(TransferenciaNominal, ModifiersAfterTheNounMoveBeforeItAParticipleStays) 
         {nodo::kAdjetivo, {"vendida", participio}},
         {nodo::kAdjetivo, {"negra", adjetivo}}},
        {"la", "casa", "vendida", "negra"}},
+      {"la informacion mas detallada: a graded participle moves with its degree word",
+       {{nodo::kArticulo, {"la", {.Letra = 'I', .Subcategoria = 1}}},
+        {nodo::kSustantivo, {"informacion", {.Letra = 'H', .Subcategoria = 2}}},
+        {nodo::kAdverbio, {"más", {.Letra = 'C', .Espanol = "más", .Ingles = "more"}}},
+        {nodo::kAdjetivo, {"detallada", participio}}},
+       {"la", "más", "detallada", "informacion"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -134,6 +140,133 @@ TEST_F(TransferenciaNominal, MasAfterADeterminedNounIsTheSuperlative) {
     const TLecturaEsp* l = LecturaDePalabra(o.Estado(), grado->PrimeraPalabra, 0);
     EXPECT_STREQ(l->FormaInglesa.Data, c.ingles);
     LiberarListaDeNodos(o.Estado(), grupo);
+  }
+}
+
+// A short adjective forms the superlative with "-est", and "más" is then
+// not said: "el edificio más alto" is "the tallest building"; a long one,
+// a participle and an adjective that does not grade take "most".
+TEST_F(TransferenciaNominal, AShortAdjectiveTakesEstInTheSuperlative) {
+  const std::vector<std::tuple<const char*, const char*, bool>> casos = {
+      {"tall", "tallest", true},      {"big", "biggest", true},        {"large", "largest", true},
+      {"cool", "coolest", true},      {"dry", "driest", true},         {"happy", "happiest", true},
+      {"good", "best", true},         {"expensive", "expensive", false}, {"bored", "bored", false},
+      {"real", "real", false},        {"simple", "simple", false},     {"well known", "well known", false},
+  };
+  for (const auto& [adjetivo, esperado, est] : casos) {
+    SCOPED_TRACE(adjetivo);
+    TNodoEsp* mas = Hoja(nodo::kAdverbio, "más", {.Letra = 'C', .Espanol = "más", .Ingles = "more"});
+    TNodoEsp* adj = Hoja(nodo::kAdjetivo, "adjetivo", {.Letra = 'A', .Subcategoria = 1, .Ingles = adjetivo});
+    raiz_ = Nodo(nodo::kGrupoNominal, {Hoja(nodo::kArticulo, "el", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}),
+                                       Hoja(nodo::kSustantivo, "edificio", {.Letra = 'H', .Subcategoria = 1, .Ingles = "building"}),
+                                       mas, adj});
+    TransferirGrupoNominal(nullptr, o_.Estado(), nullptr, 0, raiz_);
+    EXPECT_EQ(Ingles(adj), esperado);
+    EXPECT_EQ(Ingles(mas), "most");
+    EXPECT_EQ(mas->Oculto, est ? 1 : 0);
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+    raiz_ = nullptr;
+  }
+  // "los ejemplos más claros y recientes": "most" grades both adjectives.
+  TNodoEsp* mas = Hoja(nodo::kAdverbio, "más", {.Letra = 'C', .Espanol = "más", .Ingles = "more"});
+  TNodoEsp* claros = Hoja(nodo::kAdjetivo, "claros", {.Letra = 'A', .Subcategoria = 1, .Ingles = "clear"});
+  raiz_ = Nodo(nodo::kGrupoNominal, {Hoja(nodo::kArticulo, "los", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}),
+                                     Hoja(nodo::kSustantivo, "ejemplos", {.Letra = 'H', .Subcategoria = 2, .Ingles = "example"}),
+                                     mas, claros, Hoja(nodo::kConjuncion, "y", {.Letra = 'B', .Ingles = "and"}),
+                                     Hoja(nodo::kAdjetivo, "recientes", {.Letra = 'A', .Subcategoria = 1, .Ingles = "recent"})});
+  TransferirGrupoNominal(nullptr, o_.Estado(), nullptr, 0, raiz_);
+  EXPECT_EQ(Ingles(claros), "clear");
+  EXPECT_EQ(Ingles(mas), "most");
+  EXPECT_EQ(mas->Oculto, 0);
+  LiberarListaDeNodos(o_.Estado(), raiz_);
+  raiz_ = nullptr;
+}
+
+// "la más bella", a noun left out after the adjective: "más" read as an
+// adjective is the superlative too; the "the" of an article carried by the
+// noun's reading goes to the adjective when "más" is not said ("las casas
+// más altas": "the tallest houses").
+TEST_F(TransferenciaNominal, TheSuperlativeBeforeANounLeftOutOrWithTheArticleInTheNoun) {
+  TNodoEsp* mas = Hoja(nodo::kAdjetivo, "más", {.Letra = 'A', .Espanol = "más", .Ingles = "more"});
+  TNodoEsp* bella = Hoja(nodo::kAdjetivo, "bella", {.Letra = 'A', .Subcategoria = 1, .Ingles = "beautiful"});
+  TNodoEsp* nombre = Hoja(nodo::kSustantivo, "bella", {.Letra = 'H'});
+  nombre->Oculto = 1;
+  raiz_ = Nodo(nodo::kGrupoNominal,
+               {Hoja(nodo::kArticulo, "la", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}), mas, bella, nombre});
+  TransferirGrupoNominal(nullptr, o_.Estado(), nullptr, 0, raiz_);
+  EXPECT_EQ(Ingles(mas), "most");
+  LiberarListaDeNodos(o_.Estado(), raiz_);
+
+  TNodoEsp* casas = Hoja(nodo::kSustantivo, "casas",
+                         {.Letra = 'H', .Subcategoria = 1, .Ingles = "house", .NumeroDeForma = 2,
+                          .Ajustar = [](TLecturaEsp& l) { l.MarcaDeArticulo = 1; }});
+  mas = Hoja(nodo::kAdverbio, "más", {.Letra = 'C', .Espanol = "más", .Ingles = "more"});
+  TNodoEsp* altas = Hoja(nodo::kAdjetivo, "altas", {.Letra = 'A', .Subcategoria = 1, .Ingles = "tall"});
+  raiz_ = Nodo(nodo::kGrupoNominal, {casas, mas, altas});
+  TransferirGrupoNominal(nullptr, o_.Estado(), nullptr, 0, raiz_);
+  EXPECT_EQ(Ingles(altas), "tallest");
+  EXPECT_EQ(mas->Oculto, 1);
+  EXPECT_EQ(altas->MarcaInicial, 1);
+  EXPECT_EQ(mas->MarcaInicial, 0);
+  LiberarListaDeNodos(o_.Estado(), raiz_);
+  raiz_ = nullptr;
+}
+
+// A determined "de" phrase or a place after a superlative says where the
+// noun stands out, "in" ("the tallest building in the world"); a determined
+// plural is the set, "of"; a person still owns ("Juan's most interesting
+// book").
+TEST_F(TransferenciaNominal, ADePhraseAfterASuperlativeIsItsScope) {
+  struct Caso {
+    const char* caso;
+    bool determinado;
+    LecturaDePrueba nombre;
+    const char* de;
+    bool genitivo;
+  } casos[] = {
+      {"el edificio mas alto del mundo", true, {.Letra = 'H', .Subcategoria = 1, .Ingles = "world"}, "in", false},
+      {"el edificio mas alto de Espana", false, {.Letra = 'H', .Subcategoria = 4, .Ingles = "Spain"}, "in", false},
+      {"el edificio mas alto de los tres", true,
+       {.Letra = 'H', .Subcategoria = 1, .Ingles = "three", .NumeroDeForma = 2}, "of", false},
+      {"el edificio mas alto de Juan", false, {.Letra = 'H', .Subcategoria = 5, .Ingles = "Juan"}, "of", true},
+  };
+  for (const Caso& c : casos) {
+    TNodoEsp* de = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"});
+    TNodoEsp* nombre = Hoja(nodo::kSustantivo, "nombre", c.nombre);
+    if (c.nombre.NumeroDeForma == 2) nombre->Persona = 6;
+    TNodoEsp* grupoDe = c.determinado
+                            ? Nodo(nodo::kGrupoNominal,
+                                   {Hoja(nodo::kArticulo, "el", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}), nombre})
+                            : Nodo(nodo::kGrupoNominal, {nombre});
+    if (c.nombre.NumeroDeForma == 2) grupoDe->Persona = 6;
+    TNodoEsp* complemento = Nodo(nodo::kFrasePreposicional, {de, grupoDe});
+    TNodoEsp* grupo = Nodo(nodo::kGrupoNominal,
+                           {Hoja(nodo::kArticulo, "el", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}),
+                            Hoja(nodo::kSustantivo, "edificio", {.Letra = 'H', .Subcategoria = 1, .Ingles = "building"}),
+                            Hoja(nodo::kAdverbio, "más", {.Letra = 'C', .Espanol = "más", .Ingles = "more"}),
+                            Hoja(nodo::kAdjetivo, "alto", {.Letra = 'A', .Subcategoria = 1, .Ingles = "tall"})});
+    raiz_ = Nodo(nodo::kFraseNominal, {grupo, complemento});
+    TransferirFraseNominalEsp(nullptr, o_.Estado(), nullptr, raiz_, 0);
+    EXPECT_EQ(Ingles(de), c.de) << c.caso;
+    EXPECT_EQ(nombre->MarcaDeGenitivo, c.genitivo ? 1 : 0) << c.caso;
+    EXPECT_EQ(complemento->Padre, c.genitivo ? grupo : raiz_) << c.caso;
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+    raiz_ = nullptr;
+  }
+}
+
+// "entre el 24 de agosto y ...": a date says no article in English.
+TEST_F(TransferenciaNominal, ADateTakesNoArticle) {
+  for (const bool fecha : {true, false}) {
+    TNodoEsp* el = Hoja(nodo::kArticulo, "el", {.Letra = 'I', .Subcategoria = 1, .Ingles = "the"});
+    raiz_ = Nodo(nodo::kGrupoNominal,
+                 {el, Hoja(nodo::kSustantivo, "24 de agosto",
+                           {.Letra = 'H', .Ingles = "August 24",
+                            .Ajustar = [fecha](TLecturaEsp& l) { l.MarcaDeTiempo = fecha ? 1 : 0; }})});
+    TransferirGrupoNominal(nullptr, o_.Estado(), nullptr, 0, raiz_);
+    EXPECT_EQ(el->Oculto, fecha ? 1 : 0) << fecha;
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+    raiz_ = nullptr;
   }
 }
 
@@ -434,6 +567,64 @@ TEST_F(TransferenciaNominal, OnlyACoordinatedDePhraseIsTreatedAsAComplement) {
     EXPECT_EQ(de->Oculto, mezclada ? 0 : 1) << mezclada;
     EXPECT_EQ(complemento->Padre, mezclada ? raiz_ : grupo) << mezclada;
     LiberarListaDeNodos(o_.Estado(), raiz_);
+  }
+}
+
+// Who owns with "'s": a person, an animal or a body of people; a thing, an
+// idea or a place stays after the head with "of", as does an owner with
+// words of its own after it, and a word no dictionary knows.
+TEST_F(TransferenciaNominal, OnlyAnAnimateOwnerTakesTheGenitive) {
+  const LecturaDePrueba articulo{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"};
+  const auto desconocida = [](TLecturaEsp& l) {
+    l.HechaPorElMotor = 1;
+    l.PosicionInglesa = -1;
+  };
+  struct Caso {
+    const char* caso;
+    bool determinado;
+    LecturaDePrueba poseedor;
+    bool conComplemento;
+    bool genitivo;
+  } casos[] = {
+      {"el fin de la guerra", true, {.Letra = 'H', .Subcategoria = 2, .Ingles = "war"}, false, false},
+      {"la puerta de la casa", true, {.Letra = 'H', .Subcategoria = 1, .Ingles = "house"}, false, false},
+      {"las calles de las ciudades", true,
+       {.Letra = 'H', .Subcategoria = 1, .Ingles = "city", .NumeroDeForma = 2}, false, false},
+      {"la isla de Francia", false, {.Letra = 'H', .Subcategoria = 4, .Ingles = "France"}, false, false},
+      {"los ojos de los insectos", true,
+       {.Letra = 'H', .Subcategoria = 6, .Ingles = "insect", .NumeroDeForma = 2}, false, true},
+      {"la casa del padre", true, {.Letra = 'H', .Subcategoria = 8, .Ingles = "father"}, false, true},
+      {"el libro de Juan", false, {.Letra = 'H', .Subcategoria = 5, .Ingles = "Juan"}, false, true},
+      {"el flujo de trafico", false, {.Letra = 'H', .Subcategoria = 9, .Ingles = "traffic"}, false, false},
+      {"la sede del gobierno", true, {.Letra = 'H', .Subcategoria = 9, .Ingles = "government"}, false, true},
+      {"el ataque del ejercito de la union", true, {.Letra = 'H', .Subcategoria = 9, .Ingles = "army"}, true, false},
+      {"el libro de Juan de Madrid", false, {.Letra = 'H', .Subcategoria = 5, .Ingles = "Juan"}, true, false},
+      {"el sabor de flombos", false,
+       {.Letra = 'H', .Subcategoria = 6, .Ingles = "flombos", .Ajustar = desconocida}, false, false},
+  };
+  for (const Caso& c : casos) {
+    TNodoEsp* de = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"});
+    TNodoEsp* poseedor = Hoja(nodo::kSustantivo, "poseedor", c.poseedor);
+    TNodoEsp* grupoPoseedor = c.determinado ? Nodo(nodo::kGrupoNominal, {Hoja(nodo::kArticulo, "la", articulo), poseedor})
+                                            : Nodo(nodo::kGrupoNominal, {poseedor});
+    TNodoEsp* complemento = Nodo(nodo::kFrasePreposicional, {de, grupoPoseedor});
+    if (c.conComplemento) {
+      AgregarHijo(complemento,
+                  Nodo(nodo::kFrasePreposicional,
+                       {Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Ingles = "of"}),
+                        Nodo(nodo::kGrupoNominal, {Hoja(nodo::kSustantivo, "Madrid", {.Letra = 'H', .Subcategoria = 4})})}));
+    }
+    TNodoEsp* el = Hoja(nodo::kArticulo, "el", articulo);
+    TNodoEsp* grupo = Nodo(nodo::kGrupoNominal, {el,
+                                                 Hoja(nodo::kSustantivo, "nucleo", {.Letra = 'H', .Subcategoria = 1, .Ingles = "end"})});
+    raiz_ = Nodo(nodo::kFraseNominal, {grupo, complemento});
+    TransferirFraseNominalEsp(nullptr, o_.Estado(), nullptr, raiz_, 0);
+    EXPECT_EQ(complemento->Padre, c.genitivo ? grupo : raiz_) << c.caso;
+    EXPECT_EQ(de->Oculto, c.genitivo ? 1 : 0) << c.caso;
+    EXPECT_EQ(poseedor->MarcaDeGenitivo, c.genitivo ? 1 : 0) << c.caso;
+    EXPECT_EQ(el->Oculto, c.genitivo ? 1 : 0) << c.caso;  // "the war's end", "the end of the war"
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+    raiz_ = nullptr;
   }
 }
 
