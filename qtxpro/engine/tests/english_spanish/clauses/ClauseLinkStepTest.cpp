@@ -116,7 +116,7 @@ TEST(ClauseLinkStep, AParticipleAfterTheCopulaIsItsAdjectiveNotASecondVerb) {
   // clause's linking verb, a word that can be its participle is fixed on the
   // adjective letter and tried afresh, so that the predicate rules read it
   // (agreement, agent); any reading would make it a preterite ("fue
-  // envió"). An adverb of place is the copula's predicate itself ("what was
+  // enviÃ³"). An adverb of place is the copula's predicate itself ("what was
   // there surprised me"), a word with no participle reading stays a verb,
   // and so does every word of a clause with no linking verb.
   struct Caso {
