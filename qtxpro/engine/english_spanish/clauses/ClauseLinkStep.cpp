@@ -22,6 +22,7 @@
 #include "qtxpro/engine/english_spanish/phrases/CausativeVerbs.h"
 #include "qtxpro/engine/english_spanish/phrases/ClauseStack.h"
 #include "qtxpro/engine/english_spanish/phrases/ComplementClassification.h"
+#include "qtxpro/engine/english_spanish/phrases/PredicateAfterSubject.h"
 #include "qtxpro/engine/english_spanish/phrases/VerbExpressions.h"
 #include "qtxpro/engine/english_spanish/word_order/ComplementScanner.h"
 #include "qtxpro/engine/english_spanish/word_order/DerivedSenses.h"
@@ -35,6 +36,7 @@ namespace parlino {
 namespace {
 
 constexpr int32_t kSinLectura = 100;
+constexpr int32_t kAdverbioDeLugar = 1;  // adverb subcategory
 constexpr int32_t kProblemaSinLectura = 23;
 constexpr int32_t kUltimoReintento = 7;
 constexpr int32_t kPrimeraLecturaDeReserva = 4;
@@ -122,6 +124,16 @@ class TPasoDeEnlace : TLectorDeClausula {
   // After four failures any reading of the word will do.
   int32_t LecturaDeReserva() const {
     const int32_t p = Actual();
+    // A participle after the clause's linking verb (adverbs between) is its
+    // adjective: English puts no second finite verb there, and read as one
+    // it came out a preterite ("Uno fue envió", "Están ampliamente usó").
+    // Read so, the word is tried afresh: the predicate rules make it agree
+    // and take the agent.
+    if (EsParticipioTrasCopula(p)) {
+      LeerComoAdjetivoDeCopula(e, p);
+      e->PasesSinConfirmar = 0;
+      return 1;
+    }
     if (Es(p, 'K')) return ComoVerbo(p);
     if (Es(p, 'F', 2)) {
       const int32_t hallada = e->AcepcionEncontrada;
@@ -173,6 +185,19 @@ class TPasoDeEnlace : TLectorDeClausula {
       }
     }
     return SinLectura();
+  }
+
+  bool EsParticipioTrasCopula(int32_t p) const {
+    const int32_t v = e->VerboCopulativo;
+    if (v < 0 || v >= p || e->LetraLexica[p] != kLetraAbierta) return false;
+    // An adverb of place is the copula's predicate itself ("What was there
+    // surprised me"): the word after it is the next verb.
+    for (int32_t w = v + 1; w < p; ++w) {
+      if (Asignada(w) != 'C' || Sub(w, Elegida(w)) == kAdverbioDeLugar) return false;
+    }
+    // "be born" and the like: an expression of the verb and the participle
+    // stays the verb rules' to read.
+    return BuscarAdjetivoTrasCopula(c, e, v) == p && BuscarExpresionVerbal(c, e, v, p) <= 1;
   }
 
   int32_t ComoVerbo(int32_t p) const {

@@ -276,9 +276,12 @@ void SerOEstarSinAdverbios(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
   const int32_t c = e->PalabraActual;
   const int32_t v = e->VerboDeClausula;
   const bool pronombre = Puede(ctx, e, c, 'F');
+  // A manner adverb before an adjective or participle qualifies that
+  // predicate, which decides below ("is widely used" is "es ampliamente
+  // usado", a passive; "is usually open" keeps estar by "open").
+  const bool deModo = Puede(ctx, e, c, 'C', 3) && !HayComplementoDesde(ctx, e, c + 1) && !Puede(ctx, e, c + 1, 'A');
   const bool estar =
-      ((Puede(ctx, e, c, 'C', 1) || (Puede(ctx, e, c, 'C', 3) && !HayComplementoDesde(ctx, e, c + 1))) &&
-       !pronombre) ||
+      ((Puede(ctx, e, c, 'C', 1) || deModo) && !pronombre) ||
       (Puede(ctx, e, c, 'G') && !EsHalladaConTexto(e, c, "of")) ||
       (Puede(ctx, e, c, 'C') && Puede(ctx, e, c + 1, 'G') && !pronombre);
   if (estar) {

@@ -7,6 +7,7 @@
 #include "qtxpro/engine/english_spanish/clauses/PersonAccumulation.h"
 #include "qtxpro/engine/english_spanish/clauses/RecognizerReader.h"
 #include "qtxpro/engine/english_spanish/clauses/VerbSenseChoice.h"
+#include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
 #include "qtxpro/engine/english_spanish/lexical/SenseSwitching.h"
 #include "qtxpro/engine/english_spanish/parse/Commit.h"
 #include "qtxpro/engine/english_spanish/parse/NounCommitRules.h"
@@ -234,11 +235,32 @@ void TraducirHaveComoQuedar(TRegGlobalIng* estado, int32_t verbo, int32_t sentid
   estado->VerboConAtributo7 = verbo;
 }
 
+namespace {
+
+bool EsPredicadoTrasAdverbios(TArchivosDiccionario* contexto, TRegGlobalIng* estado, int32_t p) {
+  return PuedeSerCategoria(contexto, estado, p, 'A', 0) ||
+         PuedeSerCategoria(contexto, estado, p, 'I', 0) ||
+         PuedeSerCategoria(contexto, estado, p, 'H', 0);
+}
+
+}  // namespace
+
 void ElegirSerOEstarTrasCopula(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
   const int32_t copula = estado->VerboCopulativo;
   if (copula < 0 || copula != estado->VerboDeClausula) return;
   const int32_t w = copula + 1;
   if (estado->LetrasAsignadas[w] != 'C') return;
+  // The adverb is the copula's complement only when nothing that is a
+  // predicate of its own follows the adverbs: an adjective or participle
+  // ("is widely used"), an article or a noun ("is generally a safe place")
+  // chooses later, by its own class. Chosen here, the pin kept estar for
+  // them ("está ampliamente usado", "está generalmente un sitio").
+  int32_t p = estado->PalabraActual;
+  while (p <= kUltimaPalabra && PuedeSerCategoria(contexto, estado, p, 'C', 0) &&
+         !EsPredicadoTrasAdverbios(contexto, estado, p)) {
+    ++p;
+  }
+  if (p <= kUltimaPalabra && EsPredicadoTrasAdverbios(contexto, estado, p)) return;
   const int32_t sub = ObtenerSubcategoriaAcepcion(estado, w, estado->AcepcionElegida[w]);
   ElegirSerOEstar(contexto, estado, copula, sub == 1 || sub == 3 ? 1 : 2);
 }

@@ -29,8 +29,9 @@ int32_t ConsumirFraseNominal(TArchivosDiccionario* contexto, TRegGlobalIng* esta
 // queda nada").
 void TraducirHaveComoQuedar(TRegGlobalIng* estado, int32_t verbo, int32_t sentido);
 
-// After a copula followed by an adverb: "estar" for an adverb of place or time ("is here"), "ser"
-// otherwise.
+// After a copula followed by an adverb: "estar" for an adverb of place or manner ("is here", "is
+// well"), "ser" otherwise; nothing yet when an adjective, article or noun follows the adverbs,
+// whose own class chooses ("is widely used", "is generally a safe place").
 void ElegirSerOEstarTrasCopula(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
 }  // namespace parlino

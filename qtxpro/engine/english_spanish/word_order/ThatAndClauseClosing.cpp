@@ -32,6 +32,7 @@
 #include "qtxpro/engine/english_spanish/phrases/GetBecomeKeep.h"
 #include "qtxpro/engine/english_spanish/phrases/PendingAuxiliary.h"
 #include "qtxpro/engine/english_spanish/phrases/SubjectNumberReflexive.h"
+#include "qtxpro/engine/english_spanish/phrases/VerbExpressions.h"
 #include "qtxpro/engine/english_spanish/phrases/VerbGroupRecognizer.h"
 #include "qtxpro/engine/english_spanish/word_order/DateTimeWordTests.h"
 #include "qtxpro/engine/english_spanish/word_order/EnglishRuleBookkeeping.h"
@@ -407,6 +408,8 @@ class TCierre {
     return p >= 0 && p <= kUltimaPalabra && PuedeSerCategoria(c_, e_, p, letra, sub);
   }
   int32_t Paso3(int32_t tomarNumero);
+  bool ParticipioTrasBe(int32_t c, int32_t ultima, int32_t& participio) const;
+  bool EsFormaFinitaDeBe(int32_t v) const;
   int32_t TrasConfirmar(int32_t tomarNumero, int32_t n);
   void PredicadoTrasVerbo(int32_t ultima, int32_t n);
   void ConcordarVerbo();
@@ -454,6 +457,37 @@ int32_t TCierre::Cerrar(int32_t tomarNumero) {
   const int32_t codigo = Paso3(tomarNumero);
   e_->ConservarFinDeClausula = 0;
   return codigo;
+}
+
+bool TCierre::EsFormaFinitaDeBe(int32_t v) const {
+  for (const char* forma : {"is", "are", "was", "were", "am", "'s", "'re", "'m"}) {
+    if (EsTextoDeTokenPalabra(e_, v, forma)) return true;
+  }
+  return false;
+}
+
+bool TCierre::ParticipioTrasBe(int32_t c, int32_t ultima, int32_t& participio) const {
+  int32_t v = ultima - 1;
+  // The adverbs between, in the pattern or committed before it.
+  while (v >= 0 && (v >= c ? letras_[v - c] == 'C' : e_->LetrasAsignadas[v] == 'C')) --v;
+  if (v < 0) return false;
+  const char letra = v >= c ? letras_[v - c] : e_->LetrasAsignadas[v];
+  const uint8_t sentido = v >= c ? sentidos_[v - c] : e_->AcepcionElegida[v];
+  // Only the forms without a subject of their own ("to be", "can be",
+  // "have been", "being"): after a finite "is" the predicate rules read the
+  // participle, and a clause the closing is still to end may follow it.
+  if (letra != 'K' || !EsTextoInglesAcepcion(e_, v, sentido, "be") ||
+      EsFormaFinitaDeBe(v) ||
+      Es(ultima + 1, ',')) {
+    return false;
+  }
+  if (PuedeSerCategoriaConTiempoComparado(c_, e_, ultima, 'K', tiempo::kGerundio, 0) ||
+      !PuedeSerCategoriaConTiempoComparado(c_, e_, ultima, 'A', tiempo::kParticipio, 0)) {
+    return false;
+  }
+  participio = e_->AcepcionEncontrada;
+  // "be born": an expression of the two stays the verb's.
+  return BuscarExpresionVerbal(c_, e_, v, ultima) <= 1;
 }
 
 int32_t TCierre::Paso3(int32_t tomarNumero) {
@@ -520,6 +554,16 @@ int32_t TCierre::Paso3(int32_t tomarNumero) {
       const int32_t atributo = v >= 0 ? ObtenerAtributo2InglesAcepcion(e_, v, e_->AcepcionElegida[v]) : 0;
       if (atributo >= 1 && atributo <= 4) e_->SubjuntivoPendiente = 1;
     }
+  }
+
+  // A verb right after "be" (adverbs between) is its participle, never a
+  // finite verb of its own: "quiere ser amó", "necesita ser limpió"
+  // for "wants to be loved", "needs to be cleaned".
+  int32_t participioTrasBe = -1;
+  if (largo_ > 0 && letras_[largo_ - 1] == 'K' && ParticipioTrasBe(c, ultima, participioTrasBe)) {
+    letras_[largo_ - 1] = 'A';
+    sentidos_[largo_ - 1] = static_cast<uint8_t>(participioTrasBe);
+    return ConfirmarPatron(c_, e_, letras_, sentidos_) ? 1 : 4;
   }
 
   if (e_->VerboDeSubordinadaPendiente >= 0 && e_->ComaDeCierre == -1) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
@@ -107,6 +108,54 @@ TEST(ClauseLinkStep, ReadingsOfLastResort) {
     e->PasesSinConfirmar = 4;
     EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, 0), 1);
     EXPECT_EQ(e->LetrasAsignadas[1], 'H');
+  }
+}
+
+TEST(ClauseLinkStep, AParticipleAfterTheCopulaIsItsAdjectiveNotASecondVerb) {
+  // "one was (widely) sent": when no rule has read the word after the
+  // clause's linking verb, a word that can be its participle is fixed on the
+  // adjective letter and tried afresh, so that the predicate rules read it
+  // (agreement, agent); any reading would make it a preterite ("fue
+  // envió"). An adverb of place is the copula's predicate itself ("what was
+  // there surprised me"), a word with no participle reading stays a verb,
+  // and so does every word of a clause with no linking verb.
+  struct Caso {
+    const char* nombre;
+    bool copula;
+    bool adverbio;
+    uint8_t subAdverbio;
+    bool participio;
+    bool adjetivo;
+  };
+  for (const Caso& caso : {Caso{"was sent", true, false, 0, true, true},
+                           Caso{"was widely sent", true, true, 3, true, true},
+                           Caso{"was there sent", true, true, 1, true, false},
+                           Caso{"was sent, no participle reading", true, false, 0, false, false},
+                           Caso{"sent after no linking verb", false, false, 0, true, false}}) {
+    SCOPED_TRACE(caso.nombre);
+    OracionDePrueba o;
+    o.Palabra("one", {{.Letra = 'F', .Traduccion = "uno", .Subcategoria = 2}});
+    o.Palabra("was", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = uint8_t(caso.copula ? 6 : 5),
+                       .Tiempo = 3, .Persona = 3}});
+    if (caso.adverbio) o.Palabra("widely", {{.Letra = 'C', .Subcategoria = caso.subAdverbio}});
+    std::vector<AcepcionDePrueba> sentidos = {{.Letra = 'K', .Traduccion = "enviar", .Tiempo = 3, .Persona = 3}};
+    if (caso.participio) sentidos.push_back({.Letra = 'A', .Traduccion = "enviado", .Subcategoria = 11, .Tiempo = 20});
+    const int32_t p = o.Palabra("sent", sentidos);
+    TRegGlobalIng* e = o.TrasSujetoYCopula('F');
+    if (!caso.copula) e->VerboCopulativo = -1;
+    if (caso.adverbio) o.Confirmar(2, 'C', 0);
+    e->PasesSinConfirmar = 4;
+    EXPECT_EQ(AnalizarPronombreRelativo(nullptr, e, 0, 0), caso.adjetivo ? 1 : 4);
+    if (caso.adjetivo) {
+      EXPECT_EQ(e->LetraLexica[p], 'A');
+      EXPECT_EQ(e->AcepcionPreseleccionada[p], kAcepcionPendiente);
+      EXPECT_EQ(e->LetrasAsignadas[p], '\0') << "left to the predicate rules";
+      EXPECT_EQ(e->PasesSinConfirmar, 0);
+      EXPECT_EQ(e->PalabraActual, p);
+    } else {
+      EXPECT_EQ(e->LetrasAsignadas[p], 'K');
+      EXPECT_EQ(e->LetraLexica[p], kLetraAbierta);
+    }
   }
 }
 

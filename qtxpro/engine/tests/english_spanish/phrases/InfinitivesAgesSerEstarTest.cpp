@@ -135,6 +135,44 @@ TEST(InfinitivesAgesSerEstar, AnAdverbTakenAfterBeChoosesSerOrEstarByItsSubcateg
   }
 }
 
+TEST(InfinitivesAgesSerEstar, AMannerAdverbBeforeAPredicateLeavesTheChoiceToIt) {
+  // "it is widely used", "it is usually open", "she is well": a manner
+  // adverb with no complement after it chooses estar only when it is the
+  // predicate itself; before an adjective or participle that one decides (a
+  // participle of a passive ser, a state adjective estar).
+  struct Caso {
+    const char* nombre;
+    bool adjetivo;
+    uint8_t subAdjetivo;
+    uint8_t tiempo;
+    const char* verbo;
+  } casos[] = {{"it is widely used", true, 11, 20, "ser"},
+               {"it is usually open", true, 1, 0, "estar"},
+               {"she is well", false, 0, 0, "estar"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    OracionDePrueba o;
+    o.Palabra("it", {{.Letra = 'F', .Traduccion = "ello", .Subcategoria = 1}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
+                      .Persona = 3, .Ingles = "be"},
+                     {.Letra = 'K', .Traduccion = "estar", .Subcategoria = 6, .Tiempo = 1,
+                      .Persona = 3, .Ingles = "be"}});
+    o.Palabra("widely", {{.Letra = 'C', .Traduccion = "ampliamente", .Subcategoria = 3}});
+    if (caso.adjetivo) {
+      o.Palabra("used", {{.Letra = 'A', .Traduccion = "usado", .Subcategoria = caso.subAdjetivo,
+                          .Tiempo = caso.tiempo}});
+    }
+    o.Palabra(".", {{.Letra = '.'}});
+    TRegGlobalIng* e = o.TrasSujetoYCopula('F');
+    e->PalabraFijada = -1;
+    e->PosicionSerOEstar = -1;
+    TLlamadaDeConstruccion llamada;
+    llamada.PasoDeEntrada = kPasoSegundaMirada;
+    EtapaInfinitivoYSerOEstar(nullptr, e, llamada);
+    EXPECT_EQ(TextoTraducido(e, 1, e->AcepcionElegida[1]), caso.verbo);
+  }
+}
+
 TEST(InfinitivesAgesSerEstar, AQuestionChoosesByTheAdjectiveAfterItsSubject) {
   // "is the door open?", "is your door open?": the copula stands before its
   // subject, so the predicate adjective after the noun phrase chooses, not

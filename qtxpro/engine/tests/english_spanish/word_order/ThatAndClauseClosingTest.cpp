@@ -117,6 +117,43 @@ TEST(ThatAndClauseClosing, ACommittedVerbGroupLeavesTheVerbSettled) {
   }
 }
 
+// "to be (widely) loved", "being loved": a verb the closing commits right
+// after a form of "be" without a subject of its own is its participle,
+// committed as the adjective with the participle's sense; after a finite
+// "is", before a comma, or with no participle reading it stays the verb.
+TEST(ThatAndClauseClosing, AVerbAfterANonFiniteBeIsItsParticiple) {
+  struct Caso {
+    const char* nombre;
+    const char* be;
+    bool adverbio;
+    bool participio;
+    bool coma;
+    char letra;
+  } casos[] = {{"to be loved", "be", false, true, false, 'A'},
+               {"to be widely loved", "be", true, true, false, 'A'},
+               {"being loved", "being", false, true, false, 'A'},
+               {"is loved", "is", false, true, false, 'K'},
+               {"to be loved,", "be", false, true, true, 'K'},
+               {"to be loved, no participle reading", "be", false, false, false, 'K'}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    OracionDePrueba o;
+    o.Palabra(caso.be, {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Ingles = "be"}});
+    if (caso.adverbio) o.Palabra("widely", {{.Letra = 'C', .Subcategoria = 3}});
+    std::vector<AcepcionDePrueba> sentidos = {{.Letra = 'K', .Traduccion = "amar", .Tiempo = 3}};
+    if (caso.participio) sentidos.push_back({.Letra = 'A', .Traduccion = "amado", .Subcategoria = 11, .Tiempo = 20});
+    const int32_t p = o.Palabra("loved", sentidos);
+    if (caso.coma) o.Palabra(",", {{.Letra = ','}});
+    for (int32_t w = 0; w < p; ++w) o.Confirmar(w, w == 0 ? 'K' : 'C', 0);
+    TRegGlobalIng* e = o.Estado();
+    char patron[8] = "K";
+    uint8_t acepciones[8] = {};
+    CerrarClausulaCondicional(nullptr, e, patron, 0, 7, acepciones);
+    EXPECT_EQ(e->LetrasAsignadas[p], caso.letra);
+    EXPECT_EQ(e->AcepcionElegida[p], caso.letra == 'A' ? 1 : 0);
+  }
+}
+
 TEST(ThatAndClauseClosing, ThatBeforeADemonstrativeIsAConjunctionWithTheSubjunctive) {
   OracionDePrueba o;
   o.Palabra("said", {{.Letra = 'K', .Traduccion = "decir"}});

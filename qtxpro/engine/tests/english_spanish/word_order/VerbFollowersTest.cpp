@@ -19,6 +19,7 @@ namespace {
 
 using prueba::AcepcionDePrueba;
 using prueba::OracionDePrueba;
+using prueba::TextoTraducido;
 
 AcepcionDePrueba Verbo(const char* es, const char* ingles = "", uint8_t sub = 1) {
   return {.Letra = 'K', .Traduccion = es, .Subcategoria = sub, .Tiempo = 1, .Persona = 3,
@@ -211,6 +212,43 @@ TEST(HaveLeft, ACopulaBeforeAnAdverbOfPlaceIsEstar) {
     TraducirHaveLeft(nullptr, e, consumido, false);
     EXPECT_EQ(e->LetrasAsignadas[2], 'C');
     EXPECT_EQ(Elegida(e, 1), c.verbo) << int(c.subcategoria);
+  }
+}
+
+TEST(HaveLeft, AnAdverbAfterTheCopulaChoosesOnlyWhenNoPredicateFollowsIt) {
+  // "Singapore is generally a safe place", "it is widely used": the manner
+  // adverb after the copula leaves the choice to the noun phrase or the
+  // participle after it (the copula is pinned by the first choice); "she is
+  // here", "she is well" end on the adverb, which chooses estar (place,
+  // manner); a time adverb ser.
+  struct Caso {
+    const char* nombre;
+    uint8_t subAdverbio;
+    char siguiente;  // letter of the word after the adverb, '.' for none
+    const char* verbo;
+  } casos[] = {{"is generally a place", 3, 'I', "ser"},
+               {"is widely used", 3, 'A', "ser"},
+               {"is generally places", 3, 'H', "ser"},
+               {"is well", 3, '.', "estar"},
+               {"is here", 1, '.', "estar"},
+               {"is now", 2, '.', "ser"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    OracionDePrueba o;
+    o.Palabra("Singapore", {{.Letra = 'H', .Traduccion = "Singapur", .Subcategoria = 4}});
+    o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
+                      .Persona = 3, .Ingles = "be"},
+                     {.Letra = 'K', .Traduccion = "estar", .Subcategoria = 6, .Tiempo = 1,
+                      .Persona = 3, .Ingles = "be"}});
+    o.Palabra("generally", {{.Letra = 'C', .Subcategoria = caso.subAdverbio}});
+    o.Palabra("next", {{.Letra = caso.siguiente}});
+    TRegGlobalIng* e = o.TrasSujetoYCopula('H');
+    o.Confirmar(2, 'C', 0);
+    e->PalabraFijada = -1;
+    e->PosicionSerOEstar = -1;
+    ElegirSerOEstarTrasCopula(nullptr, e);
+    EXPECT_EQ(TextoTraducido(e, 1, e->AcepcionElegida[1]), caso.verbo);
+    EXPECT_EQ(e->PalabraActual, 3) << "nothing is committed";
   }
 }
 
