@@ -252,7 +252,26 @@ bool EsAdverbioEnLy(TArchivosDiccionario* contexto, const char* palabra, std::st
   const std::string t = palabra == nullptr ? "" : palabra;
   if (t.size() < 3 || !TerminaEn(t, "ly")) return false;
   raiz = t.substr(0, t.size() - 2);
-  return EsPalabra(contexto, raiz, 255, agregadasPrimero);
+  if (EsPalabra(contexto, raiz, 255, agregadasPrimero)) return true;
+  // The adverb's spelling changes the adjective's ending: "arguable" makes
+  // "arguably", "happy" "happily", "basic" "basically". Only an adjective is
+  // taken through these, the reading the -mente adverb is made from.
+  const std::string base = raiz;
+  auto esVocal = [](char c) { return std::strchr("aeiouy", c) != nullptr; };
+  std::string candidatos[3];
+  if (TerminaEn(t, "ically") && t.size() > 6) candidatos[0] = t.substr(0, t.size() - 4);
+  if (TerminaEn(t, "ily") && t.size() > 4) candidatos[1] = t.substr(0, t.size() - 3) + "y";
+  if (t.size() > 4 && !esVocal(t[t.size() - 3]) && t[t.size() - 3] != 'l') {
+    candidatos[2] = t.substr(0, t.size() - 1) + "e";
+  }
+  for (const std::string& c : candidatos) {
+    if (!c.empty() && EsPalabra(contexto, c, PartOfSpeech::Adjective, agregadasPrimero)) {
+      raiz = c;
+      return true;
+    }
+  }
+  raiz = base;
+  return false;
 }
 
 }  // namespace parlino
