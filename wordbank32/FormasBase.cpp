@@ -227,6 +227,23 @@ bool SingularEspanol(const Diccionario& diccionario, std::string_view w, std::st
       singular = otra;
       return true;
     }
+    // A few move their stress one syllable on in the plural (régimen:
+    // regímenes, espécimen: especímenes): the accent goes back a vowel.
+    const std::size_t marcada = raiz.find_first_of(acentuadas);
+    if (marcada != std::string::npos && marcada > 0) {
+      std::string atras = raiz;
+      atras[marcada] = llanas[acentuadas.find(raiz[marcada])];
+      std::size_t v = marcada;
+      bool vocal = false;
+      while (v > 0 && !vocal) vocal = llanas.find(atras[--v]) != std::string_view::npos;
+      if (vocal) {
+        atras[v] = acentuadas[llanas.find(atras[v])];
+        if (diccionario.ExisteTal(atras)) {
+          singular = atras;
+          return true;
+        }
+      }
+    }
   }
   singular = raiz;
   return diccionario.Existe(singular, kCualquierParte);

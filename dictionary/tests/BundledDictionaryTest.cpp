@@ -307,6 +307,23 @@ TEST_F(BundledDictionaryTest, AnteIsOnlyAPreposition) {
   }
 }
 
+// Verb class 12 marks a verb that is read only with a written "se"; the verb-form
+// analysis hands a third-person "se" of a pronominal headword on as no clitic
+// at all, so a "-se" headword of class 12 lost every reading there ("Ellos se
+// quejan." left "quejan" untranslated). A "-se" headword already says its "se".
+TEST_F(BundledDictionaryTest, NoPronominalHeadwordCarriesTheWrittenSeClass) {
+  bool quejarse = false;
+  for (const TRegistroPalabra& entry : *spanish_) {
+    if (entry.ParteDeLaOracion != kVerb) continue;
+    const std::string headword(TextoDePalabra(entry));
+    quejarse = quejarse || headword == "quejarse";
+    if (headword.size() > 2 && headword.compare(headword.size() - 2, 2, "se") == 0) {
+      EXPECT_NE(entry.Rasgo2, 12) << headword;
+    }
+  }
+  EXPECT_TRUE(quejarse);
+}
+
 // A determiner's English number is the number it asks of its noun; "other" asks none ("the
 // other letter", "other letters"): marked singular, no noun phrase of a plural noun started at
 // it and "the other letters" came out "las otro cartas".

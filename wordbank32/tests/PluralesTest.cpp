@@ -207,6 +207,8 @@ TEST_F(FormasBase, SingularsBackFromThePlural) {
       {"zorkes", {false, "zork"}},    {"casa", {false, "casa"}},
       // The written accent the plural dropped comes back.
       {"alemanes", {true, "alemán"}}, {"autobuses", {true, "autobús"}},
+      // The plural moved the stress on a syllable; the accent goes back.
+      {"regímenes", {true, "régimen"}},
   };
   for (const auto& [plural, esperado] : espanoles) {
     EXPECT_EQ(Singular(false, plural), esperado) << plural;

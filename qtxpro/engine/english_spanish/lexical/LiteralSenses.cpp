@@ -257,23 +257,25 @@ bool EsAdverbioEnLy(TArchivosDiccionario* contexto, const char* palabra, std::st
   if (t.size() < 3 || !TerminaEn(t, "ly")) return false;
   raiz = t.substr(0, t.size() - 2);
   if (EsPalabra(contexto, raiz, 255, agregadasPrimero)) return true;
-  // The suffix changes the spelling of some adjectives: "-ic" takes "-ally"
-  // (basically), "-y" after a consonant becomes "-ily" (hungrily), and "-le"
-  // after a consonant drops its "e" (reliably, gently). Without these the
-  // regular adverb of a known adjective stayed in English. Only tried when
-  // the bare stem is no word.
-  std::string otra;
-  if (t.size() > 7 && TerminaEn(t, "ically")) {
-    otra = t.substr(0, t.size() - 4);
-  } else if (raiz.size() > 2 && raiz.back() == 'i' &&
-             std::string_view("aeiou").find(raiz[raiz.size() - 2]) == std::string_view::npos) {
-    otra = raiz.substr(0, raiz.size() - 1) + "y";
-  } else if (raiz.size() > 2 && std::string_view("bcdfgkptz").find(raiz.back()) != std::string_view::npos) {
-    otra = raiz + "le";
+  // The adverb's spelling changes the adjective's ending: "arguable" makes
+  // "arguably", "happy" "happily", "basic" "basically". Only an adjective is
+  // taken through these, the reading the -mente adverb is made from.
+  const std::string base = raiz;
+  auto esVocal = [](char c) { return std::strchr("aeiouy", c) != nullptr; };
+  std::string candidatos[3];
+  if (TerminaEn(t, "ically") && t.size() > 6) candidatos[0] = t.substr(0, t.size() - 4);
+  if (TerminaEn(t, "ily") && t.size() > 4) candidatos[1] = t.substr(0, t.size() - 3) + "y";
+  if (t.size() > 4 && !esVocal(t[t.size() - 3]) && t[t.size() - 3] != 'l') {
+    candidatos[2] = t.substr(0, t.size() - 1) + "e";
   }
-  if (otra.empty() || !EsPalabra(contexto, otra, 255, agregadasPrimero)) return false;
-  raiz = otra;
-  return true;
+  for (const std::string& c : candidatos) {
+    if (!c.empty() && EsPalabra(contexto, c, PartOfSpeech::Adjective, agregadasPrimero)) {
+      raiz = c;
+      return true;
+    }
+  }
+  raiz = base;
+  return false;
 }
 
 }  // namespace parlino

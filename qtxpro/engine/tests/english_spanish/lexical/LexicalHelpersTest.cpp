@@ -91,6 +91,28 @@ TEST(WordFormationStems, ComparativesAgentNounsAndNess) {
   EXPECT_FALSE(EsSustantivoAgente(d.Contexto(), "car", raiz, plural, 0));
 }
 
+// An -ly adverb reaches its adjective also where the spelling changes the
+// adjective's ending; a changed ending must lead to an adjective.
+TEST(WordFormationStems, LyAdverbsReachTheirAdjective) {
+  prueba::DiccionarioDePrueba d;
+  ASSERT_TRUE(d.Abierto());
+  const struct {
+    const char* palabra;
+    bool hallada;
+    const char* raiz;
+  } kCasos[] = {{"quickly", true, "quick"},     {"happily", true, "happy"},
+                {"easily", true, "easy"},       {"electromagnetically", true, "electromagnetic"},
+                {"chemically", true, "chemical"}, {"bully", false, ""},
+                {"wily", false, ""},            {"ly", false, ""}};
+  for (const auto& c : kCasos) {
+    std::string raiz;
+    EXPECT_EQ(EsAdverbioEnLy(d.Contexto(), c.palabra, raiz, 0), c.hallada) << c.palabra;
+    if (c.hallada) {
+      EXPECT_EQ(raiz, c.raiz) << c.palabra;
+    }
+  }
+}
+
 // An -ly adverb whose adjective the suffix respelt finds that adjective:
 // "-ic" + "ally", "-y" as "-ily", "-le" without its "e"; the bare stem is
 // tried first and wins where it is a word.
