@@ -280,10 +280,15 @@ void SerOEstarSinAdverbios(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
   // predicate, which decides below ("is widely used" is "es ampliamente
   // usado", a passive; "is usually open" keeps estar by "open").
   const bool deModo = Puede(ctx, e, c, 'C', 3) && !HayComplementoDesde(ctx, e, c + 1) && !Puede(ctx, e, c + 1, 'A');
+  // A predicate adjective already committed after "be" decides below: the
+  // word after it belongs to what follows ("is big, but ...": "but" can be a
+  // preposition, which gave "est\xe1 grande").
+  const bool adjetivoTomado = BuscarAdjetivoAnterior(e, c) > v;
   const bool estar =
-      ((Puede(ctx, e, c, 'C', 1) || deModo) && !pronombre) ||
-      (Puede(ctx, e, c, 'G') && !EsHalladaConTexto(e, c, "of")) ||
-      (Puede(ctx, e, c, 'C') && Puede(ctx, e, c + 1, 'G') && !pronombre);
+      !adjetivoTomado &&
+      (((Puede(ctx, e, c, 'C', 1) || deModo) && !pronombre) ||
+       (Puede(ctx, e, c, 'G') && !EsHalladaConTexto(e, c, "of")) ||
+       (Puede(ctx, e, c, 'C') && Puede(ctx, e, c + 1, 'G') && !pronombre));
   if (estar) {
     ElegirSerOEstar(ctx, e, v, 1);
     return;

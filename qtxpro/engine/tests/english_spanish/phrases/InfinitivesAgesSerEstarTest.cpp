@@ -173,6 +173,32 @@ TEST(InfinitivesAgesSerEstar, AMannerAdverbBeforeAPredicateLeavesTheChoiceToIt) 
   }
 }
 
+TEST(InfinitivesAgesSerEstar, AnAdjectiveTakenAfterBeChoosesNotTheWordAfterIt) {
+  // "it is big, but ...": the adjective is committed and the current word is
+  // "but", which can be a preposition; a preposition after "be" gives estar
+  // ("is in the house"), but here the adjective decides.
+  OracionDePrueba o;
+  o.Palabra("it", {{.Letra = 'F', .Traduccion = "ello", .Subcategoria = 1}});
+  o.Palabra("is", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
+                    .Persona = 3, .Ingles = "be"},
+                   {.Letra = 'K', .Traduccion = "estar", .Subcategoria = 6, .Tiempo = 1,
+                    .Persona = 3, .Ingles = "be"}});
+  o.Palabra("big", {{.Letra = 'A', .Traduccion = "grande", .Subcategoria = 11}});
+  o.Palabra("but", {{.Letra = 'B', .Traduccion = "pero", .Subcategoria = 1},
+                    {.Letra = 'G', .Traduccion = "excepto"}});
+  o.Palabra(".", {{.Letra = '.'}});
+  TRegGlobalIng* e = o.TrasSujetoYCopula('F');
+  e->LetrasAsignadas[2] = 'A';
+  e->AcepcionElegida[2] = 0;
+  e->PalabraActual = 3;
+  e->PalabraFijada = -1;
+  e->PosicionSerOEstar = -1;
+  TLlamadaDeConstruccion llamada;
+  llamada.PasoDeEntrada = kPasoSegundaMirada;
+  EtapaInfinitivoYSerOEstar(nullptr, e, llamada);
+  EXPECT_EQ(TextoTraducido(e, 1, e->AcepcionElegida[1]), "ser");
+}
+
 TEST(InfinitivesAgesSerEstar, AQuestionChoosesByTheAdjectiveAfterItsSubject) {
   // "is the door open?", "is your door open?": the copula stands before its
   // subject, so the predicate adjective after the noun phrase chooses, not
