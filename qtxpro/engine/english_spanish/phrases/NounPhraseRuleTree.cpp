@@ -140,6 +140,25 @@ int32_t TArbol::ConfirmarFrase() {
   // verb and its predicate agreed with it.
   int32_t antes = inicio - 1;
   while (antes >= 0 && (e_->LetrasAsignadas[antes] == 'I' || e_->LetrasAsignadas[antes] == 'A')) --antes;
+  // A later member of a coordinated series is governed by the preposition of the first when that
+  // preposition opens the clause: "on the roads and bridges, the snow is deep". A comma ends the
+  // walk: after a fronted phrase it opens the subject ("in the city, the cats and the dogs bark").
+  // Inside the clause the series may head a relative clause that agrees with its last member
+  // ("an array of galleries and museums that show").
+  auto coordinante = [&](int32_t k) {
+    return e_->LetrasAsignadas[k] == 'B' &&
+           ObtenerSubcategoriaAcepcion(e_, k, e_->AcepcionElegida[k]) == 1;
+  };
+  if (antes > 0 && coordinante(antes) && e_->LetrasAsignadas[antes - 1] == 'H') {
+    int32_t k = antes - 1;
+    while (k >= 0 && (e_->LetrasAsignadas[k] == 'H' || e_->LetrasAsignadas[k] == 'I' ||
+                      e_->LetrasAsignadas[k] == 'A' || coordinante(k))) {
+      --k;
+    }
+    if (k >= 0 && e_->LetrasAsignadas[k] == 'G' && (k == 0 || k == e_->InicioDeClausulaActual)) {
+      antes = k;
+    }
+  }
   regida_ = antes >= 0 && e_->LetrasAsignadas[antes] == 'G' &&
             (e_->VerboDeClausula < 0 || e_->VerboDeClausula > inicio);
   for (int32_t p = inicio; p <= fin; ++p) {

@@ -646,7 +646,10 @@ int32_t PasoDeGradoP(TVueltaDeGrado& v) {
     v.Es(w, 'G');
     v.PendienteHallada('G');
     if (!v.Confirmar()) return kNuevaVuelta;
-    e->PreposicionTrasSujeto = 1;
+    // A preposition that opens the clause has no subject before it: its noun phrase is no
+    // subject, and the subject after the phrase must still fix the verb's person and number
+    // ("In the city, the dogs bark": "ladran", not "ladra").
+    if (w != 0 && w != e->InicioDeClausulaActual) e->PreposicionTrasSujeto = 1;
     if (v.Es(v.W(), 'M')) {
       e->GerundioTrasNexo = 1;
       return 9;

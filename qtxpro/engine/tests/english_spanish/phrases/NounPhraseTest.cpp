@@ -418,6 +418,33 @@ TEST_F(NounPhrase, ANounAfterAPrepositionInsideTheSubjectIsNotRecordedAsTheSubje
   }
 }
 
+// "on the roads and bridges, the snow is deep": the later member of a series that a
+// clause-opening preposition governs is no subject either; inside the clause ("an array of
+// galleries and museums that show") the member still records its number.
+TEST_F(NounPhrase, ALaterMemberOfASeriesAfterAFrontedPrepositionIsNotTheSubject) {
+  for (const bool abre : {true, false}) {
+    OracionDePrueba o;
+    if (!abre) o.Palabra("array", {{.Letra = 'H', .Numero = 1}});
+    const int32_t g = abre ? 0 : 1;
+    o.Palabra("on", {{.Letra = 'G'}});
+    o.Palabra("roads", {{.Letra = 'H', .Subcategoria = 1, .Numero = 2}});
+    o.Palabra("and", {{.Letra = 'B', .Subcategoria = 1}});
+    o.Palabra("bridges", {{.Letra = 'H', .Subcategoria = 1, .Numero = 2}});
+    if (!abre) o.Confirmar(0, 'H', 0);
+    o.Confirmar(g, 'G', 0);
+    o.Confirmar(g + 1, 'H', 0);
+    o.Confirmar(g + 2, 'B', 0);
+    TRegGlobalIng* e = o.Estado();
+    Fijar(g + 3);
+    e->InicioDeClausulaActual = 0;
+    e->PalabraActual = g + 3;
+    Arbol(e);
+    // Recorded (any person) or left empty.
+    EXPECT_EQ(e->RanurasDeSujeto.PersonaDeSujeto[0] != 0, !abre) << abre;
+    SustituirReglasDeFraseNominal(nullptr);
+  }
+}
+
 TEST_F(NounPhrase, APossessiveInsideThePhraseOpensKind23) {
   Fijar(2);
   OracionDePrueba o;

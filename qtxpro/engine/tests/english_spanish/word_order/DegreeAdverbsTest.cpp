@@ -278,5 +278,36 @@ TEST(DegreeAdverbs, ANounPhraseReadsBetterWhenItsRanksAreSmaller) {
   EXPECT_FALSE(PrefiereLecturaNominal(nullptr, e, 0, comoNombre, "IH"));
 }
 
+// "In the city, the dogs bark": a preposition that can also be an adverb opens the clause, so
+// no subject stands before it and the subject after its phrase must still be free to fix the
+// verb's agreement; after a committed subject the same preposition does follow it.
+TEST(DegreeAdverbs, APrepositionOpeningTheClauseDoesNotFollowASubject) {
+  const struct {
+    bool trasSujeto;
+    uint8_t esperado;
+  } casos[] = {{false, 0}, {true, 1}};
+  for (const auto& c : casos) {
+    OracionDePrueba o;
+    if (c.trasSujeto) o.Palabra("dogs", {{.Letra = 'H', .Traduccion = "perros", .Subcategoria = 1}});
+    o.Palabra("in", {{.Letra = 'C', .Traduccion = "dentro", .Subcategoria = 1},
+                     {.Letra = 'G', .Traduccion = "en"}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "la", .Subcategoria = 1}});
+    o.Palabra("city", {{.Letra = 'H', .Traduccion = "ciudad", .Subcategoria = 5}});
+    o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("they", {{.Letra = 'F', .Traduccion = "ellos", .Subcategoria = 1}});
+    o.Palabra("bark", {{.Letra = 'K', .Traduccion = "ladrar", .Tiempo = 1}});
+    TRegGlobalIng* e = o.Estado();
+    const int32_t w = c.trasSujeto ? 1 : 0;
+    if (c.trasSujeto) {
+      o.Confirmar(0, 'H', 0);
+      e->InicioDeClausulaActual = 0;
+    }
+    e->PalabraActual = w;
+    AnalizarAdverbiosDeGrado(nullptr, e);
+    EXPECT_EQ(e->LetrasAsignadas[w], 'G') << c.trasSujeto;
+    EXPECT_EQ(e->PreposicionTrasSujeto, c.esperado) << c.trasSujeto;
+  }
+}
+
 }  // namespace
 }  // namespace parlino
