@@ -701,7 +701,7 @@ bool ConGradoSuperlativo(const TRegGlobalEsp* e, const TNodoEsp* frase) {
   for (const TNodoEsp* h = g != nullptr ? g->PrimerHijo : nullptr; h != nullptr; h = h->Siguiente) {
     const TNodoEsp* x = h->Siguiente;
     if (h->PrimerHijo == nullptr && x != nullptr && x->Tipo == nodo::kAdjetivo &&
-        (NodoTieneFormaEspanola(e, h, "más") || NodoTieneFormaEspanola(e, h, "menos"))) {
+        (NodoTieneFormaEspanola(e, h, "m\xe1s") || NodoTieneFormaEspanola(e, h, "menos"))) {
       return true;
     }
   }

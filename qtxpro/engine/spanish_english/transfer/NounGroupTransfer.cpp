@@ -285,7 +285,7 @@ void GradoSuperlativo(TRegGlobalEsp* e, const TNodoEsp* g, const TNodoEsp* nombr
     }
     if (Lee(e, x, "menos")) {
       PonerIngles(e, x, "least");
-    } else if (Lee(e, x, "más")) {
+    } else if (Lee(e, x, "m\xe1s")) {
       PonerIngles(e, x, "most");
       TTira forma(1, 1);
       CopiarFormaInglesaEnTira(e, adjetivo->PrimeraPalabra, adjetivo->LecturaElegida, forma);
@@ -362,7 +362,7 @@ void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TN
     // noun it gave "the more information detailed".
     const bool graduado = modificador != ultimo && modificador->PrimerHijo == nullptr &&
                           (modificador->Tipo == nodo::kAdverbio || modificador->Tipo == nodo::kAdjetivo) &&
-                          LeeAlguna(e, modificador, {"más", "menos"}) &&
+                          LeeAlguna(e, modificador, {"m\xe1s", "menos"}) &&
                           ObtenerTiempoVerbalDeLectura(e, x->PrimeraPalabra, x->LecturaElegida) == 20;
     if (EsHoja(x, nodo::kAdjetivo) && EsAdjetivoPosnominalFijo(contexto, e, x) && !graduado) break;
     if (EsHoja(x, nodo::kConjuncion) && ultimo->Insertado != 0 && x->Siguiente != nullptr &&

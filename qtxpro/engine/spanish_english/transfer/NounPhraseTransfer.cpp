@@ -294,7 +294,7 @@ bool NoEsPoseedor(const TRegGlobalEsp* e, TNodoEsp* c, bool sinDeterminante) {
 // "least".
 bool DiceSuperlativo(const TRegGlobalEsp* e, const TNodoEsp* g) {
   for (const TNodoEsp* h = g->PrimerHijo; h != nullptr; h = h->Siguiente) {
-    if ((Lee(e, h, {"más"}) && LecturaTieneFormaInglesa(e, h->PrimeraPalabra, h->LecturaElegida, "most")) ||
+    if ((Lee(e, h, {"m\xe1s"}) && LecturaTieneFormaInglesa(e, h->PrimeraPalabra, h->LecturaElegida, "most")) ||
         (Lee(e, h, {"menos"}) && LecturaTieneFormaInglesa(e, h->PrimeraPalabra, h->LecturaElegida, "least"))) {
       return true;
     }
