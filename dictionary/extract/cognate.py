@@ -47,7 +47,7 @@ FALSE_FRIENDS = {
     "actual", "eventual", "casual", "genial", "fastidious", "gracious", "vicious",
     "avocation", "deception", "constipation", "intoxication", "realize",
     "preservative", "cinematographer", "credence", "petulance", "ferial",
-    "mayoral", "prejudicial", "callous",
+    "mayoral", "prejudicial", "callous", "edification",
 }
 
 

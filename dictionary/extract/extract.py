@@ -1421,14 +1421,18 @@ SECOND_SOURCE_HEADER = ("# Headwords the data lacks from FreeDict's dict-freedic
 
 THIRD_SOURCE_HEADER = ("# Headwords neither has, linked through a third language by Debian's\n"
                        "# apertium pairs with it:%s\n")
+FOURTH_SOURCE_HEADER = ("# Learned words none has, paired by their suffixes from WordNet%s\n"
+                        "# and the Spanish speller's list of hunspell-es%s.\n")
 
 
-def source_header(note, second_note, third_note):
+def source_header(note, second_note, third_note, fourth_note=None):
     text = HEADER % note
     if second_note is not None:
         text += SECOND_SOURCE_HEADER % second_note
     if third_note is not None:
         text += THIRD_SOURCE_HEADER % third_note
+    if fourth_note is not None:
+        text += FOURTH_SOURCE_HEADER % fourth_note
     return text
 
 
@@ -1502,7 +1506,10 @@ def main():
                 p.name, p.english.package, package_version(p.english.package),
                 p.spanish.package, package_version(p.spanish.package))
             for p in pivot.available(args.pivot))
-    header = source_header(note, second, third)
+    fourth = None
+    if lex.fourth_source:
+        fourth = (package_version("wordnet-base"), package_version("hunspell-es"))
+    header = source_header(note, second, third, fourth)
 
     os.makedirs(args.out, exist_ok=True)
     write_tsv(os.path.join(args.out, "english.tsv"), ENGLISH_COLUMNS,
