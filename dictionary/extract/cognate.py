@@ -18,6 +18,7 @@ ADJ, N, V = 0, 7, 9
 SUFFIXES = [
     ("ological", "ol\xf3gico", ADJ),
     ("ographer", "\xf3grafo", N),
+    ("tional", "cional", ADJ),
     ("ical", "ico", ADJ),
     ("ic", "ico", ADJ),
     ("ism", "ismo", N),
