@@ -48,7 +48,7 @@ FALSE_FRIENDS = {
     "actual", "eventual", "casual", "genial", "fastidious", "gracious", "vicious",
     "avocation", "deception", "constipation", "intoxication", "realize",
     "preservative", "cinematographer", "credence", "petulance", "ferial",
-    "mayoral", "prejudicial", "callous", "edification",
+    "mayoral", "prejudicial", "callous", "edification", "industrialist",
 }
 
 
