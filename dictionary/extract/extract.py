@@ -17,7 +17,9 @@ Inputs (Debian packages):
                                Galician and Esperanto (optional; pivot.py)
   hunspell-es                  the Spanish speller's word list, which vouches
                                for the verbs the second and third sources add
-                               (required with either; speller.py)
+                               (required with either; speller.py) and, with
+                               WordNet, for the learned words of a fourth
+                               source (cognate.py)
 and the conjugation library's tool generar_verbos (built with the project),
 which gives every Spanish verb its conjugation class and every English verb
 its irregular-verb code from the library's own tables (verb_classes.py).
@@ -37,6 +39,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 import att  # noqa: E402
+import cognate  # noqa: E402
 import freedict  # noqa: E402
 import pivot  # noqa: E402
 import speller  # noqa: E402
@@ -322,6 +325,7 @@ class Lexicon:
         self.feminines_merged = 0
         self.second_source = collections.Counter()
         self.third_source = collections.Counter()
+        self.fourth_source = collections.Counter()
         self.names_dropped = 0
         self.speller_verbs = None
         self.named_verbs = set()
@@ -439,6 +443,11 @@ class Lexicon:
             self._add_second_source()
         if pivots:
             self._add_pivot_source(pivots)
+        if self.wn and speller.available(self.args.speller):
+            if self.speller_verbs is None:
+                self._load_verb_vouchers()
+            say("pairing learned words by their suffixes")
+            self._add_cognate_source()
         self._english_features()
         self._spanish_features()
 
@@ -987,6 +996,75 @@ class Lexicon:
                 keys.extend(existing(english_by_word, ew, pos) or [english_keys[ew, pos]])
             self.es_en[spanish_keys[sw, pos]] = list(dict.fromkeys(keys))
 
+    # -- fourth source ---------------------------------------------------------
+
+    def _add_cognate_source(self):
+        """Learned words that no other source has in either language, paired
+        by a regular suffix correspondence (cognate.py): the English word
+        with the part of speech WordNet gives it, the Spanish word as the
+        speller's list writes it, with the affix flags that part of speech
+        needs (a feminine for an adjective in -o, a plural for a noun or
+        another adjective; a verb the speller conjugates or the conjugation
+        library names). Neither word may be known to any source in any part
+        of speech, as a spelling variant or as an inflected form, and the
+        guards of the lower sources hold: no new form of an existing word but
+        a noun's, no English verb taking a form of an existing verb. A noun
+        in -ista is of both genders; other nouns take their ending's."""
+        en_lemmas, en_surfaces, en_verb_forms = self.eng.open_words
+        es_lemmas, es_surfaces, _ = self.spa.open_words
+        (known_english, _, known_spanish, _, entry_forms) = self._entries_so_far()
+        english_words = collections.defaultdict(set)
+        for p, words in self.wn.words.items():
+            for w in words:
+                english_words[w].add(WORDNET_POS[p])
+        spanish_flags = speller.flags(self.args.speller)
+
+        def english_new(word, pos):
+            return (word not in known_english and spelling_variant(word) not in known_english
+                    and word not in en_lemmas and word not in en_surfaces
+                    and not (pos == V and english_regular_forms(word) & en_verb_forms))
+
+        def spanish_new(word, pos):
+            if word in known_spanish or word in es_lemmas or word in es_surfaces \
+                    or spanish_forms(word, pos) & entry_forms:
+                return False
+            its = spanish_flags.get(word, "")
+            if pos == V:
+                return self._vouched_spanish_verb(word)
+            if pos == ADJ and word.endswith("o"):
+                return "G" in its
+            return "S" in its
+
+        new_english, new_spanish = {}, {}
+        for ew, sw, pos in cognate.pairs(english_words, spanish_flags):
+            if english_new(ew, pos) and spanish_new(sw, pos):
+                new_english.setdefault((ew, pos), []).append(sw)
+                new_spanish.setdefault((sw, pos), []).append(ew)
+        spanish_keys = {}
+        for (sw, pos) in sorted(new_spanish):
+            gender = None
+            if pos == N:
+                gender = BOTH if sw.endswith("ista") else spanish_gender_of_ending(sw)
+            key, e = self._lower_source_spanish_entry(sw, pos, gender)
+            if pos == ADJ and not sw.endswith("o"):
+                e["Numero"] = 1  # one form for both genders (neural, latente)
+            self.spanish[key] = e
+            spanish_keys[sw, pos] = key
+            self.fourth_source["es", POS_NAMES[pos]] += 1
+        english_keys = {}
+        for (ew, pos) in sorted(new_english):
+            key = (ew, pos, "")
+            e = Entry(None, ew, pos)
+            e.tags = {OPEN_TAG_OF[pos]}
+            e.second_source = True
+            self.english[key] = e
+            english_keys[ew, pos] = key
+            self.fourth_source["en", POS_NAMES[pos]] += 1
+        for (ew, pos), targets in new_english.items():
+            self.en_es[english_keys[ew, pos]] = [spanish_keys[sw, pos] for sw in targets]
+        for (sw, pos), targets in new_spanish.items():
+            self.es_en[spanish_keys[sw, pos]] = [english_keys[ew, pos] for ew in targets]
+
     @staticmethod
     def _analysers_gender(lemma, analysers):
         """The gender the analysers give a noun, None where they give none."""
@@ -1343,14 +1421,18 @@ SECOND_SOURCE_HEADER = ("# Headwords the data lacks from FreeDict's dict-freedic
 
 THIRD_SOURCE_HEADER = ("# Headwords neither has, linked through a third language by Debian's\n"
                        "# apertium pairs with it:%s\n")
+FOURTH_SOURCE_HEADER = ("# Learned words none has, paired by their suffixes from WordNet%s\n"
+                        "# and the Spanish speller's list of hunspell-es%s.\n")
 
 
-def source_header(note, second_note, third_note):
+def source_header(note, second_note, third_note, fourth_note=None):
     text = HEADER % note
     if second_note is not None:
         text += SECOND_SOURCE_HEADER % second_note
     if third_note is not None:
         text += THIRD_SOURCE_HEADER % third_note
+    if fourth_note is not None:
+        text += FOURTH_SOURCE_HEADER % fourth_note
     return text
 
 
@@ -1424,7 +1506,10 @@ def main():
                 p.name, p.english.package, package_version(p.english.package),
                 p.spanish.package, package_version(p.spanish.package))
             for p in pivot.available(args.pivot))
-    header = source_header(note, second, third)
+    fourth = None
+    if lex.fourth_source:
+        fourth = (package_version("wordnet-base"), package_version("hunspell-es"))
+    header = source_header(note, second, third, fourth)
 
     os.makedirs(args.out, exist_ok=True)
     write_tsv(os.path.join(args.out, "english.tsv"), ENGLISH_COLUMNS,
@@ -1465,6 +1550,8 @@ def main():
         "%s %s %d" % (lang, pos, n) for (lang, pos), n in sorted(lex.second_source.items())))
     say("headwords through a third language: %s" % ", ".join(
         "%s %s %d" % (lang, pos, n) for (lang, pos), n in sorted(lex.third_source.items())))
+    say("learned words paired by their suffixes: %s" % ", ".join(
+        "%s %s %d" % (lang, pos, n) for (lang, pos), n in sorted(lex.fourth_source.items())))
     say("proper nouns left out as spelt like a function word: %d" % lex.names_dropped)
     say("verbs of the second and third sources neither the speller nor the conjugation "
         "library knows, left out: %s" % " ".join(sorted(set(lex.unvouched_verbs))))

@@ -38,6 +38,29 @@ def _prefix_rules(aff_path):
     return rules
 
 
+def flags(folder=FOLDER, name=SPANISH):
+    """{headword: the affix flags the list gives it}, the words its prefix
+    rules make taking their stem's flags; a word listed twice (rápido/S,
+    rápido/SG) takes the flags of both lines. The flags tell what the word
+    inflects for: G a feminine in -a, S a plural."""
+    base = os.path.join(folder, name)
+    prefixes = _prefix_rules(base + ".aff")
+    found = {}
+    with open(base + ".dic", encoding="utf-8") as f:
+        next(f, None)
+        for line in f:
+            stem, _, its = line.strip().partition("/")
+            if not stem:
+                continue
+            found[stem] = found.get(stem, "") + its
+            for flag in its:
+                for strip, add, condition in prefixes.get(flag, ()):
+                    if stem.startswith(strip) and condition.match(stem):
+                        word = add + stem[len(strip):]
+                        found[word] = found.get(word, "") + its
+    return found
+
+
 def words(folder=FOLDER, name=SPANISH, inflected_only=False):
     """The set of words the speller's list gives as headwords: every stem and
     every prefixed form its flags allow. With `inflected_only`, only the stems

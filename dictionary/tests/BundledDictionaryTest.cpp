@@ -261,6 +261,36 @@ TEST_F(BundledDictionaryTest, ThirdSourceHeadwordsComeThroughAnUnambiguousLemma)
   EXPECT_TRUE(db_->Find(true, "short-lived").empty()) << "a compound reads as two words to the phrase search";
 }
 
+// Learned words no source has in either language are paired by a regular
+// suffix (-ological: -ológico, -ism: -ismo, -ize: -izar), each word as its own
+// language's list knows it. A stem of three letters is too short to trust
+// (purify: purificar is left out), a word a higher source has keeps its own
+// translations (confident is not "confidente", a confidant), and a look-alike
+// of another sense is excluded by name (fastidious: fastidioso, "annoying").
+TEST_F(BundledDictionaryTest, LearnedWordsArePairedByTheirSuffixes) {
+  constexpr uint8_t kMasculine = 1, kBothGenders = 4;
+  for (const AddedHeadword& c :
+       {AddedHeadword{true, "neurological", kAdjective, 0, "neurol\xF3gico"},
+        AddedHeadword{true, "maximize", kVerb, 0, "maximizar"},
+        AddedHeadword{true, "compulsion", kNoun, 0, "compulsi\xF3n"},
+        AddedHeadword{false, "hedonismo", kNoun, kMasculine, "hedonism"},
+        AddedHeadword{false, "separatista", kNoun, kBothGenders, "separatist"},
+        AddedHeadword{false, "canceroso", kAdjective, 0, "cancerous"},
+        AddedHeadword{false, "compulsi\xF3n", kNoun, kFeminine, "compulsion"}}) {
+    ExpectAdded(c);
+  }
+  EXPECT_TRUE(db_->Find(true, "purify").empty()) << "the stem before -ify is too short";
+  EXPECT_TRUE(db_->Find(false, "purificar").empty());
+  EXPECT_TRUE(db_->Find(false, "confidente").empty()) << "\"confident\" is the first source's";
+  const auto confident = TranslationsOf(true, "confident");
+  EXPECT_FALSE(confident.empty());
+  EXPECT_EQ(std::find(confident.begin(), confident.end(), "confidente"), confident.end());
+  for (const char* falseFriend : {"fastidious", "prejudicial", "callous"}) {
+    EXPECT_TRUE(db_->Find(true, falseFriend).empty()) << falseFriend;
+  }
+  EXPECT_TRUE(db_->Find(false, "fastidioso").empty());
+}
+
 // At the start of a sentence the analysis keeps a dictionary name before any
 // other reading of the word, so a name spelt like a function word hid it
 // ("Ella misma...", "Durante la noche..."); the extraction leaves such names
