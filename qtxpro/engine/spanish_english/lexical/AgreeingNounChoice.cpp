@@ -1,6 +1,9 @@
 #include "qtxpro/engine/spanish_english/lexical/AgreeingNounChoice.h"
 
+#include <cstring>
+
 #include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/core/WordFormation.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/spanish_english/lexical/CategoryTests.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
@@ -19,6 +22,8 @@ namespace {
 
 constexpr uint8_t kPendiente = 250;
 constexpr uint8_t kGeneroFemeninoConEl = 5;
+constexpr uint8_t kGeneroAmbos = 4;
+constexpr uint8_t kCualquierGenero = 3;  // the agreement feature: any gender agrees
 constexpr uint8_t kNinguna = 255;
 
 bool FormaEs(const TRegGlobalEsp* e, int32_t p, int32_t r, const char* texto) {
@@ -34,11 +39,31 @@ bool EsPersona(const TRegGlobalEsp* e, int32_t p, int32_t r) {
   return ObtenerTipoSemanticoDeLectura(e, p, r) == tipo_semantico::kPersona;
 }
 
+// The Spanish form of the reading has one written form for both genders.
+bool EsFemeninoIgual(const TRegGlobalEsp* e, int32_t p, int32_t r) {
+  const TLecturaEsp* l = LecturaDePalabra(e, p, r);
+  if (l == nullptr || l->FormaEspanola.Data == nullptr) return false;
+  TTira femenina(1, 1);
+  femenina.AssignPChar(l->FormaEspanola.Data);
+  FemenizarTira(femenina, 0, 0, PartOfSpeech::Noun, 0, 0, 1);
+  return femenina.Data != nullptr && std::strcmp(femenina.Data, l->FormaEspanola.Data) == 0;
+}
+
 // A feminine noun that takes the masculine article ("el agua", "un hacha")
 // is filed by its gender (5), not by the subcategory feature that the
 // crossed-gender rule reads: it agrees as that rule says, so "el" finds it.
-uint8_t RasgoDeConcordancia(const TRegGlobalEsp* e, int32_t p, int32_t r, char letra) {
-  if (letra == 'H' && ObtenerGeneroDeLectura(e, p, r) == kGeneroFemeninoConEl) return kGeneroFemeninoConEl;
+uint8_t RasgoDeConcordancia(const TRegGlobalEsp* e, int32_t p, int32_t r, char letra, uint8_t generoRequerido) {
+  if (letra != 'H') return ObtenerRasgoDeSubcategoriaDeLectura(e, p, r);
+  const uint8_t genero = ObtenerGeneroDeLectura(e, p, r);
+  if (genero == kGeneroFemeninoConEl) return kGeneroFemeninoConEl;
+  // A noun of both genders whose feminine is written as its masculine ("la
+  // periodista", "la estudiante") is read in its masculine form: it agrees
+  // with a feminine article as with any ("La periodista habl\xf3." left "la"
+  // alone: "The the journalist spoke").
+  if (genero == kGeneroAmbos && generoRequerido == 2 && ObtenerGeneroDeFormaDeLectura(e, p, r) != 2 &&
+      EsFemeninoIgual(e, p, r)) {
+    return kCualquierGenero;
+  }
   return ObtenerRasgoDeSubcategoriaDeLectura(e, p, r);
 }
 
@@ -47,7 +72,7 @@ bool Concuerda(const TRegGlobalEsp* e, int32_t p, int32_t r, char letra, int32_t
   return CumpleConcordancia(static_cast<uint8_t>(numero), genero,
                             ObtenerNumeroDeFormaDeLectura(e, p, r),
                             ObtenerGeneroDeFormaDeLectura(e, p, r), letra,
-                            RasgoDeConcordancia(e, p, r, letra), 0);
+                            RasgoDeConcordancia(e, p, r, letra, genero), 0);
 }
 
 bool EsNombreDesconocido(const TLecturaEsp& l) {

@@ -435,7 +435,9 @@ TEST_F(DeCoordinadoEnOraciones, ADeAdjectiveBeforeYAndABareNounIsSplit) {
 // A feminine noun that takes the masculine article ("el agua", "un hacha")
 // makes one noun phrase with it, and the adjectives after it agree with the
 // noun: the article stood alone and the noun was read as a verb ("El agua
-// corre." gave "The water she runs").
+// corre." gave "The water she runs"). So does a noun of both genders whose
+// feminine is written as its masculine after "la" ("la periodista": "The the
+// journalist").
 class ArticuloMasculinoDeFemenino : public prueba::PasadaLexicaEspanola {
  protected:
   static void SetUpTestSuite() {
@@ -460,7 +462,8 @@ TEST_F(ArticuloMasculinoDeFemenino, TheArticleAndTheNounMakeOnePhrase) {
     int32_t fin;  // the word after the phrase
   };
   for (const Caso& k : {Caso{"El agua corre.", 2}, Caso{"El agua fr\xed" "a corre.", 3},
-                        Caso{"Un hacha grande cay\xf3.", 3}, Caso{"El alma es inmortal.", 2}}) {
+                        Caso{"Un hacha grande cay\xf3.", 3}, Caso{"El alma es inmortal.", 2},
+                        Caso{"La periodista habl\xf3.", 2}, Caso{"La estudiante alta lleg\xf3.", 3}}) {
     TRegGlobalEsp* e = Analizar(k.oracion);
     AnalizarOracionEspanola(dic_->Contexto(), e, false);
     const TNodoEsp* f = PrimeraFraseNominal(e->ArbolDeAnalisis);
