@@ -700,6 +700,20 @@ class Lexicon:
                        for forms in tagsets.values() for form in forms}
         return known_english, english_by_word, known_spanish, spanish_by_word, entry_forms
 
+    def _lower_source_english_entries(self, words, counts):
+        """Entries for the English headwords a lower source adds (keyed by
+        word and part of speech), counted in `counts`."""
+        keys = {}
+        for (ew, pos) in sorted(words):
+            key = (ew, pos, "")
+            e = Entry(None, ew, pos)
+            e.tags = {OPEN_TAG_OF[pos]}
+            e.second_source = True
+            self.english[key] = e
+            keys[ew, pos] = key
+            counts["en", POS_NAMES[pos]] += 1
+        return keys
+
     @staticmethod
     def _lower_source_spanish_entry(head, pos, gender):
         """A new Spanish headword of a lower source: its own lemma, singular,
@@ -976,15 +990,7 @@ class Lexicon:
             self.spanish[key] = e
             spanish_keys[sw, pos] = key
             self.third_source["es", POS_NAMES[pos]] += 1
-        english_keys = {}
-        for (ew, pos) in sorted(new_english):
-            key = (ew, pos, "")
-            e = Entry(None, ew, pos)
-            e.tags = {OPEN_TAG_OF[pos]}
-            e.second_source = True
-            self.english[key] = e
-            english_keys[ew, pos] = key
-            self.third_source["en", POS_NAMES[pos]] += 1
+        english_keys = self._lower_source_english_entries(new_english, self.third_source)
         for (ew, pos), targets in new_english.items():
             keys = []
             for sw in targets:
@@ -1051,15 +1057,7 @@ class Lexicon:
             self.spanish[key] = e
             spanish_keys[sw, pos] = key
             self.fourth_source["es", POS_NAMES[pos]] += 1
-        english_keys = {}
-        for (ew, pos) in sorted(new_english):
-            key = (ew, pos, "")
-            e = Entry(None, ew, pos)
-            e.tags = {OPEN_TAG_OF[pos]}
-            e.second_source = True
-            self.english[key] = e
-            english_keys[ew, pos] = key
-            self.fourth_source["en", POS_NAMES[pos]] += 1
+        english_keys = self._lower_source_english_entries(new_english, self.fourth_source)
         for (ew, pos), targets in new_english.items():
             self.en_es[english_keys[ew, pos]] = [spanish_keys[sw, pos] for sw in targets]
         for (sw, pos), targets in new_spanish.items():
