@@ -46,6 +46,13 @@ bool NodoTieneFormaEspanola(const TRegGlobalEsp* e, const TNodoEsp* n, const cha
   return n != nullptr && LecturaTieneFormaEspanola(e, n->PrimeraPalabra, n->LecturaElegida, espanol);
 }
 
+bool NodoTieneAlgunaFormaEspanola(const TRegGlobalEsp* e, const TNodoEsp* n, std::initializer_list<const char*> formas) {
+  for (const char* f : formas) {
+    if (NodoTieneFormaEspanola(e, n, f)) return true;
+  }
+  return false;
+}
+
 uint8_t ObtenerPronombreInglesDeNodo(TRegGlobalEsp* e, TNodoEsp* n) {
   if (n == nullptr) return 0;
   if (n->Persona != 3) return n->Persona;

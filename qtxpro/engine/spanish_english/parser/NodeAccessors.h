@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "qtxpro/engine/core/EngineTypes.h"
 
@@ -20,6 +21,9 @@ uint8_t ObtenerMarcaDeConcordanciaDeNodo(const TNodoEsp* nodo);
 uint8_t ObtenerTiempoDeNodo(const TRegGlobalEsp* estado, const TNodoEsp* nodo);
 // The node's chosen reading has this Spanish form; false for no node.
 bool NodoTieneFormaEspanola(const TRegGlobalEsp* estado, const TNodoEsp* nodo, const char* espanol);
+// The node's chosen reading has one of these Spanish forms.
+bool NodoTieneAlgunaFormaEspanola(const TRegGlobalEsp* estado, const TNodoEsp* nodo,
+                                  std::initializer_list<const char*> formas);
 // English pronoun code of a node (1 I, 2 you, 3 he, 4 we, 5 you, 6 they,
 // 7 she, 8 it): its person when not 3; for person 3: 8 when its semantic
 // type is not 3 or it holds an animal noun, else 7 for feminine, else 3.

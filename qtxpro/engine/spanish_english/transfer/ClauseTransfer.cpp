@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -377,19 +376,13 @@ bool EsDuracion(TRegGlobalEsp* e, const TNodoEsp* g) {
   if (l == nullptr || l->RasgoDeSubcategoria != 3 || EsDiaDeLaSemana(e, nombre->PrimeraPalabra, nombre->LecturaElegida)) {
     return false;
   }
-  const auto lee = [e](const TNodoEsp* h, std::initializer_list<const char*> formas) {
-    for (const char* f : formas) {
-      if (NodoTieneFormaEspanola(e, h, f)) return true;
-    }
-    return false;
-  };
   bool contado = false;
   for (const TNodoEsp* h = g->PrimerHijo; h != nombre; h = h->Siguiente) {
     if ((h->Tipo == nodo::kAdjetivo && ObtenerSubcategoriaDeLectura(e, h->PrimeraPalabra, h->LecturaElegida) == 8) ||
-        lee(h, {"un", "uno", "una", "unos", "unas", "varios", "varias", "mucho", "muchos", "muchas", "poco", "pocos",
+        NodoTieneAlgunaFormaEspanola(e, h, {"un", "uno", "una", "unos", "unas", "varios", "varias", "mucho", "muchos", "muchas", "poco", "pocos",
                 "pocas", "alguno", "algunos", "algunas", "tanto", "tantos", "tantas"})) {
       contado = true;
-    } else if (h->Tipo != nodo::kAdverbio && !lee(h, {"m\xe1s", "menos"})) {  // "casi tres horas"
+    } else if (h->Tipo != nodo::kAdverbio && !NodoTieneAlgunaFormaEspanola(e, h, {"m\xe1s", "menos"})) {  // "casi tres horas"
       return false;
     }
   }
@@ -398,7 +391,7 @@ bool EsDuracion(TRegGlobalEsp* e, const TNodoEsp* g) {
 
 void PreposicionDeDuracion(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
   ParaCadaFraseTrasVerbo(clausula, r.Verbo, [e](TNodoEsp*, TNodoEsp* prep) {
-    if (!NodoTieneFormaEspanola(e, prep, "por") && !NodoTieneFormaEspanola(e, prep, "durante")) return;
+    if (!NodoTieneAlgunaFormaEspanola(e, prep, {"por", "durante"})) return;
     const TNodoEsp* g = prep->Siguiente;
     if (g != nullptr && g->Tipo == nodo::kFraseNominal) g = PrimeroDeTipo(g->PrimerHijo, nodo::kGrupoNominal);
     if (!EsDuracion(e, g)) return;
@@ -701,7 +694,7 @@ bool ConGradoSuperlativo(const TRegGlobalEsp* e, const TNodoEsp* frase) {
   for (const TNodoEsp* h = g != nullptr ? g->PrimerHijo : nullptr; h != nullptr; h = h->Siguiente) {
     const TNodoEsp* x = h->Siguiente;
     if (h->PrimerHijo == nullptr && x != nullptr && x->Tipo == nodo::kAdjetivo &&
-        (NodoTieneFormaEspanola(e, h, "m\xe1s") || NodoTieneFormaEspanola(e, h, "menos"))) {
+        NodoTieneAlgunaFormaEspanola(e, h, {"m\xe1s", "menos"})) {
       return true;
     }
   }
@@ -805,13 +798,6 @@ bool EsConjuncionLeida(const TRegGlobalEsp* e, const TNodoEsp* n, const char* fo
          LecturaTieneFormaEspanola(e, n->PrimeraPalabra, n->LecturaElegida, forma);
 }
 
-const TNodoEsp* VerboDeClausula(const TNodoEsp* clausula) {
-  for (const TNodoEsp* h = clausula->PrimerHijo; h != nullptr; h = h->Siguiente) {
-    if (h->Tipo == nodo::kVerbo) return h;
-  }
-  return nullptr;
-}
-
 // An imperfect that was going on when something happened, or while
 // something else went on, is the English progressive ("Cuando llegué,
 // llovía.": it was raining; "mientras comíamos": while we were eating),
@@ -849,7 +835,7 @@ void ImperfectoEnCurso(TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c, const TRo
        h = h->Siguiente) {
     if (h == c || h->Tipo != nodo::kConstruccionConNexo || !EsConjuncionLeida(e, h->PrimerHijo, "cuando")) continue;
     for (const TNodoEsp* k = h->PrimerHijo; k != nullptr && !enCurso; k = k->Siguiente) {
-      const TNodoEsp* otro = k->Tipo == nodo::kClausula ? VerboDeClausula(k) : nullptr;
+      const TNodoEsp* otro = k->Tipo == nodo::kClausula ? PrimeroDeTipo(k->PrimerHijo, nodo::kVerbo) : nullptr;
       enCurso = otro != nullptr && ObtenerTiempoVerbalDeLectura(e, otro->PrimeraPalabra, otro->LecturaElegida) == 3;
     }
   }

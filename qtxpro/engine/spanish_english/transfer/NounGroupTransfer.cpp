@@ -26,10 +26,6 @@ namespace {
 
 bool EsHoja(const TNodoEsp* n, uint8_t tipo) { return n != nullptr && n->Tipo == tipo; }
 
-bool Lee(const TRegGlobalEsp* e, const TNodoEsp* n, const char* forma) {
-  return n != nullptr && LecturaTieneFormaEspanola(e, n->PrimeraPalabra, n->LecturaElegida, forma);
-}
-
 void MarcarGuiones(TRegGlobalEsp* e, TNodoEsp* n) {
   if (n->PrimerHijo == nullptr) {
     PonerMarcaDeGuionDeLectura(e, n->PrimeraPalabra, n->LecturaElegida, 1);
@@ -39,13 +35,6 @@ void MarcarGuiones(TRegGlobalEsp* e, TNodoEsp* n) {
 }
 
 std::string Texto(const TTira& t) { return t.Data == nullptr ? std::string() : std::string(t.Data); }
-
-bool LeeAlguna(const TRegGlobalEsp* e, const TNodoEsp* n, std::initializer_list<const char*> formas) {
-  for (const char* f : formas) {
-    if (Lee(e, n, f)) return true;
-  }
-  return false;
-}
 
 void PonerIngles(TRegGlobalEsp* e, const TNodoEsp* n, const char* texto) {
   PonerFormaInglesaDeLectura(e, n->PrimeraPalabra, n->LecturaElegida, texto);
@@ -97,9 +86,9 @@ void GrupoNominalizado(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEs
     }
   } else if (m == 4) {
     if (TNodoEsp* k = PrimeroDeTipo(g->PrimerHijo, nodo::kConjuncion)) {
-      if (Lee(e, k, "que")) {
+      if (NodoTieneFormaEspanola(e, k, "que")) {
         if (!EsClausulaSujetoConSubjuntivo(e, g)) k->TextoAntes.AssignPChar("the fact");
-      } else if (LeeAlguna(e, k, {"quien", "a quien"})) {
+      } else if (NodoTieneAlgunaFormaEspanola(e, k, {"quien", "a quien"})) {
         PonerIngles(e, k, "who");
         if (TNodoEsp* v = BuscarVerboDeClausula(PrimeroDeTipo(k->Siguiente, nodo::kClausula))) {
           v->TipoDeSujeto = 2;
@@ -111,17 +100,17 @@ void GrupoNominalizado(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEs
     TNodoEsp* a = g->PrimerHijo;
     TNodoEsp* todo = nullptr;
     for (; a != nullptr && a->Tipo != nodo::kArticulo; a = a->Siguiente) {
-      if (a->Tipo == nodo::kAdjetivo && LeeAlguna(e, a, {"todo", "todos", "toda", "todas"})) todo = a;
+      if (a->Tipo == nodo::kAdjetivo && NodoTieneAlgunaFormaEspanola(e, a, {"todo", "todos", "toda", "todas"})) todo = a;
     }
     if (a != nullptr) {
-      const bool plural = LeeAlguna(e, a, {"los", "las"});
+      const bool plural = NodoTieneAlgunaFormaEspanola(e, a, {"los", "las"});
       if (m == 2 || m == 3) {
         TNodoEsp* relativa = a->Siguiente != nullptr ? a->Siguiente->Siguiente : nullptr;
         TNodoEsp* que = relativa != nullptr && relativa->Tipo == nodo::kClausulaRelativa ? relativa->PrimerHijo : nullptr;
-        if (Lee(e, a, "lo") && que != nullptr && que->Tipo == nodo::kConjuncion && Lee(e, que, "que")) {
+        if (NodoTieneFormaEspanola(e, a, "lo") && que != nullptr && que->Tipo == nodo::kConjuncion && NodoTieneFormaEspanola(e, que, "que")) {
           PonerIngles(e, a, "what");
           que->Oculto = 1;
-        } else if (!Lee(e, a, "lo") && que != nullptr && que->Tipo == nodo::kConjuncion &&
+        } else if (!NodoTieneFormaEspanola(e, a, "lo") && que != nullptr && que->Tipo == nodo::kConjuncion &&
                    RelativoDeSujetoEnSubjuntivo(e, relativa, a->Siguiente)) {
           // "el que llegue tarde", "los que lleguen tarde": someone not yet
           // known who will do it; English says it in the present.
@@ -139,7 +128,7 @@ void GrupoNominalizado(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEs
         a->TextoDespues.AssignPChar("ones");
         if (todo != nullptr) PonerIngles(e, todo, "All");
       } else if (todo != nullptr) {
-        PonerIngles(e, todo, !Lee(e, a, "lo") ? "Every which one" : m == 5 ? "all" : "all that");
+        PonerIngles(e, todo, !NodoTieneFormaEspanola(e, a, "lo") ? "Every which one" : m == 5 ? "all" : "all that");
         a->Oculto = 1;
       } else {
         a->TextoDespues.AssignPChar("one");
@@ -184,7 +173,7 @@ bool RelativaSinNucleo(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TNodoEs
   const bool plural = g->Persona == 6;
   if (art->Tipo == nodo::kPronombre) {
     PonerIngles(e, art, plural ? "the ones that" : "the one that");
-  } else if (Lee(e, art, "lo")) {
+  } else if (NodoTieneFormaEspanola(e, art, "lo")) {
     art->Oculto = 1;
     if (relativa->PrimerHijo != nullptr) PonerIngles(e, relativa->PrimerHijo, "what");
     SujetoPropioSinAntecedente(PrimeroDeTipo(relativa->PrimerHijo, nodo::kClausula));
@@ -283,9 +272,9 @@ void GradoSuperlativo(TRegGlobalEsp* e, const TNodoEsp* g, const TNodoEsp* nombr
         !EsHoja(adjetivo, nodo::kAdjetivo) || adjetivo->PrimerHijo != nullptr || adjetivo->Oculto != 0) {
       continue;
     }
-    if (Lee(e, x, "menos")) {
+    if (NodoTieneFormaEspanola(e, x, "menos")) {
       PonerIngles(e, x, "least");
-    } else if (Lee(e, x, "m\xe1s")) {
+    } else if (NodoTieneFormaEspanola(e, x, "m\xe1s")) {
       PonerIngles(e, x, "most");
       TTira forma(1, 1);
       CopiarFormaInglesaEnTira(e, adjetivo->PrimeraPalabra, adjetivo->LecturaElegida, forma);
@@ -325,7 +314,7 @@ void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TN
   }
   // A date takes no article in English: "entre el 24 de agosto y el 5 de
   // septiembre" is "between August 24 and September 5", not "the August 24".
-  if (TNodoEsp* articulo = g->PrimerHijo; EsHoja(articulo, nodo::kArticulo) && LeeAlguna(e, articulo, {"el", "los"}) &&
+  if (TNodoEsp* articulo = g->PrimerHijo; EsHoja(articulo, nodo::kArticulo) && NodoTieneAlgunaFormaEspanola(e, articulo, {"el", "los"}) &&
                                            EsHoja(articulo->Siguiente, nodo::kSustantivo) &&
                                            TieneMarcaDeTiempoLectura(e, articulo->Siguiente->PrimeraPalabra,
                                                                      articulo->Siguiente->LecturaElegida) != 0) {
@@ -340,7 +329,7 @@ void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TN
     }
   }
   if (nombre == nullptr) return;
-  if (cantidad != nullptr && Lee(e, cantidad, "cuarto de") &&
+  if (cantidad != nullptr && NodoTieneFormaEspanola(e, cantidad, "cuarto de") &&
       LecturaTieneFormaInglesa(e, cantidad->PrimeraPalabra, cantidad->LecturaElegida, "quarter") &&
       !LecturaEsLibraOKilo(e, nombre->PrimeraPalabra, nombre->LecturaElegida)) {
     cantidad->TextoDespues.AssignPChar("of");
@@ -362,7 +351,7 @@ void TransferirGrupoNominal(TArchivosDiccionario* contexto, TRegGlobalEsp* e, TN
     // noun it gave "the more information detailed".
     const bool graduado = modificador != ultimo && modificador->PrimerHijo == nullptr &&
                           (modificador->Tipo == nodo::kAdverbio || modificador->Tipo == nodo::kAdjetivo) &&
-                          LeeAlguna(e, modificador, {"m\xe1s", "menos"}) &&
+                          NodoTieneAlgunaFormaEspanola(e, modificador, {"m\xe1s", "menos"}) &&
                           ObtenerTiempoVerbalDeLectura(e, x->PrimeraPalabra, x->LecturaElegida) == 20;
     if (EsHoja(x, nodo::kAdjetivo) && EsAdjetivoPosnominalFijo(contexto, e, x) && !graduado) break;
     if (EsHoja(x, nodo::kConjuncion) && ultimo->Insertado != 0 && x->Siguiente != nullptr &&
