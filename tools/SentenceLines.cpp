@@ -57,7 +57,10 @@ std::string LineaPlana(std::string_view traduccion, const OracionDeEntrada& orac
   for (char& c : linea) {
     if (static_cast<unsigned char>(c) < 0x20 && c != '\t') c = ' ';
   }
-  if (oracion.signo != 0) linea += oracion.signo;
+  if (oracion.signo != 0) {
+    if (SobraPuntoFinal(linea, std::string(1, oracion.signo))) linea.pop_back();
+    linea += oracion.signo;
+  }
   return SalidaUtf8(linea, oracion);
 }
 
@@ -132,6 +135,7 @@ std::string LineaPlanaPorFrases(TArchivosDiccionario* contexto, uint8_t idioma,
       if (!t.empty() && SpanishLowerCase(primera) == primera && SpanishUpCase(primera) != primera) {
         t[0] = SpanishLowerCase(t[0]);
       }
+      if (SobraPuntoFinal(t, f.separador)) t.pop_back();
       texto += t;
     } else {
       texto += f.oracion.texto;

@@ -358,6 +358,11 @@ bool TextoDeSeparador(const TTablaDeFrases* tabla, int32_t indice, std::string_v
   return true;
 }
 
+bool SobraPuntoFinal(std::string_view traduccion, std::string_view separador) {
+  const auto punto = [](std::string_view t) { return !t.empty() && t[0] == '.' && !t.starts_with(".."); };
+  return punto(separador) && traduccion.ends_with('.') && !traduccion.ends_with("..");
+}
+
 void ActualizarTablaDeFrases(TTablaDeFrases* tabla, int32_t posicion, int32_t longitudAnterior,
                              std::string_view frase, std::string_view separador) {
   if (tabla == nullptr || !tabla->Inicios) return;

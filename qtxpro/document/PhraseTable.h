@@ -74,6 +74,10 @@ bool TextoDeFrase(const TTablaDeFrases* tabla, int32_t indice, std::string_view 
                   TTira& frase, char& signoDeCierre);
 bool TextoDeSeparador(const TTablaDeFrases* tabla, int32_t indice, std::string_view texto,
                       TTira& separador);
+// A translation that ends in an abbreviation's period ("EE.UU.") before a
+// separator that brings the sentence's period: one period serves both, as in
+// the source ("in the U.S."), so the translation's own is the one to drop.
+bool SobraPuntoFinal(std::string_view traduccion, std::string_view separador);
 
 // Keeps the phrase limits in step with an edit of the pane's text: `quitados`
 // characters at `posicion` replaced by `agregados`. The phrase the edit

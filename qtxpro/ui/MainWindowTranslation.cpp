@@ -193,6 +193,7 @@ void TfrPrincipal::TraducirUnaFrase(TSpellDoubleEditor* editor, bool translate, 
   TTira separator(64, 64);
   TextoDeSeparador(editor->SourceTable.get(), FraseActual, sourceText, separator);
   const std::string separatorText = TiraText(separator);
+  if (SobraPuntoFinal(translation, separatorText)) translation.pop_back();
   const QTextDocument& doc = *pane->document();
   const int selStart = PosicionEnPanel(doc, pane->textCursor().selectionStart());
   const int selLength = PosicionEnPanel(doc, pane->textCursor().selectionEnd()) - selStart;

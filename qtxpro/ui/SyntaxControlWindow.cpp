@@ -638,11 +638,13 @@ void TfrControlDeSintaxis::WriteIntoDocument(const QString& text, const QString&
                                              bool keepSelection) {
   TSpellDoubleEditor* e = Editor();
   QTextEdit* pane = e->TranslationEdit;
+  QString written = text;
+  if (SobraPuntoFinal(written.right(2).toStdString(), separator.left(2).toStdString())) written.chop(1);
   const QTextDocument& doc = *pane->document();
   const int selStart = PosicionEnPanel(doc, pane->textCursor().selectionStart());
   const int selLength = PosicionEnPanel(doc, pane->textCursor().selectionEnd()) - selStart;
   ActualizarTablaDeFrases(e->TranslationTable.get(), pane->textCursor().hasSelection() ? selStart : 0, selLength,
-                          Utf8ToCp1252ConAjenos(text.toUtf8().toStdString()).Texto,
+                          Utf8ToCp1252ConAjenos(written.toUtf8().toStdString()).Texto,
                           Utf8ToCp1252ConAjenos(separator.toUtf8().toStdString()).Texto);
   int keptStart = 0;
   int keptEnd = 0;
@@ -652,7 +654,7 @@ void TfrControlDeSintaxis::WriteIntoDocument(const QString& text, const QString&
     e->FollowTranslationEdits = false;
     QTextCursor c = pane->textCursor();
     if (!c.hasSelection()) c.movePosition(QTextCursor::End);
-    c.insertText(text + separator);
+    c.insertText(written + separator);
     pane->setTextCursor(c);
     e->TranslationTableStale = false;
     principal_->SeleccionarFraseTraducida(e);

@@ -316,5 +316,24 @@ TEST(SentenceEndInBuffer, FindsTheFirstRealEnd) {
   EXPECT_FALSE(HayFinDeOracionEnTexto(nullptr, 1, TTira()));
 }
 
+// One period closes both an abbreviation that ends a translation and the
+// sentence; an ellipsis on either side is left as written.
+TEST(PhraseJoin, AnAbbreviationsPeriodServesAsTheSentences) {
+  const struct {
+    const char* traduccion;
+    const char* separador;
+    bool sobra;
+  } casos[] = {
+      {"Vivo en los EE.UU.", ".", true}, {"Vivo en los EE.UU.", ".  ", true},
+      {"Vivo en casa", ".", false},      {"Vivo en los EE.UU.", "? ", false},
+      {"Vivo en los EE.UU.", "...", false}, {"Espera..", ".", false},
+      {"EE.UU.", "", false},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(SobraPuntoFinal(c.traduccion, c.separador), c.sobra)
+        << c.traduccion << "|" << c.separador;
+  }
+}
+
 }  // namespace
 }  // namespace parlino

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qtxpro/engine/core/CharacterTests.h"
+#include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 
@@ -34,10 +35,21 @@ class Tokenizador {
         idioma_(ingles != 0 ? 1 : 0),
         ingles_(ingles != 0) {}
 
-  void Separar(TColeccion* lista) {
+  void Separar(TColeccion* lista, char signoFinal) {
     lista_ = lista;
     int32_t k = 0;
     while (k < n_) k = UnaFicha(k);
+    // The sentence's period, taken off before the text came here, is also
+    // the last period of an abbreviation that ends it ("I live in the
+    // U.S."): the word is looked up with it.
+    if (signoFinal == '.' && lista_->Count > 0) {
+      auto* ultima = static_cast<TFicha*>(lista_->ObtenerEn(static_cast<uint16_t>(lista_->Count - 1)));
+      const std::string palabra = ultima->Texto.Data == nullptr ? "" : ultima->Texto.Data;
+      if (ultima->Tipo == tipo_ficha::kPalabra && !palabra.empty() && palabra.back() != '.' &&
+          EsAbreviatura(palabra)) {
+        ultima->Texto.AppendPChar(".");
+      }
+    }
   }
 
  private:
@@ -74,6 +86,7 @@ class Tokenizador {
 
   int32_t UnaFicha(int32_t k);
   int32_t Palabra(int32_t k);
+  bool EsAbreviatura(const std::string& palabra) const;
   int32_t FinDeCorreo(int32_t arroba) const;
   int32_t FinDeDireccion(int32_t k) const;
 
@@ -203,6 +216,19 @@ int32_t Tokenizador::FinDeDireccion(int32_t k) const {
   return m;
 }
 
+// A word that, with a period after it, is an abbreviation of the dictionary
+// ("EE.UU.", "Inc."): one with a period inside, or one that is no word
+// without its period ("no", "para" and "mar" stay words).
+bool Tokenizador::EsAbreviatura(const std::string& palabra) const {
+  if (contexto_ == nullptr || palabra.empty() || !EsLetra(palabra.back())) return false;
+  uint8_t indicador = 0;
+  if (!ExistePalabraEnDiccionario(contexto_, (palabra + '.').c_str(), idioma_, 255, indicador, 0)) {
+    return false;
+  }
+  return palabra.find('.') != std::string::npos ||
+         !ExistePalabraEnDiccionario(contexto_, palabra.c_str(), idioma_, 255, indicador, 0);
+}
+
 int32_t Tokenizador::Palabra(int32_t k) {
   const char* p = P(k);
   if (const int32_t fin = FinDeDireccion(k); fin > k) {
@@ -230,7 +256,8 @@ int32_t Tokenizador::Palabra(int32_t k) {
     // an ellipsis, never part of a word, and a period before a closing quote
     // is left for the quote to end the sentence ("Yes, I can.").
     if (c == '.' && C(m - 1) != '.' && C(m + 1) != '.' && !EsComilla(C(m + 1)) &&
-        !EsFinDeOracionEnTexto(contexto_, idioma_, texto_, P(m))) {
+        (!EsFinDeOracionEnTexto(contexto_, idioma_, texto_, P(m)) ||
+         EsAbreviatura(std::string(P(k), static_cast<std::size_t>(m - k))))) {
       ++m;
       continue;
     }
@@ -295,7 +322,7 @@ TColeccion* SepararEnPalabras(TArchivosDiccionario* contexto, const char* texto,
   dosPuntos = signoFinal == ':' ? 1 : 0;
   auto* lista = new TColeccion(20, 5);
   if (texto == nullptr || *texto == '\0') return lista;
-  Tokenizador(contexto, texto, ingles).Separar(lista);
+  Tokenizador(contexto, texto, ingles).Separar(lista, signoFinal);
   return lista;
 }
 
