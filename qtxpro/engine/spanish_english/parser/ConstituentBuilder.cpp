@@ -281,13 +281,29 @@ class Constructor {
     f.Indicadores19a21[0] = forzado_;
     f.Indicadores19a21[1] = reparacion_;
     f.SujetoDeClausula = 1;
-    TNodoEsp* sujeto = nullptr;
-    if (!ReconocerFraseNominalEspanola(ctx_, e_, pos_, sujeto, f) || sujeto == nullptr) {
-      if (inicial_.get() == nullptr && PrimeroDeClausula() != nullptr) {
-        inicial_.Reset(Copia(e_, PrimeroDeClausula()));
-      }
-      return EsTipoDeClausula16a19(tipo_) && SujetoTrasAdverbioNominal();
+    // Most attempts with a subject of their own fail at the verb test, which
+    // only reads it: a subject the memo holds is read in place and copied
+    // into the clause once the test passes (PonerSujetoGuardado). A subject
+    // that joins the context's, or that the "como" sweep edits, is copied
+    // at once.
+    const TNodoEsp* guardado = nullptr;
+    if (a_.ConservarSujetoDeContexto == 0 && !HaySujetoEnCurso() && coordinacion_ != 2 &&
+        ConsultarFraseNominalEnMemo(e_, pos_, f, guardado)) {
+      if (guardado == nullptr) return SinSujeto();
+      inicial_.Reset();
+      CubrirTipoSemantico(ObtenerTipoSemanticoDeNodo(guardado), cubiertos_, forzado_);
+      TNodoEsp* leido = const_cast<TNodoEsp*>(guardado);  // read only until it is copied
+      sujetoPorCopiar_ = leido;
+      sujetoGuardado_ = guardado;
+      pos_ += ContarPalabrasDeNodo(guardado);
+      anteriorAlSujeto_ = ApartarLugarDeHijo(Clausula(), guardado);
+      ComoEnSujeto(leido);
+      reparacionPosible_ = BuscarUltimaPalabraVerbalTrasNucleo(ctx_, e_, leido, tipo_, a_.IndicadorVerbalB,
+                                                               a_.IndicadorVerbalA);
+      return true;
     }
+    TNodoEsp* sujeto = nullptr;
+    if (!ReconocerFraseNominalEspanola(ctx_, e_, pos_, sujeto, f) || sujeto == nullptr) return SinSujeto();
     inicial_.Reset();
     CubrirTipoSemantico(ObtenerTipoSemanticoDeNodo(sujeto), cubiertos_, forzado_);
     if (a_.ConservarSujetoDeContexto == 0) {
@@ -302,6 +318,25 @@ class Constructor {
     reparacionPosible_ = BuscarUltimaPalabraVerbalTrasNucleo(ctx_, e_, sujeto, tipo_, a_.IndicadorVerbalB,
                                                              a_.IndicadorVerbalA);
     return true;
+  }
+
+  bool SinSujeto() {
+    if (inicial_.get() == nullptr && PrimeroDeClausula() != nullptr) {
+      inicial_.Reset(Copia(e_, PrimeroDeClausula()));
+    }
+    return EsTipoDeClausula16a19(tipo_) && SujetoTrasAdverbioNominal();
+  }
+
+  // The subject read from the memo, copied into the clause where it was
+  // read: what the clause got since stays after it.
+  void PonerSujetoGuardado() {
+    if (sujetoGuardado_ == nullptr) return;
+    TNodoEsp* copia = nullptr;
+    CopiarArbol(e_, sujetoGuardado_, copia, true, nullptr);
+    PonerHijoEnLugar(Clausula(), anteriorAlSujeto_, copia);
+    if (sujetoPorCopiar_ == sujetoGuardado_) sujetoPorCopiar_ = copia;
+    sujetoGuardado_ = nullptr;
+    anteriorAlSujeto_ = nullptr;
   }
 
   // "como" after the first member of the subject: noted on the first sweep,
@@ -735,6 +770,8 @@ class Constructor {
     TNodoPropio clausula(e_);
     clausulaEnCurso_ = &clausula;
     sujetoPorCopiar_ = nullptr;  // it stood in the last attempt's clause, freed with it
+    sujetoGuardado_ = nullptr;
+    anteriorAlSujeto_ = nullptr;
     sujetoEnCurso_.Reset(Copia(e_, a_.SujetoDeContexto));
     reparacionPosible_ = 0;
     verboProbado_ = false;
@@ -745,6 +782,7 @@ class Constructor {
     if (segundaBarrida_ && a_.ModoRelativo == 0 && !EsTipoDeClausula1a4(tipo_)) return false;
     if (EsTipoDeClausulaConSujetoInicial(tipo_) && Sujeto()) ObjetoConA();
     if (EsTipoDeClausulaConFrasePronominalInicial(tipo_)) {
+      PonerSujetoGuardado();
       if (!FraseInicial()) return false;
       ObjetoConA();
     }
@@ -775,6 +813,7 @@ class Constructor {
       if (apartada.get() == nullptr) return false;
       verboProbado_ = true;
     }
+    PonerSujetoGuardado();
     PersonaDeSubjuntivo(grupo, persona);
     if (EsTipoDeClausulaConFrasePronominalInicial(tipo_) && !NombreDePersonaPermiteVerbo()) return false;
     const uint8_t lectura = e_->LecturaSeleccionada;
@@ -913,11 +952,15 @@ class Constructor {
   // found. Most attempts with a subject of their own fail at the verb test,
   // which reads only the subject's person, type and first word, so that
   // copy is made when a step needs more or may change it: until then
-  // `sujetoPorCopiar_` is the found subject in the clause, which nothing
-  // changes meanwhile but its links to its parent and siblings, and a copy
-  // never takes those.
+  // `sujetoPorCopiar_` is the found subject in the clause (or in the memo,
+  // not yet copied), which nothing changes meanwhile but its links to its
+  // parent and siblings, and a copy never takes those.
   TNodoPropio sujetoEnCurso_;
   TNodoEsp* sujetoPorCopiar_ = nullptr;
+  // A subject read from the memo and not yet copied (the memo's own node),
+  // and the clause's child it goes after (nil: first).
+  const TNodoEsp* sujetoGuardado_ = nullptr;
+  TNodoEsp* anteriorAlSujeto_ = nullptr;
   TNodoPropio inicial_;
   // The clause of the attempt under way (Intento's own; nil inside until a
   // constituent joins it).

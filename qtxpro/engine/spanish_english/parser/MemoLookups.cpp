@@ -330,6 +330,15 @@ bool BuscarEnMemo1(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
   return BuscarSimple<1>(estado, tabla, posicion, llamada, padre, resultado);
 }
 
+bool ConsultarMemo1(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                    const TLlamadaMemo& llamada, const TNodoEsp*& guardado) {
+  guardado = nullptr;
+  const TEntradaMemo* e = BuscarCon<1>(estado, tabla, posicion, llamada);
+  if (e == nullptr) return false;
+  guardado = e->Resultado;
+  return true;
+}
+
 bool BuscarEnMemo2(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,
                    uint8_t& directo) {

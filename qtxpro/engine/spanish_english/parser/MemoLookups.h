@@ -91,6 +91,11 @@ bool CoincideFirmaMemo10(TRegGlobalEsp* estado, const TFirmaMemo& firma, int32_t
 // (kinds 3 and 4: none).
 bool BuscarEnMemo1(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado);
+// The same lookup with no copy: `guardado` is the stored phrase with its
+// siblings (nil for a stored failure), which the table owns and nothing
+// changes while the table lasts.
+bool ConsultarMemo1(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
+                    const TLlamadaMemo& llamada, const TNodoEsp*& guardado);
 // Also the stored call's direct out-flag.
 bool BuscarEnMemo2(TRegGlobalEsp* estado, TColeccion* tabla, int32_t posicion,
                    const TLlamadaMemo& llamada, TNodoEsp* padre, TNodoEsp*& resultado,

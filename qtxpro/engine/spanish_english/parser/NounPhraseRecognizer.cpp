@@ -741,4 +741,14 @@ bool ReconocerFraseNominalEspanola(TArchivosDiccionario* contexto, TRegGlobalEsp
   return frase.Reconocer(resultado);
 }
 
+bool ConsultarFraseNominalEnMemo(TRegGlobalEsp* estado, int32_t posicion,
+                                 const TArgumentosDeFraseNominal& argumentos, const TNodoEsp*& guardado) {
+  guardado = nullptr;
+  if (estado == nullptr) return false;
+  std::array<uint8_t, 16> bytes;
+  std::array<const TNodoEsp*, 2> nodos;
+  return ConsultarMemo1(estado, TablaDeFrases(estado), posicion, LlamadaDeFrase(argumentos, 0, bytes, nodos),
+                        guardado);
+}
+
 }  // namespace parlino

@@ -79,4 +79,11 @@ bool ReconocerFraseNominalEspanola(TArchivosDiccionario* contexto, TRegGlobalEsp
                                    int32_t posicion, TNodoEsp*& resultado,
                                    const TArgumentosDeFraseNominal& argumentos);
 
+// What the memo answers for that call, without a recognition or a copy:
+// true when it answers, with `guardado` the stored phrase and its siblings
+// (nil: a stored failure), which the memo table owns. A caller that may
+// drop the phrase reads it there and copies it only when it keeps it.
+bool ConsultarFraseNominalEnMemo(TRegGlobalEsp* estado, int32_t posicion,
+                                 const TArgumentosDeFraseNominal& argumentos, const TNodoEsp*& guardado);
+
 }  // namespace parlino

@@ -345,6 +345,20 @@ void AgregarHijo(TNodoEsp* padre, TNodoEsp* nodo) {
   }
 }
 
+TNodoEsp* ApartarLugarDeHijo(TNodoEsp* padre, const TNodoEsp* nodo) {
+  if (nodo == nullptr || padre == nullptr) return nullptr;
+  AplicarConcordancia(padre, nodo);
+  return padre->PrimerHijo == nullptr ? nullptr : UltimoDeCadena(padre->PrimerHijo);
+}
+
+void PonerHijoEnLugar(TNodoEsp* padre, TNodoEsp* anterior, TNodoEsp* nodo) {
+  if (nodo == nullptr || padre == nullptr) return;
+  PonerPadreDeCadena(nodo, padre);
+  TNodoEsp*& enlace = anterior == nullptr ? padre->PrimerHijo : anterior->Siguiente;
+  UltimoDeCadena(nodo)->Siguiente = enlace;
+  enlace = nodo;
+}
+
 void AgregarHijoPartido(TNodoEsp* padre, TNodoEsp* nodo, uint8_t tipo) {
   if (nodo == nullptr) return;
   TNodoEsp* anterior = nullptr;

@@ -150,6 +150,13 @@ TNodoEsp* CrearNodo(TRegGlobalEsp* estado, uint8_t tipo, uint8_t marca);
 // children after applying the agreement rule; nothing for a nil node.
 void AgregarHijo(TNodoEsp* padre, TNodoEsp* nodo);
 
+// AgregarHijo in two steps, for a child that is read before it is made:
+// the agreement rule with the node to come, answering the parent's last
+// child so far (nil: none); then the chain put right after that child
+// (nil: first), wherever other children have been added since.
+TNodoEsp* ApartarLugarDeHijo(TNodoEsp* padre, const TNodoEsp* nodo);
+void PonerHijoEnLugar(TNodoEsp* padre, TNodoEsp* anterior, TNodoEsp* nodo);
+
 // Appends the node to the parent; when one of its children other than the
 // first is of the kind, the node's children are cut before that child, which
 // is appended to the parent after the node with the children that followed it.

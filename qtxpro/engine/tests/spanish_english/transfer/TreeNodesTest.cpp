@@ -242,6 +242,38 @@ TEST_F(Arboles, AttachingMergesAgreementIntoTheParent) {
   EXPECT_EQ(otra->Persona, 3);
 }
 
+// A child read before it is made joins where it was read, and its parent
+// ends as AgregarHijo would have left it, whether the parent had children
+// then or not and whatever joined it since.
+TEST_F(Arboles, AChildPutInItsPlaceLaterEndsAsIfAttachedThen) {
+  for (const bool conPrevio : {false, true}) {
+    SCOPED_TRACE(conPrevio);
+    TNodoEsp* directa = Raiz(nodo::kClausula);
+    TNodoEsp* diferida = Raiz(nodo::kClausula);
+    auto sujeto = [&] {  // a two-node chain, as the memo keeps a phrase with its siblings
+      TNodoEsp* f = Nodo(nodo::kFraseNominal, 1, 2);
+      f->Persona = 6;
+      f->Implicito = 1;
+      f->Siguiente = Nodo(nodo::kComa, 3, 3);
+      return f;
+    };
+    for (TNodoEsp* c : {directa, diferida}) {
+      if (conPrevio) AgregarHijo(c, Nodo(nodo::kAdverbio, 0, 0));
+    }
+    AgregarHijo(directa, sujeto());
+    TNodoEsp* leido = sujeto();
+    TNodoEsp* anterior = ApartarLugarDeHijo(diferida, leido);
+    for (TNodoEsp* c : {directa, diferida}) AgregarHijo(c, Nodo(nodo::kVerbo, 4, 4));
+    PonerHijoEnLugar(diferida, anterior, leido);
+
+    EXPECT_EQ(Tipos(diferida->PrimerHijo), Tipos(directa->PrimerHijo));
+    EXPECT_EQ(diferida->Persona, directa->Persona);
+    EXPECT_EQ(diferida->ConFraseNominal, 1);
+    EXPECT_EQ(diferida->Implicito, 1);
+    for (TNodoEsp* c = diferida->PrimerHijo; c != nullptr; c = c->Siguiente) EXPECT_EQ(c->Padre, diferida);
+  }
+}
+
 TEST_F(Arboles, ImplicitSubjectCodes) {
   struct Caso {
     uint8_t codigo, persona, genero, tipo;
