@@ -81,9 +81,13 @@ bool EsVerboConCliticoReflexivo(TRegGlobalEsp* e, int32_t w, int32_t r) {
   if (l == nullptr) return false;
   const uint8_t c1 = l->Clitico1;
   const uint8_t c2 = l->Clitico2;
+  // A clitic of the verb's own person is its reflexive only where the two
+  // share a form: "me", "te", "nos", "os". The third persons' reflexive is
+  // "se" (code 3 with the se flag); "los" (6) beside a plural verb is always
+  // someone else ("todos los odian": "they all hate them").
   const bool reflexivo =
       l->EsPronominal != 0 || (l->SeNoPronominal != 0 && c1 == 3) ||
-      (c1 != 0 && c1 == l->Persona && !(c1 == 3 && c2 == 0)) ||
+      (c1 != 0 && c1 != 6 && c1 == l->Persona && !(c1 == 3 && c2 == 0)) ||
       (l->Persona == 6 && (c1 == 3 || c2 != 0) && InglesNoEsReflexivo(*l));
   if (!reflexivo || l->TiempoVerbal == 9 || l->SePronominal != 0) return false;
   return l->Cliticos == 0 || (l->Persona != 3 && SegundoCliticoReflexivo(e, w, r));
@@ -162,7 +166,7 @@ bool EsCliticoDeInfinitivoDelSujeto(TRegGlobalEsp* e, TNodoEsp* verbo, TNodoEsp*
   const int32_t r = inf->LecturaElegida;
   const uint8_t c = inf->CliticoPrimero;
   return (TieneSePronominalLectura(e, w, r) && c == 3) ||
-         (c != 0 && c != 3 && c == verbo->PersonaVerbo) || EsPronominalLectura(e, w, r);
+         (c != 0 && c != 3 && c != 6 && c == verbo->PersonaVerbo) || EsPronominalLectura(e, w, r);
 }
 
 bool InfinitivoTieneDosCliticos(TRegGlobalEsp* e, TNodoEsp* verbo, TNodoEsp* clausula) {

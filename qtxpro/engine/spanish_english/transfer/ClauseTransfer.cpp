@@ -158,7 +158,8 @@ void CliticoDelVerbo(TRegGlobalEsp* e, TNodoEsp* c, TNodoEsp* v) {
   const uint8_t p = ObtenerPersonaDeLectura(e, w, l);
   const bool seNoPronominal = TieneSeNoPronominalLectura(e, w, l);
   const uint8_t rasgo = ObtenerSegundoRasgoDeLectura(e, w, l);
-  if ((seNoPronominal || k == p) && ObtenerTiempoDeNodo(e, v) != tiempo::kImperativo) {
+  // "los" (6) beside a plural verb is an object, never the verb's own.
+  if ((seNoPronominal || (k == p && k != 6)) && ObtenerTiempoDeNodo(e, v) != tiempo::kImperativo) {
     if ((p == 3 && !seNoPronominal) || ObtenerSubcategoriaDeLectura(e, w, l) > 7 || rasgo == 2 ||
         TieneSePronominalLectura(e, w, l)) {
       return;

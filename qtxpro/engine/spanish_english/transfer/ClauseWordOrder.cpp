@@ -938,7 +938,7 @@ void PosesivoDeCliticoPropio(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   TNodoEsp* v = r.Verbo;
   TNodoEsp* objeto = r.Pronombre1;
   const uint8_t k = v->CliticoPrimero;
-  if (objeto == nullptr || k == 0 || k == 3 || v->CliticoSegundo != 0 ||
+  if (objeto == nullptr || k == 0 || k == 3 || k == 6 || v->CliticoSegundo != 0 ||
       k != ObtenerPersonaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) ||
       !TieneNombreConCampoMarcado(e, objeto) || !EsFraseDeterminadaCompatible(e, objeto, k, false)) {
     return;
@@ -949,7 +949,8 @@ void PosesivoDeCliticoPropio(TRegGlobalEsp* e, const TRolesDeClausula& r) {
 void QuitarCliticoReflexivoSobrante(const TRegGlobalEsp* e, TNodoEsp* v) {
   const uint8_t k = v->CliticoPrimero;
   const uint8_t persona = ObtenerPersonaDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
-  const bool propio = k != 0 && ((k == persona && k != 3) ||
+  // "los" (6) is never the plural verb's own clitic: that is "se".
+  const bool propio = k != 0 && ((k == persona && k != 3 && k != 6) ||
                                  (k == 3 && TieneSeNoPronominalLectura(e, v->PrimeraPalabra, v->LecturaElegida)));
   if (!propio || v->CliticoSegundo != 0) return;
   v->CliticoPrimero = 0;

@@ -243,6 +243,14 @@ class TRutaReflexiva {
     return (tipo != 0 && !TipoSemanticoAdmitePersona(tipo)) || TieneNombreDeLugar(e_, s);
   }
 
+  // The lone non-pronominal "se" of a finite intransitive verb (subcategory
+  // 8 and above), with no object phrase or "a"-phrase beside it.
+  bool SeDeIntransitivo() const {
+    const uint8_t t = ObtenerTiempoDeNodo(e_, v_);
+    return r_.Pronombre1 == nullptr && r_.ConA == nullptr && segundo_ == 0 && t >= 1 && t <= 19 && t != 9 &&
+           TieneSeNoPronominalLectura(e_, W(), L()) && Subcategoria() >= 8 && !NodoTieneFormaEspanola(e_, v_, "haber");
+  }
+
   void ConSujeto() {
     TNodoEsp* p1 = r_.Pronombre1;
     TNodoEsp* s = r_.Sujeto != nullptr ? r_.Sujeto : antecedente_;
@@ -258,6 +266,13 @@ class TRutaReflexiva {
       // pronominal is the passive one ("is called", "was founded").
       v_->CliticoPrimero = 0;
       Resuelto(v_);
+      return;
+    }
+    if (vi == nullptr && SeDeIntransitivo()) {
+      // "el vaso se cayó": a verb that takes no object has none for the "se"
+      // to be, so the "se" is the verb's own and English says nothing for it
+      // ("the glass fell", not "fell itself").
+      v_->CliticoPrimero = 0;
       return;
     }
     if (p1 != nullptr || segundo_ != 0) {

@@ -28,6 +28,8 @@ TEST(CliticPredicates, ReadingsByPersonCliticsAndSe) {
       {"me voy: pronominal with another person", 3, 1, 1, 0, 0, 0, 1, false, true, true},
       {"se lo da: a non-pronominal se", 3, 1, 3, 8, 0, 1, 0, false, true, false},
       {"se vende: a pronominal se", 3, 1, 3, 0, 1, 0, 0, false, false, false},
+      {"los ven: \"los\" is an object, not the plural's own", 6, 1, 6, 0, 0, 0, 0, false, false, false},
+      {"nos vemos: the plural's own in the first person", 4, 1, 4, 0, 0, 0, 0, false, true, false},
   };
   for (const Clitico& c : casos) {
     prueba::OracionEspanolaDePrueba o;

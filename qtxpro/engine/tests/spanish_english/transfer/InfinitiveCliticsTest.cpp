@@ -386,6 +386,48 @@ TEST_F(ReflexiveClausePath, TheVerbTakesThePersonOfItsSharedSubject) {
   }
 }
 
+// "el vaso se cayó": a verb that takes no object (subcategory 8 and above)
+// has none for its "se" to be, so nothing reflexive is said ("the glass
+// fell"); a transitive verb keeps the reflexive ("Juan se lava": "washes
+// himself").
+TEST(ReflexiveClauseIntransitive, TheSeOfAVerbWithoutAnObjectSaysNothing) {
+  struct Caso {
+    uint8_t subcategoria;
+    bool reflexivo;
+  };
+  for (const Caso& c : {Caso{11, false}, Caso{8, false}, Caso{1, true}, Caso{5, true}}) {
+    prueba::OracionEspanolaDePrueba o;
+    TRegGlobalEsp* e = o.Estado();
+    o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "Juan", .Genero = 1}});
+    o.Palabra("se cay\xf3", {{.Letra = 'J', .Subcategoria = c.subcategoria, .Espanol = "caer", .Ingles = "fall",
+                              .Tiempo = 3, .Persona = 3, .Ajustar = [](TLecturaEsp& l) {
+                                l.Clitico1 = 3;
+                                l.SeNoPronominal = 1;
+                              }}});
+    TNodoEsp* s = CrearNodo(e, nodo::kFraseNominal, 0);
+    s->Persona = 3;
+    s->Genero = 1;
+    s->TipoSemantico = 3;
+    TNodoEsp* v = CrearNodoVerbo(e, 1, 0, 1);
+    TNodoEsp* clausula = CrearNodo(e, nodo::kClausula, 0);
+    clausula->TipoDePatron = 1;
+    AgregarHijo(clausula, s);
+    AgregarHijo(clausula, v);
+    TRolesDeClausula r;
+    r.Registrar(s);
+    r.Registrar(v);
+    r.Sujeto = s;
+    r.Verbo = v;
+    r.CliticoAlRegistrar = 3;
+    TransferirClausulaReflexiva(nullptr, e, nullptr, clausula, r);
+    EXPECT_EQ(ObtenerCliticoResueltoDeLectura(e, 1, 0) != 0, c.reflexivo) << int(c.subcategoria);
+    if (!c.reflexivo) {
+      EXPECT_EQ(v->CliticoPrimero, 0) << int(c.subcategoria);
+    }
+    LiberarListaDeNodos(e, clausula);
+  }
+}
+
 // A pronominal verb ("-se" headword) without a subject of its own takes the
 // English pronoun of the subject it shares.
 TEST_F(ReflexiveClausePath, APronominalVerbTakesItsSharedSubject) {
