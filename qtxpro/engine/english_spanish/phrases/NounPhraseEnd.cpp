@@ -70,6 +70,7 @@ class TRefinado {
   int32_t AdjetivoQueSigue();
   bool VerboAnteNumero(int32_t s, int32_t inicio, int32_t fin);
   bool VerboTrasNombrePropio(int32_t s, int32_t inicio, int32_t fin);
+  bool VerboTrasSujetoSingular(int32_t s, int32_t inicio, int32_t fin);
   bool EsNumeroEnCifras(int32_t p);
   int32_t Cerrar();
   bool CerrarAntesDelAdjetivo();
@@ -143,6 +144,33 @@ bool TRefinado::VerboTrasNombrePropio(int32_t s, int32_t inicio, int32_t fin) {
   if (ObtenerNumeroAcepcion(e_, fin - 1, e_->AcepcionEncontrada) != 2) return false;
   return PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'K', 1, 0) &&
          ObtenerPersonaAcepcion(e_, fin, e_->AcepcionEncontrada) != 3;
+}
+
+// "Technology offers the solution with field trips": in a phrase that opens its clause (no verb
+// before it back to a comma or a conjunction), a present verb of the third person after a
+// singular noun, with an article, a demonstrative or a possessive right after it, is that noun's
+// verb: no noun compound goes on into an article. Left a compound head, a later -s word became
+// the clause's verb ("Las ofertas de tecnología la solución con el campo virtual tropieza").
+bool TRefinado::VerboTrasSujetoSingular(int32_t s, int32_t inicio, int32_t fin) {
+  if (fin <= inicio || e_->LetraLexica[fin] == 'K') return false;
+  if (!PuedeSerCategoria(ctx_, e_, s, 'I', 0) && !PuedeSerCategoria(ctx_, e_, s, 'A', 2) &&
+      !PuedeSerCategoria(ctx_, e_, s, 'A', 4)) {
+    return false;
+  }
+  if (!PuedeSerCategoria(ctx_, e_, fin - 1, 'H', 0) ||
+      ObtenerNumeroConcordanciaAcepcion(e_, fin - 1, e_->AcepcionEncontrada) != 1) {
+    return false;
+  }
+  if (!PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'K', 1, 0) ||
+      ObtenerPersonaAcepcion(e_, fin, e_->AcepcionEncontrada) != 3) {
+    return false;
+  }
+  for (int32_t w = inicio - 1; w >= 0; --w) {
+    const char letra = e_->LetrasAsignadas[w];
+    if (letra == 'K') return false;
+    if (letra == ',' || letra == 'B') break;
+  }
+  return true;
 }
 
 bool TRefinado::EsNumeroEnCifras(int32_t p) {
@@ -1020,7 +1048,8 @@ int32_t TRefinado::Refinar(TEntradaDeRefinado entrada) {
     // loop round again: the phrase's words bound it.
     for (int32_t vuelta = 0;; ++vuelta) {
       e_->FinDeFraseNominal = f_.Exploracion - 1;
-      if (VerboTrasNombrePropio(f_.Exploracion, e_->PalabraActual, e_->FinDeFraseNominal)) {
+      if (VerboTrasNombrePropio(f_.Exploracion, e_->PalabraActual, e_->FinDeFraseNominal) ||
+          VerboTrasSujetoSingular(f_.Exploracion, e_->PalabraActual, e_->FinDeFraseNominal)) {
         e_->LetraLexica[e_->FinDeFraseNominal] = 'K';
         e_->AcepcionPreseleccionada[e_->FinDeFraseNominal] = kAcepcionPendiente;
         RestaurarInicioDeAnalisis(ctx_, e_);
@@ -1039,6 +1068,13 @@ int32_t TRefinado::Refinar(TEntradaDeRefinado entrada) {
       if (paso == kSeguirPaso && !SigueLaFrase()) return Cerrar();
       break;
     }
+  }
+  if (entrada == TEntradaDeRefinado::kCierre &&
+      VerboTrasSujetoSingular(e_->FinDeFraseNominal + 1, e_->PalabraActual, e_->FinDeFraseNominal)) {
+    e_->LetraLexica[e_->FinDeFraseNominal] = 'K';
+    e_->AcepcionPreseleccionada[e_->FinDeFraseNominal] = kAcepcionPendiente;
+    RestaurarInicioDeAnalisis(ctx_, e_);
+    return 6;
   }
   if (entrada != TEntradaDeRefinado::kCierre) FinAqui();
   return Cerrar();

@@ -103,6 +103,7 @@ class TPaso {
   int32_t NombreYGerundio();
   int32_t AntesDeNombreYVerbo(TIr& ir);
   int32_t Comparativo();
+  bool AtributoDeVerboCopulativo(int32_t c) const;
   int32_t Final();
 
   TArchivosDiccionario* c_;
@@ -418,6 +419,21 @@ int32_t TPaso::AntesDeNombreYVerbo(TIr& ir) {
   return once ? kSigue : 3;
 }
 
+// "The houses are better", "the problems became much greater": a comparative that a linking
+// verb governs (only adverbs between) is its attribute, which agrees with the subject; read as
+// an adverb, as after "she sings better", it kept its singular ("Las casas son mejor").
+bool TPaso::AtributoDeVerboCopulativo(int32_t c) const {
+  const int32_t v = e_->VerboDeClausula;
+  if (v < 0 || v >= c || e_->LetrasAsignadas[v] != 'K' ||
+      ObtenerSubcategoriaAcepcion(e_, v, e_->AcepcionElegida[v]) != 6) {
+    return false;
+  }
+  for (int32_t w = v + 1; w < c; ++w) {
+    if (e_->LetrasAsignadas[w] != 'C') return false;
+  }
+  return true;
+}
+
 int32_t TPaso::Comparativo() {
   const int32_t c = C();
   if (e_->NumeroDePalabrasDeGrado < kUltimaPalabra) {
@@ -474,6 +490,14 @@ int32_t TPaso::Comparativo() {
     }
     if (EsPalabraIndeterminada(e_, c, 0) &&
         !l_.Frase(c, static_cast<uint8_t>(0), static_cast<uint8_t>(e_->NumeroRequerido))) {
+      if (AtributoDeVerboCopulativo(c)) {
+        // The clause records the copula pair, so that the attribute agrees with the subject.
+        const int32_t v = e_->VerboDeClausula;
+        auto& par = e_->NivelesDeClausula[e_->ProfundidadDeClausula].PosicionesDeNivel;
+        if (!Confirmar('A', s_)) return 1;
+        if (par[0] < 0 && par[1] < 0) par = {v, v};
+        return 1;
+      }
       if (!Es(c + 1, 'A', 8) && e_->IndicadorDeMedida == 0 && e_->VerboDeClausula >= 0 &&
           !Es(c, 'C')) {
         AgregarLecturaAdverbio(e_, s_);

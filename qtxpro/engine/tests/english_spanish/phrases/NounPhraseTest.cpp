@@ -1156,6 +1156,56 @@ TEST(NounPhraseEnd, ABaseVerbAfterAPluralNameBeforeAnArticleIsNoCompoundHead) {
   }
 }
 
+// "technology offers the solution": in a phrase that opens its clause, a present verb of the third
+// person after a singular noun and before an article is that noun's verb (fixed as one, the parse
+// starts again). After a plural noun, or with a verb committed before the phrase, where it may be
+// an object compound ("we sent the city hosts a letter"), the word is left to the phrase.
+TEST(NounPhraseEnd, AThirdPersonVerbAfterASingularSubjectBeforeAnArticleIsNoCompoundHead) {
+  const struct {
+    uint8_t numeroDelNombre;
+    bool verboAntes;
+    bool verbo;
+  } casos[] = {{1, false, true}, {2, false, false}, {1, true, false}};
+  for (const auto entrada : {TEntradaDeRefinado::kBucle, TEntradaDeRefinado::kCierre})
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << +c.numeroDelNombre << " " << c.verboAntes << " "
+                                    << (entrada == TEntradaDeRefinado::kCierre));
+    OracionDePrueba o;
+    if (c.verboAntes) o.Palabra("sent", {{.Letra = 'K', .Subcategoria = 1, .Tiempo = 3}});
+    const int32_t p = c.verboAntes ? 1 : 0;
+    o.Palabra("the", {{.Letra = 'I'}});
+    const uint8_t n = c.numeroDelNombre;
+    o.Palabra("city", {{.Letra = 'H', .Numero = n, .Ajustar = [n](TRegAcepcion& r) { ConNumero(r, n); }}});
+    o.Palabra("offers", {{.Letra = 'H', .Numero = 2, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 2); }},
+                         {.Letra = 'K', .Subcategoria = 1, .Tiempo = 1, .Persona = 3, .Numero = 1}});
+    o.Palabra("the", {{.Letra = 'I'}});
+    o.Palabra("solution", {{.Letra = 'H', .Numero = 1, .Ajustar = [](TRegAcepcion& r) { ConNumero(r, 1); }}});
+    if (c.verboAntes) o.Confirmar(0, 'K', 0);
+    o.Confirmar(p, 'I', 0);
+    TRegGlobalIng* e = o.Estado();
+    int32_t r = 0;
+    if (entrada == TEntradaDeRefinado::kBucle) {
+      r = std::get<0>(Refinar(e, p + 1, p + 3));
+    } else {
+      // The scan closed the phrase at the verb word itself.
+      e->PalabraActual = p + 1;
+      e->FinDeFraseNominal = p + 2;
+      TFraseNominal f;
+      int32_t rango = 1;
+      f.MejorRango = &rango;
+      f.Exploracion = p + 2;
+      r = RefinarFinDeFraseNominal(nullptr, e, f, entrada);
+    }
+    if (c.verbo) {
+      EXPECT_EQ(r, 6);
+      EXPECT_EQ(e->LetraLexica[p + 2], 'K');
+      EXPECT_EQ(e->AcepcionPreseleccionada[p + 2], kAcepcionPendiente);
+    } else {
+      EXPECT_NE(e->LetraLexica[p + 2], 'K');
+    }
+  }
+}
+
 // "big John and Mary | sing": a coordinated phrase whose predicate verb was
 // recorded goes back to the state saved where the phrase began; adjectives
 // committed just before it are taken back too, "all" is not.

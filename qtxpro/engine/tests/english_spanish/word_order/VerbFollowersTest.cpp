@@ -260,6 +260,36 @@ int32_t Adjetivo(OracionDePrueba& o, uint8_t modo = 0) {
   return ClasificarComparativoPosesivo(nullptr, o.Estado(), letras, acepciones, valor, modo);
 }
 
+// "the houses are better": a comparative after the clause's linking verb is its attribute, an
+// adjective that records the copula pair (so that it agrees with the subject: "mejores"); after
+// another verb ("she sings better") it is the adverb.
+TEST(AdjectiveStep, AComparativeAfterTheLinkingVerbIsItsAttribute) {
+  for (const bool copula : {true, false}) {
+    SCOPED_TRACE(copula);
+    OracionDePrueba o;
+    o.Palabra("houses", {Nombre("casa")});
+    if (copula) {
+      o.Palabra("are", {{.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1,
+                         .Persona = 6, .Ingles = "be"}});
+    } else {
+      o.Palabra("sing", {{.Letra = 'K', .Traduccion = "cantar", .Subcategoria = 11, .Tiempo = 1,
+                          .Persona = 6, .Ingles = "sing"}});
+    }
+    o.Palabra("better", {{.Letra = 'A', .Traduccion = "mejor", .Subcategoria = 11, .Ingles = "better"}});
+    o.Palabra(".", {{.Letra = ',', .Traduccion = "."}});
+    TRegGlobalIng* e = o.TrasSujetoYCopula('H');
+    if (!copula) e->VerboCopulativo = -1;
+    e->NivelesDeClausula[e->ProfundidadDeClausula].PosicionesDeNivel = {-1, -1};
+    char letras[8] = {};
+    uint8_t acepciones[8] = {};
+    int32_t valor = -1;
+    ClasificarComparativoPosesivo(nullptr, e, letras, acepciones, valor, 0);
+    EXPECT_EQ(e->LetrasAsignadas[2], copula ? 'A' : 'C');
+    const auto par = e->NivelesDeClausula[e->ProfundidadDeClausula].PosicionesDeNivel;
+    EXPECT_EQ(par[0], copula ? 1 : -1);
+  }
+}
+
 TEST(AdjectiveStep, DemonstrativesPossessivesAndHer) {
   const struct {
     const char* palabra;
