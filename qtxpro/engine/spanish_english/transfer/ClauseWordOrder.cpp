@@ -637,6 +637,31 @@ bool TrasConjuncionTrasRelativa(TNodoEsp* clausula, TNodoEsp* dueno) {
   return false;
 }
 
+// The clause follows a conjunction after a clause whose subject is a phrase
+// of the third person singular that names no person ("el libro es caro, pero
+// es interesante"): a verb of the same person with no subject of its own
+// shares it, and English says "it", not the "he" or "she" that the verb or
+// the attribute's gender would give.
+bool TrasClausulaConSujetoDeCosa(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno) {
+  TNodoEsp* lista = Lista(clausula, dueno);
+  bool encontrado = false;
+  TNodoEsp* conjuncion = BuscarHermanoAnterior(lista, clausula, encontrado);
+  if (conjuncion == nullptr || conjuncion->Tipo != nodo::kConjuncion) return false;
+  TNodoEsp* anterior = BuscarHermanoAnterior(lista, conjuncion, encontrado);
+  if (anterior != nullptr && anterior->Tipo == nodo::kComa) anterior = BuscarHermanoAnterior(lista, anterior, encontrado);
+  if (anterior == nullptr || anterior->Tipo != nodo::kClausula) return false;
+  TNodoEsp* sujeto = nullptr;
+  for (TNodoEsp* h = anterior->PrimerHijo; h != nullptr && h->Tipo != nodo::kVerbo; h = h->Siguiente) {
+    if (h->Tipo == nodo::kFraseNominal) {
+      sujeto = h;
+      break;
+    }
+  }
+  const TNodoEsp* verbo = BuscarVerboDeClausula(anterior);
+  return sujeto != nullptr && verbo != nullptr && verbo->PersonaVerbo == 3 && ObtenerPersonaDeNodo(sujeto) == 3 &&
+         ObtenerPronombreInglesDeNodo(e, sujeto) == kEso;
+}
+
 // The verb's word is decided by the time its clause is transferred, and the
 // reading search by English form answers only for an undecided word: the
 // readings are searched here whatever the choice.
@@ -706,6 +731,7 @@ void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const T
       ElegirPronombreSujetoPorPredicado(e, clausula);
       k = v->PronombreSujeto;
     }
+    if ((k == 3 || k == 7) && personal == 0 && TrasClausulaConSujetoDeCosa(e, clausula, dueno)) k = kEso;
     PonerPronombreSujetoDeNodo(e, v, k);
     k = v->PronombreSujeto;
     if (personal != 0) v->SujetoUno = 1;

@@ -997,6 +997,56 @@ TEST(OrdenDeClausula, AComparisonAdjectiveChoosesTheEnglishSubject) {
   }
 }
 
+// A verb with no subject after "pero" (a comma allowed before it) shares the
+// subject of the clause before: one that names a thing is "it" whatever the
+// attribute's gender ("la casa es vieja pero es bonita" was "but she is
+// beautiful"); a person keeps the pronoun the attribute gives.
+TEST(OrdenDeClausula, AVerbAfterAConjunctionSharesAThingSubjectAsIt) {
+  struct Caso {
+    const char* nombre;
+    uint8_t tipoDelSujeto;  // semantic type of the first clause's subject: 3 a person
+    bool coma;
+    uint8_t pronombre;
+  };
+  for (const Caso& k : {Caso{"a thing", 1, false, 8}, Caso{"a thing, a comma before pero", 1, true, 8},
+                        Caso{"a person", 3, false, 7}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("la", {{.Letra = 'I', .Subcategoria = 1, .Espanol = "la", .Ingles = "the"}});
+    o.Palabra("casa", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "house"}});
+    o.Palabra("es", {V("ser", 1, 3, 6, "be")});
+    o.Palabra("vieja", {{.Letra = 'B', .Subcategoria = 1, .Ingles = "old", .GeneroDeForma = 2}});
+    o.Palabra(",", {{.Letra = ','}});
+    o.Palabra("pero", {{.Letra = 'B', .Subcategoria = 1, .Espanol = "pero", .Ingles = "but"}});
+    o.Palabra("es", {V("ser", 1, 3, 6, "be")});
+    o.Palabra("bonita", {{.Letra = 'B', .Subcategoria = 1, .Ingles = "beautiful", .Genero = 3,
+                          .GeneroDeForma = 2}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* sujeto =
+        Con(e, nodo::kFraseNominal,
+            {Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kArticulo, 0), Hoja(e, nodo::kSustantivo, 1)})});
+    sujeto->Persona = 3;
+    sujeto->Genero = 2;
+    sujeto->TipoSemantico = k.tipoDelSujeto;
+    TNodoEsp* v1 = CrearNodoVerbo(e, 2, 0, 0);
+    v1->PersonaVerbo = 3;
+    TNodoEsp* primera =
+        Con(e, nodo::kClausula, {sujeto, v1, Con(e, nodo::kComparacion, {Hoja(e, nodo::kAdjetivo, 3)})});
+    TNodoEsp* v = CrearNodoVerbo(e, 6, 0, 0);
+    v->PersonaVerbo = 3;
+    TNodoEsp* segunda = Con(e, nodo::kClausula, {v, Con(e, nodo::kComparacion, {Hoja(e, nodo::kAdjetivo, 7)})});
+    segunda->TipoDePatron = 17;
+    std::vector<TNodoEsp*> hijos = {primera};
+    if (k.coma) hijos.push_back(Hoja(e, nodo::kComa, 4));
+    hijos.push_back(Hoja(e, nodo::kConjuncion, 5));
+    hijos.push_back(segunda);
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, hijos);
+    TransferirClausula(nullptr, e, raiz, segunda);
+    EXPECT_EQ(v->SujetoPropio, 1) << k.nombre;
+    EXPECT_EQ(v->PronombreSujeto, k.pronombre) << k.nombre;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 // A clitic with an object phrase and an "a"-phrase: a verb that names the
 // possessor by its clitic says it in the object ("le lavé las manos a Juan"
 // → "I washed Juan's hands"), not inside an infinitive; a verb of
