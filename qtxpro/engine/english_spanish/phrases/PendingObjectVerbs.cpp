@@ -28,6 +28,7 @@ namespace parlino {
 namespace {
 
 constexpr int32_t kTipoPersona = 3;
+constexpr uint8_t kSubcategoriaGrupo = 9;  // noun subcategory of a group
 constexpr uint8_t kClausulaConA = 6;  // a level whose "a" goes before the word before the object
 
 bool SoloBlancos(const TTira& t) {
@@ -153,6 +154,13 @@ class TUnion {
     // noun, animal or person: "tiene un gato", "tengo dos hermanos"; a definite
     // one keeps it ("tengo a mi madre").
     if (EsTener() && sub != 5 && !Determinado(o, w)) return false;
+    // A group noun names people only now and then ("la escuela", "el consejo", "la fauna", "una
+    // cultura" are groups too): it takes the "a" as a possessor's own people ("a mi familia") or
+    // when English counts its members ("people are": "a la gente").
+    if (sub == kSubcategoriaGrupo) {
+      return ConPosesivo(o, w) || NombraSusMiembros(w) ||
+             (Subcategoria(e_, v_) == 1 && ObjetoIndirecto());
+    }
     if (sub >= 5 && sub != 255) return true;
     if (sub == 4 && EsFeatureOBeat(e_, v_, s_)) return true;
     return Subcategoria(e_, v_) == 1 && ObjetoIndirecto();
@@ -181,6 +189,19 @@ class TUnion {
       if ((letra == 'I' && sub == 1) || (letra == 'A' && (sub == 2 || sub == 4))) return true;
     }
     return false;
+  }
+
+  bool ConPosesivo(int32_t desde, int32_t nucleo) {
+    for (int32_t g = desde; g < nucleo; ++g) {
+      if (Letra(e_, g) == 'A' && Subcategoria(e_, g) == 4) return true;
+    }
+    return false;
+  }
+
+  // An English plural that Spanish says in the singular ("people": "gente").
+  bool NombraSusMiembros(int32_t w) {
+    const uint8_t s = e_->AcepcionElegida[w];
+    return ObtenerNumeroConcordanciaAcepcion(e_, w, s) == 2 && ObtenerNumeroAcepcion(e_, w, s) == 1;
   }
 
   bool EsTener() const {

@@ -431,7 +431,11 @@ bool TPaso::AtributoDeVerboCopulativo(int32_t c) const {
   for (int32_t w = v + 1; w < c; ++w) {
     if (e_->LetrasAsignadas[w] != 'C') return false;
   }
-  return true;
+  // Only where the attribute ends its clause (the sentence end, a comma, "and", an adverb): before
+  // a preposition the transfer rules still take the comparative to the phrase after it.
+  const int32_t n = c + 1;
+  return n >= ContarPalabrasDeOracion(e_) || Es(n, ',') || Es(n, 'B', 1) ||
+         (Es(n, 'C') && !Es(n, 'G') && !Es(n, 'H'));
 }
 
 int32_t TPaso::Comparativo() {

@@ -86,6 +86,38 @@ TEST(PendingObjectVerbs, TenerKeepsTheAOnlyBeforeADeterminedObject) {
 // A verb of a subordinate subject level takes no personal "a", unless a relative pronoun right
 // before it is its subject: "the man who loves Mary" is "que quiere a Mary" (without the "a",
 // Mary loves him); "the man whom Mary loves" puts no person after the verb.
+// A group noun names people only now and then ("mejoró la escuela", "tomó el consejo"): it
+// takes the "a" as a possessor's own people ("visitó a su familia") or when English counts its
+// members and Spanish does not ("atrae a la gente"), not after a plain article.
+TEST(PendingObjectVerbs, AGroupNounTakesTheAOnlyForItsPeople) {
+  struct Caso {
+    char letra;
+    uint8_t subcategoria;
+    uint8_t numeroIngles;
+    bool conA;
+  };
+  // "visited the family", "visited his family", "attracted the people".
+  for (const Caso& c : {Caso{'I', 1, 1, false}, Caso{'A', 4, 1, true}, Caso{'I', 1, 2, true}}) {
+    SCOPED_TRACE(testing::Message() << c.letra << int(c.subcategoria) << int(c.numeroIngles));
+    OracionDePrueba o;
+    o.Palabra("She", {{.Letra = 'F', .Subcategoria = 1}});
+    o.Palabra("visited", {{.Letra = 'K', .Traduccion = "visitar", .Subcategoria = 1, .Tiempo = 3,
+                           .Ingles = "visit"}});
+    o.Palabra("the", {{.Letra = c.letra, .Subcategoria = c.subcategoria}});
+    const uint8_t n = c.numeroIngles;
+    o.Palabra("family", {{.Letra = 'H', .Subcategoria = 9, .Numero = 1,
+                          .Ajustar = [n](TRegAcepcion& r) { r.NumeroConcordancia = n; }}});
+    for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, o.Sentido(i, 0).Letra(), 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PosicionThenMaybeNeither = 0;
+    e->VerbosDeObjeto[0] = 1;
+    e->PersonasDeObjeto[0] = 3;
+    ResolverUnionesDeClausulas(nullptr, e, 1);
+    EXPECT_EQ(std::string(TextoDe(e->Salidas[1].TextoDeSalida)), c.conA ? "a" : "");
+  }
+}
+
 TEST(PendingObjectVerbs, InASubjectRelativeClauseThePersonObjectTakesTheA) {
   for (const auto& [antes, letra, conA] : {std::tuple{"who", 'B', true}, std::tuple{"that", 'B', true},
                                            std::tuple{"he", 'F', false}}) {

@@ -275,8 +275,8 @@ TEST(AdjectiveStep, AComparativeAfterTheLinkingVerbIsItsAttribute) {
       o.Palabra("sing", {{.Letra = 'K', .Traduccion = "cantar", .Subcategoria = 11, .Tiempo = 1,
                           .Persona = 6, .Ingles = "sing"}});
     }
+    // The sentence ends after it (its closing mark is no word).
     o.Palabra("better", {{.Letra = 'A', .Traduccion = "mejor", .Subcategoria = 11, .Ingles = "better"}});
-    o.Palabra(".", {{.Letra = ',', .Traduccion = "."}});
     TRegGlobalIng* e = o.TrasSujetoYCopula('H');
     if (!copula) e->VerboCopulativo = -1;
     e->NivelesDeClausula[e->ProfundidadDeClausula].PosicionesDeNivel = {-1, -1};
