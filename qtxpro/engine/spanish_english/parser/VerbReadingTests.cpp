@@ -86,6 +86,11 @@ bool Concuerda(const TLecturaEsp& l, uint8_t persona, uint8_t tipo) {
                                                   l.Subcategoria);
 }
 
+// An impersonal verb (subcategory 10: "llover", "nevar") has no subject: a
+// phrase after it is its complement ("llueve mucho" is "it rains a lot",
+// not "much rains").
+bool AdmiteSujeto(const TLecturaEsp& l) { return l.Subcategoria != 10; }
+
 bool CumpleSujeto(const TLecturaEsp& l, uint8_t tipo) {
   return CumpleRestriccionDeSujeto(tipo, l.PrimerRasgo, l.Genero, l.Subcategoria);
 }
@@ -568,7 +573,7 @@ bool PuedeSerVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
     if ((tiempo != -1 && t != tiempo) || t == 0 || t > 19) return false;
     if (t < 10 && EsSubjuntivo(t) && !subjuntivoPermitido) return false;
     if (subjuntivoRequerido && !EsSubjuntivo(t)) return false;
-    if (sujeto.Hay && !Concuerda(l, sujeto.Persona, sujeto.Tipo)) return false;
+    if (sujeto.Hay && (!AdmiteSujeto(l) || !Concuerda(l, sujeto.Persona, sujeto.Tipo))) return false;
     e->LecturaSeleccionada = static_cast<uint8_t>(r);
     salida(l);
     return true;
@@ -581,7 +586,7 @@ bool PuedeSerVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, 
     // The tense and the agreement only read the reading: they go before the
     // kind, whose que-clause test looks through word lists.
     if (!PasaTiempo(l.TiempoVerbal, tiempo, subjuntivoPermitido, subjuntivoRequerido)) continue;
-    if (sujeto.Hay && !Concuerda(l, sujeto.Persona, sujeto.Tipo)) continue;
+    if (sujeto.Hay && (!AdmiteSujeto(l) || !Concuerda(l, sujeto.Persona, sujeto.Tipo))) continue;
     if (!PasaClase(contexto, e, p, r, l, clase, false, tipoDeClausula)) continue;
     const bool restriccion = tipoDeClausula == 10 ? EsVerboTerceraPersonaConCliticoSimple(e, p, r)
                                                   : CumpleSujeto(l, sujeto.Tipo);
@@ -666,7 +671,7 @@ bool ElegirVerboConcordante(TArchivosDiccionario* contexto, TRegGlobalEsp* e, in
   for (int32_t r : candidatas) {
     const TLecturaEsp& l = *LecturaDePalabra(e, p, r);
     if (!pasa(r, l)) continue;
-    if (sujeto.Persona != 0 && !Concuerda(l, sujeto.Persona, sujeto.Tipo)) continue;
+    if (sujeto.Persona != 0 && (!AdmiteSujeto(l) || !Concuerda(l, sujeto.Persona, sujeto.Tipo))) continue;
     const bool cumpleSujeto = CumpleSujeto(l, sujeto.Tipo);
     const bool cumpleObjeto = TipoSemanticoCumpleRestriccion(tipoDeObjeto, l.Genero);
     if (decidida) {

@@ -201,6 +201,31 @@ TEST(VerbReadingTests, ReadingsAgainstPersonAndRestriction) {
   EXPECT_FALSE(LecturaVerbalCumpleTipo(nullptr, o.Estado(), 0, 0, 3, 3, 0, true, 0));
 }
 
+// An impersonal verb (subcategory 10) has no subject: the phrase after
+// "llueve" is its complement ("llueve mucho" was "much rains"), while any
+// other verb agrees with it.
+TEST(VerbReadingTests, AnImpersonalVerbTakesNoSubject) {
+  for (const uint8_t sub : {uint8_t{10}, uint8_t{11}}) {
+    SCOPED_TRACE(sub);
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("llueve", {{.Letra = 'J', .Subcategoria = sub, .Espanol = "llover", .Tiempo = 1, .Persona = 3}});
+    o.Palabra("mucho", {{.Letra = 'F', .Espanol = "mucho"}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* frase = prueba::Con(e, nodo::kFraseNominal, {prueba::Hoja(e, nodo::kPronombre, 1)});
+    frase->Persona = 3;
+    uint8_t persona = 0;
+    uint8_t marca = 0;
+    EXPECT_TRUE(PuedeSerVerboConcordante(nullptr, e, 0, nullptr, 0, persona, marca, false, false, 0, false, -1,
+                                         false));
+    EXPECT_EQ(PuedeSerVerboConcordante(nullptr, e, 0, frase, 0, persona, marca, false, false, 0, false, -1, false),
+              sub != 10);
+    TPeticionDeVerbo q;
+    q.Sujeto = frase;
+    EXPECT_EQ(ElegirVerboConcordante(nullptr, e, 0, q, persona, marca), sub != 10);
+    LiberarListaDeNodos(e, frase);
+  }
+}
+
 TEST(VerbReadingTests, ExpressionSlotsAgainstKindPersonAndRestriction) {
   prueba::OracionEspanolaDePrueba o;
   o.Palabra("echa", {{.Letra = 'J', .Espanol = "echar", .Tiempo = 1, .Persona = 3}});
