@@ -654,6 +654,24 @@ void ClausulaQue(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* v, TNodoEsp* co
   }
 }
 
+// "es posible que venga", "es importante que comas": the clause an
+// attribute of "ser" governs with "que" says what may or should be so, and
+// English says it in the indicative ("It is possible that he comes"); the
+// bare form read as an order or a plural ("that he come").
+void ClausulaQueDeAtributo(TRegGlobalEsp* e, TNodoEsp* clausula) {
+  if (clausula->TipoDePatron != 19) return;
+  for (TNodoEsp* g = clausula->PrimerHijo; g != nullptr; g = g->Siguiente) {
+    if (g->Tipo != nodo::kGrupoDeComplementos) continue;
+    for (TNodoEsp* h = g->PrimerHijo; h != nullptr; h = h->Siguiente) {
+      TNodoEsp* c = h->Siguiente;
+      if (h->Tipo == nodo::kConjuncion && NodoTieneFormaEspanola(e, h, "que") && c != nullptr &&
+          c->Tipo == nodo::kClausula) {
+        DecirSubjuntivoEnIndicativo(e, VerboDe(e, c));
+      }
+    }
+  }
+}
+
 // A word the dictionary does not know, read as a noun: a name ("Tom"),
 // which English writes without an article.
 bool EsNombreDesconocido(const TRegGlobalEsp* e, const TNodoEsp* hoja) {
@@ -891,6 +909,7 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   PreposicionTrasVerboDeDecir(e, c, r);
   PreposicionDeDuracion(e, c, r);
   ClausulaQue(e, c, r.Verbo, r.ConA);
+  ClausulaQueDeAtributo(e, c);
   ArticuloDeSujetoAbstracto(e, r);
   ArticuloDelSujeto(e, r);
   ArticuloDeObjetoAbstracto(e, r);
@@ -908,6 +927,17 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
                      anterior->Tipo == nodo::kSustantivo);
   Pronominales(ctx, e, c, r);
   OrdenarClausula(ctx, e, dueno, c, r);
+}
+
+void DecirSubjuntivoEnIndicativo(TRegGlobalEsp* e, const TNodoEsp* v) {
+  if (v == nullptr) return;
+  const uint8_t t = ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+  uint8_t indicativo = t;
+  if (t == 6) indicativo = 1;
+  if (t == 7 || t == 8) indicativo = 2;
+  if (t == 15) indicativo = 10;
+  if (t == 16 || t == 17) indicativo = 11;
+  if (indicativo != t) PonerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, indicativo);
 }
 
 }  // namespace parlino
