@@ -389,6 +389,27 @@ bool EsDuracion(TRegGlobalEsp* e, const TNodoEsp* g) {
   return contado || l->NumeroDeForma == 2;
 }
 
+// "va a comer", "iba a llamar": "ir a" + infinitive in the present or the
+// imperfect is what is about to happen, "is going to" / "was going to"; the
+// English of "ir" alone said a movement ("He goes to eat"), and "be going
+// to" still covers one ("is going to work by car"). The preterite is the
+// movement only ("fue a comer", "went to eat").
+void IrAInfinitivo(TRegGlobalEsp* e, const TRolesDeClausula& r) {
+  const TNodoEsp* v = r.Verbo;
+  if (!NodoTieneFormaEspanola(e, v, "ir") || r.GrupoComplemento == nullptr) return;
+  const uint8_t t = ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+  if (t != 1 && t != 2) return;
+  const TNodoEsp* inf = r.GrupoComplemento->PrimerHijo;
+  const TNodoEsp* a = inf != nullptr && inf->Tipo == nodo::kClausulaInfinitiva ? inf->PrimerHijo : nullptr;
+  if (a == nullptr || a->Tipo != nodo::kPreposicion || !NodoTieneFormaEspanola(e, a, "a") || a->Siguiente == nullptr ||
+      a->Siguiente->Tipo != nodo::kVerbo) {
+    return;
+  }
+  TLecturaEsp* l = LecturaDePalabra(e, v->PrimeraPalabra, v->LecturaElegida);
+  if (l == nullptr || l->FormaInglesa.Data == nullptr || std::string_view(l->FormaInglesa.Data) != "go") return;
+  l->TieneGerundio = 1;
+}
+
 void PreposicionDeDuracion(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
   ParaCadaFraseTrasVerbo(clausula, r.Verbo, [e](TNodoEsp*, TNodoEsp* prep) {
     if (!NodoTieneAlgunaFormaEspanola(e, prep, {"por", "durante"})) return;
@@ -908,6 +929,7 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   PreposicionTrasArrive(e, c, r);
   PreposicionTrasVerboDeDecir(e, c, r);
   PreposicionDeDuracion(e, c, r);
+  IrAInfinitivo(e, r);
   ClausulaQue(e, c, r.Verbo, r.ConA);
   ClausulaQueDeAtributo(e, c);
   ArticuloDeSujetoAbstracto(e, r);
