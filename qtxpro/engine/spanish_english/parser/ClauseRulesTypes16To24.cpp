@@ -135,6 +135,33 @@ bool TrasAtributo(TReglaDeClausula& r, int32_t inicio, int32_t tomadas, int32_t 
   return r.Exito(salida);
 }
 
+// "es posible que venga", "es necesario que estudies": the attribute of
+// "ser" governs a finite clause with "que", whose verb may be a
+// subjunctive; the context pair tells the clause builder so. Without it the
+// clause fell apart after the attribute ("It is possible that, go back").
+bool ClausulaConQueTrasAtributo(TReglaDeClausula& r) {
+  if (!VerboEs(r, "ser") || !PalabraPuedeSerCategoriaConForma(r.ctx, r.e, r.pos, 'B', 2, {"que"})) return false;
+  const uint8_t lecturaDeQue = r.e->LecturaSeleccionada;
+  TParDeContexto* par = CrearParDeContexto(r.e, r.c.Verbo, r.c.Sujeto, 0, kParDeAtributoConQue);
+  TArgumentosDeClausula a;
+  a.Contexto = r.ctx;
+  a.Estado = r.e;
+  a.Posicion = r.pos + 1;
+  a.Nivel = r.c.Nivel + 1;
+  a.Par = par;
+  a.IndicadorDeComplementoB = r.c.IndicadorB;
+  TNodoEsp* clausula = nullptr;
+  const bool hay = ReconocerClausulaEspanola(&a, clausula) && clausula != nullptr;
+  LiberarParDeContexto(r.e, par);
+  if (!hay) {
+    LiberarListaDeNodos(r.e, clausula);
+    return false;
+  }
+  r.Agregar(CrearHojaDePalabra(r.e, nodo::kConjuncion, r.pos, lecturaDeQue));
+  r.Agregar(clausula);
+  return true;
+}
+
 }  // namespace
 
 bool CompletarClausulaTipos16_17_19(const TContextoDeClausula& c, int32_t posicion, TNodoEsp*& salida) {
@@ -164,14 +191,18 @@ bool CompletarClausulaTipos16_17_19(const TContextoDeClausula& c, int32_t posici
   } else {
     LiberarListaDeNodos(r.e, inciso);
   }
+  bool tomoAtributo = false;
   if (TNodoEsp* frase = FraseAdjetival(r, persona); frase != nullptr) {
     r.Agregar(frase);
     PasoComo(r);
+    tomoAtributo = true;
   }
   if (t == 19) {
-    TNodoEsp* subordinada = ReconocerSubordinadaTrasVerbo(c, r.pos);
-    if (subordinada == nullptr) return r.Fallo(salida);
-    r.Agregar(subordinada);
+    if (TNodoEsp* subordinada = ReconocerSubordinadaTrasVerbo(c, r.pos); subordinada != nullptr) {
+      r.Agregar(subordinada);
+    } else if (!tomoAtributo || !ClausulaConQueTrasAtributo(r)) {
+      return r.Fallo(salida);
+    }
   }
   return TrasAtributo(r, posicion, tomadas, incisos, salida);
 }

@@ -499,6 +499,12 @@ class Constructor {
     return tras;
   }
 
+  // The relative word stands for the subject: the antecedent is the clause's
+  // subject ("faldas que cubran las rodillas").
+  bool RelativaDeSujeto() const {
+    return a_.IndicadorDeReconocedor != 0 && a_.Antecedente != nullptr && a_.SujetoDeContexto == a_.Antecedente;
+  }
+
   // A relative clause may have a subjunctive verb, for an antecedent wished
   // for or not known ("el que venga"), but not where the word also reads as
   // an indicative that the subject does not agree with: that word has a
@@ -506,7 +512,7 @@ class Constructor {
   // antecedent made it the subject: "el libro que me diste" read "distar"
   // (the book that may be distant), not "dar" said to "tú".
   bool SubjuntivoEnRelativa(const TNodoEsp* sujeto) const {
-    if (a_.ModoRelativo == 0) return false;
+    if (a_.ModoRelativo == 0 && !RelativaDeSujeto()) return false;
     const uint8_t persona = sujeto == nullptr ? 0 : ObtenerPersonaDeNodo(sujeto);
     if (persona == 0) return true;
     const uint8_t tipo = ObtenerTipoSemanticoDeNodo(sujeto);
@@ -591,11 +597,13 @@ class Constructor {
   }
 
   // The clause after the "que" of a verb that governs one ("quiero que
-  // estudies") may have a subjunctive verb without a subject of its own;
-  // the person swap below is written for just that clause.
+  // estudies"), or of an attribute of "ser" ("es posible que venga"), may
+  // have a subjunctive verb without a subject of its own; the person swap
+  // below is written for the verb's clause alone.
   bool EsClausulaConQueRegida() const {
     const TParDeContexto* par = a_.Par;
-    return par != nullptr && par->Contexto1 != nullptr && par->Valor2 >= 20 && par->Valor2 <= 24;
+    return par != nullptr && par->Contexto1 != nullptr &&
+           ((par->Valor2 >= 20 && par->Valor2 <= 24) || par->Valor2 == kParDeAtributoConQue);
   }
 
   // "quiero que venga": the subjunctive after a verb of the same person is

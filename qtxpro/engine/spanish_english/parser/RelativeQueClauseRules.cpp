@@ -267,8 +267,10 @@ class TRelativaConQue {
         return true;
       }
     }
-    return BuscarVerboConcordanteEspanol(ctx_, e_, p, encontrada, nullptr, 0, persona, marca, a_.IndicadorO != 0,
-                                         false, 0, false, -1);
+    // A relative verb may be a subjunctive ("un libro que tenga fotos"); the
+    // builder decides whether the word is one here.
+    return BuscarVerboConcordanteEspanol(ctx_, e_, p, encontrada, nullptr, 0, persona, marca, true, false, 0, false,
+                                         -1);
   }
 
   TArgumentosDeClausula Bloque(int32_t p, bool sujeto) const {

@@ -390,6 +390,27 @@ bool EsDuracion(TRegGlobalEsp* e, const TNodoEsp* g) {
   return contado || l->NumeroDeForma == 2;
 }
 
+// "va a comer", "iba a llamar": "ir a" + infinitive in the present or the
+// imperfect is what is about to happen, "is going to" / "was going to"; the
+// English of "ir" alone said a movement ("He goes to eat"), and "be going
+// to" still covers one ("is going to work by car"). The preterite is the
+// movement only ("fue a comer", "went to eat").
+void IrAInfinitivo(TRegGlobalEsp* e, const TRolesDeClausula& r) {
+  const TNodoEsp* v = r.Verbo;
+  if (!NodoTieneFormaEspanola(e, v, "ir") || r.GrupoComplemento == nullptr) return;
+  const uint8_t t = ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+  if (t != 1 && t != 2) return;
+  const TNodoEsp* inf = r.GrupoComplemento->PrimerHijo;
+  const TNodoEsp* a = inf != nullptr && inf->Tipo == nodo::kClausulaInfinitiva ? inf->PrimerHijo : nullptr;
+  if (a == nullptr || a->Tipo != nodo::kPreposicion || !NodoTieneFormaEspanola(e, a, "a") || a->Siguiente == nullptr ||
+      a->Siguiente->Tipo != nodo::kVerbo) {
+    return;
+  }
+  TLecturaEsp* l = LecturaDePalabra(e, v->PrimeraPalabra, v->LecturaElegida);
+  if (l == nullptr || l->FormaInglesa.Data == nullptr || std::string_view(l->FormaInglesa.Data) != "go") return;
+  l->TieneGerundio = 1;
+}
+
 void PreposicionDeDuracion(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
   ParaCadaFraseTrasVerbo(clausula, r.Verbo, [e](TNodoEsp*, TNodoEsp* prep) {
     if (!NodoTieneAlgunaFormaEspanola(e, prep, {"por", "durante"})) return;
@@ -655,6 +676,24 @@ void ClausulaQue(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* v, TNodoEsp* co
   }
 }
 
+// "es posible que venga", "es importante que comas": the clause an
+// attribute of "ser" governs with "que" says what may or should be so, and
+// English says it in the indicative ("It is possible that he comes"); the
+// bare form read as an order or a plural ("that he come").
+void ClausulaQueDeAtributo(TRegGlobalEsp* e, TNodoEsp* clausula) {
+  if (clausula->TipoDePatron != 19) return;
+  for (TNodoEsp* g = clausula->PrimerHijo; g != nullptr; g = g->Siguiente) {
+    if (g->Tipo != nodo::kGrupoDeComplementos) continue;
+    for (TNodoEsp* h = g->PrimerHijo; h != nullptr; h = h->Siguiente) {
+      TNodoEsp* c = h->Siguiente;
+      if (h->Tipo == nodo::kConjuncion && NodoTieneFormaEspanola(e, h, "que") && c != nullptr &&
+          c->Tipo == nodo::kClausula) {
+        DecirSubjuntivoEnIndicativo(e, VerboDe(e, c));
+      }
+    }
+  }
+}
+
 // A word the dictionary does not know, read as a noun: a name ("Tom"),
 // which English writes without an article.
 bool EsNombreDesconocido(const TRegGlobalEsp* e, const TNodoEsp* hoja) {
@@ -891,7 +930,9 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   PreposicionTrasArrive(e, c, r);
   PreposicionTrasVerboDeDecir(e, c, r);
   PreposicionDeDuracion(e, c, r);
+  IrAInfinitivo(e, r);
   ClausulaQue(e, c, r.Verbo, r.ConA);
+  ClausulaQueDeAtributo(e, c);
   ArticuloDeSujetoAbstracto(e, r);
   ArticuloDelSujeto(e, r);
   ArticuloDeObjetoAbstracto(e, r);
@@ -909,6 +950,17 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
                      anterior->Tipo == nodo::kSustantivo);
   Pronominales(ctx, e, c, r);
   OrdenarClausula(ctx, e, dueno, c, r);
+}
+
+void DecirSubjuntivoEnIndicativo(TRegGlobalEsp* e, const TNodoEsp* v) {
+  if (v == nullptr) return;
+  const uint8_t t = ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida);
+  uint8_t indicativo = t;
+  if (t == 6) indicativo = 1;
+  if (t == 7 || t == 8) indicativo = 2;
+  if (t == 15) indicativo = 10;
+  if (t == 16 || t == 17) indicativo = 11;
+  if (indicativo != t) PonerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, indicativo);
 }
 
 }  // namespace parlino

@@ -22,4 +22,10 @@ void TransferirClausula(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, T
 uint8_t ElegirPronombreDeTerceraPersona(TRegGlobalEsp* estado, const TNodoEsp* verbo,
                                         const TNodoEsp* antecedente, uint8_t& personal);
 
+// A subjunctive verb said in English in the indicative of the same time
+// (present, past, present perfect, past perfect), where English has no
+// subjunctive of its own: after a relative word and after an attribute's
+// "que". Other tenses are left alone.
+void DecirSubjuntivoEnIndicativo(TRegGlobalEsp* estado, const TNodoEsp* verbo);
+
 }  // namespace parlino

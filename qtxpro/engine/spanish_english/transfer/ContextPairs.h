@@ -52,6 +52,11 @@ struct TResumenDeContexto {
 void ResumirNodoDeLectura(TRegGlobalEsp* estado, const TNodoEsp* nodo, ResumenDeNodo& resumen);
 void ResumirPersonaGeneroYTipo(const TNodoEsp* nodo, ResumenPersonal& resumen);
 
+// The pair's second byte for the clause an attribute of "ser" governs with
+// "que" ("es posible que venga"); the verbs that govern one give their own
+// pattern type, 20 to 24.
+inline constexpr uint8_t kParDeAtributoConQue = 19;
+
 // A new pair with copies of both nodes (with their subtrees, without their
 // siblings) and the two bytes.
 TParDeContexto* CrearParDeContexto(TRegGlobalEsp* estado, const TNodoEsp* nodo1,

@@ -200,6 +200,7 @@ class Relativa {
         TransferirArbol(ctx_, e_, rel_, n);
       } else if (n->Tipo == nodo::kClausula) {
         if (c_ == nullptr) c_ = n;
+        Indicativo(n);
         Clausula(n);
       }
     }
@@ -212,6 +213,12 @@ class Relativa {
   void Ingles(const TNodoEsp* n, const char* texto) {
     PonerFormaInglesaDeLectura(e_, n->PrimeraPalabra, n->LecturaElegida, texto);
   }
+
+  // A subjunctive after a relative word says what the antecedent is wished
+  // or meant to be ("faldas que cubran las rodillas"); English says it in
+  // the indicative: the bare form read as an order or a plural ("skirts
+  // that, cover knees", "a book that have photos").
+  void Indicativo(TNodoEsp* clausula) { DecirSubjuntivoEnIndicativo(e_, BuscarVerboDeClausula(clausula)); }
 
   // "y (que) ...": the next clause opens a new member.
   bool Coordinador(TNodoEsp*& n) {

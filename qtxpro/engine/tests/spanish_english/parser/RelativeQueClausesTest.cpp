@@ -146,6 +146,31 @@ TEST_F(RelativasConQue, TheRelativeClauseHangsInTheSubjectPhrase) {
   }
 }
 
+// A relative whose gap is the subject may have a subjunctive verb, for an
+// antecedent wished for or not yet known: the clause is built and hangs in
+// the phrase of its antecedent, and the sentence is one clause. Refused, the
+// relative fell apart into "que" read as a pronoun and the verb as an order
+// ("skirts that, cover knees").
+TEST_F(RelativasConQue, ASubjectGapRelativeTakesASubjunctiveVerb) {
+  struct Caso {
+    const char* oracion;
+    int32_t verbo;
+  };
+  for (const Caso& c : {Caso{"Busco un libro que tenga fotos.", 4}, Caso{"Visten faldas que cubran las rodillas.", 3},
+                        Caso{"Cualquier persona que est\xe9 cansada debe dormir.", 3}}) {
+    TNodoEsp* arbol = Arbol(c.oracion);
+    SCOPED_TRACE(Volcado(arbol));
+    ASSERT_EQ(HijosDe(arbol), (Hijos{{nodo::kClausula, 0}}));
+    TNodoEsp* relativa = Primero(arbol, nodo::kClausulaRelativa);
+    ASSERT_NE(relativa, nullptr);
+    const TNodoEsp* v = BuscarVerboDeClausula(Primero(relativa, nodo::kClausula));
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->PrimeraPalabra, c.verbo);
+    EXPECT_TRUE(EsSubjuntivoLectura(e_, v->PrimeraPalabra, v->LecturaElegida));
+    LiberarListaDeNodos(e_, e_->ArbolDeAnalisis);
+  }
+}
+
 // A relative that stands for a noun is a clause's subject with no governing
 // verb to ask for it ("lo que dices" has its head only in the relative):
 // the copula's clause opens with it and holds the attribute. Without it

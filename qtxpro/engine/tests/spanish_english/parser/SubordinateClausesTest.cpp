@@ -495,6 +495,40 @@ TEST(ArbolesDeSubordinadas, SentencesThroughTheEntry) {
   });
 }
 
+// An attribute of "ser" governs a finite clause with "que" whose verb may
+// be a subjunctive without a subject of its own: one clause of type 19
+// holds the attribute, the "que" leaf and the clause. The clause was lost
+// and the sentence fell into fragments ("It is possible that, go back").
+TEST(ArbolesDeSubordinadas, AnAttributeGovernsAFiniteQueClause) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  struct Caso {
+    const char* oracion;
+    int32_t fin;  // the word after the clause
+  };
+  for (const Caso& c : {Caso{"Es posible que vuelva", 4}, Caso{"Es importante que comas bien", 5},
+                        Caso{"Es necesario que estudies m\xe1s", 5}}) {
+    SCOPED_TRACE(c.oracion);
+    TContextoOracion anterior{};
+    int32_t resultado = -1;
+    TSesionOracion* s = CrearSesionYTraducir(diccionario.Contexto(), c.oracion, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0,
+                                             anterior, resultado, nullptr);
+    ASSERT_NE(s, nullptr);
+    const TNodoEsp* raiz = ObtenerRegGlobalEspDeSesion(s)->ArbolDeAnalisis;
+    ASSERT_NE(raiz, nullptr);
+    const TNodoEsp* principal = raiz->PrimerHijo;
+    ASSERT_NE(principal, nullptr);
+    EXPECT_EQ(principal->Siguiente, nullptr);
+    EXPECT_EQ(principal->TipoDePatron, 19);
+    EXPECT_EQ(principal->UltimaPalabra, c.fin);
+    const TNodoEsp* grupo = principal->PrimerHijo->Siguiente;
+    ASSERT_NE(grupo, nullptr);
+    // The attribute's phrase (kind 11), "que", the clause.
+    EXPECT_EQ(Tipos(grupo), (std::vector<uint8_t>{nodo::kComparacion, nodo::kConjuncion, nodo::kClausula}));
+    TContextoOracion siguiente{};
+    TerminarSesion(s, siguiente);
+  }
+}
 
 // In the first pass a verb that did not grow right after itself may grow
 // after its object: the expression's words follow the object and the clause

@@ -375,6 +375,37 @@ TEST(OrdenDeClausula, ANegatedInfinitiveTakesNotToFromItsVerb) {
   EXPECT_EQ(Ingles(e, 0), "decide not to");
 }
 
+// "ir a" + infinitive in the present or the imperfect is what is about to
+// happen: the verb group is the progressive ("is going to eat"); the
+// preterite is a movement ("fue a comer", "went to eat"), and "ir" before a
+// place keeps its plain form.
+TEST(OrdenDeClausula, IrAPlusAnInfinitiveIsGoingTo) {
+  prueba::DiccionarioDePrueba diccionario;
+  ASSERT_TRUE(diccionario.Abierto());
+  struct Caso {
+    uint8_t tiempo;
+    bool infinitivo;
+    uint8_t progresivo;
+  };
+  for (const Caso& c : {Caso{1, true, 1}, Caso{2, true, 1}, Caso{3, true, 0}, Caso{1, false, 0}}) {
+    SCOPED_TRACE(static_cast<int>(c.tiempo) * 10 + c.infinitivo);
+    OracionEspanolaDePrueba o;
+    o.Palabra("va", {V("ir", c.tiempo, 3, 11, "go")});
+    o.Palabra("a", {{.Letra = 'G', .Espanol = "a", .Ingles = "to"}});
+    o.Palabra("comer", {c.infinitivo ? V("comer", 0, 0, 5, "eat")
+                                     : LecturaDePrueba{.Letra = 'H', .Espanol = "playa", .Ingles = "beach"}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* tras = c.infinitivo ? Con(e, nodo::kClausulaInfinitiva,
+                                        {Hoja(e, nodo::kPreposicion, 1), CrearNodoVerbo(e, 2, 0, 0)})
+                                  : Con(e, nodo::kFrasePreposicional,
+                                        {Hoja(e, nodo::kPreposicion, 1), Hoja(e, nodo::kSustantivo, 2)});
+    TNodoEsp* c3 = Con(e, nodo::kClausula, {CrearNodoVerbo(e, 0, 0, 0), Con(e, nodo::kGrupoDeComplementos, {tras})});
+    c3->TipoDePatron = 25;
+    TransferirYLiberar(diccionario.Contexto(), e, c3);
+    EXPECT_EQ(o.Lectura(0, 0).TieneGerundio, c.progresivo);
+  }
+}
+
 // An imperfect going on when something happened ("cuando" + a preterite
 // beside it) or while something else went on ("mientras") is the English
 // progressive, when nothing but adverbs follows the verb and it is no copula;

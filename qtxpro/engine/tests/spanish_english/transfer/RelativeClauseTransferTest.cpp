@@ -117,6 +117,35 @@ TEST_F(RelativeClauseTransfer, NadieUnderANegatedVerb) {
   EXPECT_EQ(Ingles(3), "anybody");
 }
 
+// A subjunctive in a relative clause says what the antecedent is meant to
+// be ("faldas que cubran", "pasajeros que tuvieran"): English says it in the
+// indicative of the same time; the bare form read as an order or a plural.
+TEST_F(RelativeClauseTransfer, ASubjunctiveIsSaidInTheIndicative) {
+  struct Caso {
+    uint8_t subjuntivo, indicativo;
+  };
+  for (const Caso& c : {Caso{6, 1}, Caso{7, 2}, Caso{8, 2}, Caso{15, 10}, Caso{16, 11}, Caso{1, 1}, Caso{3, 3}}) {
+    SCOPED_TRACE(static_cast<int>(c.subjuntivo));
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra("que", {{.Letra = 'B', .Subcategoria = 2}});
+    o.Palabra("cubran", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "cubrir", .Ingles = "cover",
+                          .Tiempo = c.subjuntivo, .Persona = 6}});
+    TNodoEsp* que = CrearNodo(o.Estado(), nodo::kConjuncion, 0);
+    que->PrimeraPalabra = que->UltimaPalabra = 0;
+    que->LecturaElegida = 0;
+    TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    AgregarHijo(clausula, CrearNodoVerbo(o.Estado(), 1, 0, 0));
+    TNodoEsp* relativa = CrearNodo(o.Estado(), nodo::kClausulaRelativa, 0);
+    AgregarHijo(relativa, que);
+    AgregarHijo(relativa, clausula);
+    TNodoEsp* grupo = CrearNodo(o.Estado(), nodo::kGrupoNominal, 0);
+    AgregarHijo(grupo, relativa);
+    TransferirClausulaRelativa(nullptr, o.Estado(), grupo, relativa);
+    EXPECT_EQ(o.Lectura(1, 0).TiempoVerbal, c.indicativo);
+    LiberarListaDeNodos(o.Estado(), grupo);
+  }
+}
+
 // "que se le ocurrió a ella": a pronominal verb with the "se" mark and
 // construction code 8 makes the "a"-phrase its English subject ("she"),
 // before the verb; with a companion word the pronominal-verb handler
