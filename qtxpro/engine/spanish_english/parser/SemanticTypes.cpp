@@ -41,7 +41,9 @@ uint8_t ObtenerTipoSemanticoDeLectura(const TRegGlobalEsp* e, int32_t palabra, i
   const uint8_t sub = ObtenerSubcategoriaDeLectura(e, palabra, lectura);
   switch (ObtenerParteDeOracionDeLectura(e, palabra, lectura)) {
     case 5:  // pronoun
-      if (es("eso") || es("esos") || es("aquello") || es("ello") || es("algo"))
+      // The neuter demonstratives name a thing or a situation, never a
+      // person: "esto" as well as "eso" and "aquello".
+      if (es("esto") || es("eso") || es("esos") || es("aquello") || es("ello") || es("algo"))
         return tipo_semantico::kCosaOConcepto;
       if (sub == 1 || sub == 2) return es("ellos") ? tipo_semantico::kCualquiera : tipo_semantico::kPersona;
       if (sub == 4 || sub == 5 || sub == 7) return tipo_semantico::kCualquiera;

@@ -43,8 +43,11 @@ TEST(SemanticTypes, OfReadings) {
   o.Palabra("mucho", {{.Letra = 'F', .Subcategoria = 6}});
   o.Palabra("Madrid", {{.Letra = 'H', .Subcategoria = 4}});
   o.Palabra("nada", {{.Letra = 'H', .Subcategoria = 0}});
-  const uint8_t esperados[] = {4, 5, 3, 1, 6, 2, 3, 0, 3, 5, 2, 6, 2};
-  for (int32_t p = 0; p < 13; ++p) EXPECT_EQ(ObtenerTipoSemanticoDeLectura(o.Estado(), p, 0), esperados[p]) << p;
+  // A neuter demonstrative names a thing, as "eso" does; "este" may be anyone.
+  o.Palabra("esto", {{.Letra = 'F', .Subcategoria = 4}});
+  o.Palabra("este", {{.Letra = 'F', .Subcategoria = 4}});
+  const uint8_t esperados[] = {4, 5, 3, 1, 6, 2, 3, 0, 3, 5, 2, 6, 2, 4, 5};
+  for (int32_t p = 0; p < 15; ++p) EXPECT_EQ(ObtenerTipoSemanticoDeLectura(o.Estado(), p, 0), esperados[p]) << p;
   EXPECT_EQ(ObtenerTipoSemanticoDeLectura(o.Estado(), 0, 1), 0) << "out of range";
   EXPECT_EQ(TipoSemanticoDeClitico(o.Estado(), 8), 0);
   EXPECT_EQ(TipoSemanticoDeClitico(o.Estado(), 1), 3);
