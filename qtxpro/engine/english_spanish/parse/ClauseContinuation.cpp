@@ -943,11 +943,14 @@ bool Continuacion::ObjetoDelVerbo(int32_t p) {
 // verb's expressions: "kicked the bucket"), as after a pronoun subject. The
 // steps below sent it straight to the next word's rules, which left "dio me",
 // "quiere me para dar" and word-by-word idioms after a noun subject; other
-// words there go on with the steps below.
+// words there go on with the steps below, except a noun through which one of
+// the verb's expressions goes on ("The meeting takes place"), which read as
+// the verb's own object gave "toma sitio".
 bool Continuacion::TrasElVerboDeLaClausula(int32_t p) {
   const int32_t v = e->VerboDeClausula;
   return v >= 0 && v == p - 1 && LetraDe(v) == 'K' && e->NivelDeSujetoActual == 0 &&
-         e->TipoDeClausula == 0 && !TextoElegido(v, "be") && (Puede(p, 'F') || Puede(p, 'I'));
+         e->TipoDeClausula == 0 && !TextoElegido(v, "be") &&
+         (Puede(p, 'F') || Puede(p, 'I') || SustantivoDeExpresionVerbal(c, e, p));
 }
 
 // A verb pattern at the cursor.
