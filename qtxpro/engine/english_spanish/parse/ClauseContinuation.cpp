@@ -960,8 +960,15 @@ bool Continuacion::TrasElVerboDeLaClausula(int32_t p) {
 // a pronoun subject; the steps below made it a second finite verb ("ayudar mejora").
 bool Continuacion::InfinitivoTrasHelp(int32_t p) {
   const int32_t v = e->VerboDeClausula;
-  return v >= 0 && v == p - 1 && LetraDe(v) == 'K' && e->NivelDeSujetoActual == 0 &&
-         e->TipoDeClausula == 0 && TextoElegido(v, "help") && InfinitivoTrasPalabra(c, e, v) == 1;
+  if (v < 0 || v >= p || LetraDe(v) != 'K' || e->NivelDeSujetoActual != 0 ||
+      e->TipoDeClausula != 0 || !TextoElegido(v, "help")) {
+    return false;
+  }
+  // Adverbs the verb group left after "help" ("can also help improve") stand between.
+  for (int32_t k = v + 1; k < p; ++k) {
+    if (LetraDe(k) != 'C' || TextoElegido(k, "not")) return false;
+  }
+  return InfinitivoTrasPalabra(c, e, p - 1) == 1;
 }
 
 // A verb pattern at the cursor.
