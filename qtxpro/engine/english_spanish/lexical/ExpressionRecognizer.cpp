@@ -117,7 +117,7 @@ class Reconocedor {
   int32_t Anexar(std::string& t, int32_t k, int32_t& saltados, bool& guion) const;
   // Compares the entries with the text; true when one was taken.
   bool Comparar(TDLLList* entradas, const std::string& t, int32_t despues, int32_t saltados,
-                bool guion, int32_t& clase);
+                bool guion, int32_t& clase, int32_t& posicion);
   void Informar();
 
   TArchivosDiccionario* c_;
@@ -159,7 +159,7 @@ int32_t Reconocedor::Anexar(std::string& t, int32_t k, int32_t& saltados, bool& 
 }
 
 bool Reconocedor::Comparar(TDLLList* entradas, const std::string& t, int32_t despues,
-                           int32_t saltados, bool guion, int32_t& clase) {
+                           int32_t saltados, bool guion, int32_t& clase, int32_t& posicion) {
   const TFicha* tras = Ficha(fichas_, despues);
   const std::size_t blanco = t.find_last_of(" -");
   const std::string ultima = blanco == std::string::npos ? t : t.substr(blanco + 1);
@@ -184,6 +184,10 @@ bool Reconocedor::Comparar(TDLLList* entradas, const std::string& t, int32_t des
     if (e.ParteDeLaOracion == PartOfSpeech::Verb && verbos_ == 0) continue;
     if (entreGuiones_ == 0 && tras != nullptr && EsTiraGuion(tras->Texto)) continue;
     if (verboDetras) continue;
+    // The class says where this entry's own continuations lie: a sequential
+    // one scans the records after it, so the next search starts there (from
+    // the first word, "as well as" lay beyond the scan of "as").
+    posicion = e.Posicion;
     tomada = true;
     clase = e.Rasgo6;
     r_.Coincidencias.push_back(t);
@@ -224,7 +228,11 @@ bool Reconocedor::Reconocer(const std::string& texto, int32_t posicion, int32_t 
       posicion = e.Posicion;
       clase = 2;
       int32_t siguienteClase = 0;
-      if (Comparar(dos.lista, t, k, saltados, guion, siguienteClase)) clase = siguienteClase;
+      int32_t siguientePosicion = posicion;
+      if (Comparar(dos.lista, t, k, saltados, guion, siguienteClase, siguientePosicion)) {
+        clase = siguienteClase;
+        posicion = siguientePosicion;
+      }
     }
   }
   // Each pass takes one more token, within the length the texts allow.
@@ -249,7 +257,11 @@ bool Reconocedor::Reconocer(const std::string& texto, int32_t posicion, int32_t 
       break;
     }
     int32_t siguienteClase = clase;
-    if (Comparar(encontradas, comparada, k, saltados, guion, siguienteClase)) clase = siguienteClase;
+    int32_t siguientePosicion = posicion;
+    if (Comparar(encontradas, comparada, k, saltados, guion, siguienteClase, siguientePosicion)) {
+      clase = siguienteClase;
+      posicion = siguientePosicion;
+    }
     TerminarListaDeBusqueda(encontradas);
   }
   if (palabrasMejor_ == 0 || EsAnoDeEdad(r_.Expresion.Data)) {

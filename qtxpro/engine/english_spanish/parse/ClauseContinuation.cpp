@@ -39,6 +39,7 @@
 #include "qtxpro/engine/english_spanish/phrases/AdverbRuns.h"
 #include "qtxpro/engine/english_spanish/phrases/AuxiliaryModalVerbs.h"
 #include "qtxpro/engine/english_spanish/phrases/ClauseStack.h"
+#include "qtxpro/engine/english_spanish/phrases/ConstructionDispatcher.h"
 #include "qtxpro/engine/english_spanish/phrases/ConjunctionPreposition.h"
 #include "qtxpro/engine/english_spanish/phrases/PendingAuxiliary.h"
 #include "qtxpro/engine/english_spanish/phrases/PendingObjectVerbs.h"
@@ -183,6 +184,7 @@ struct Continuacion : PasosDeRegla {
   int32_t PatronVerbal();
   bool ObjetoDelVerbo(int32_t p);
   bool TrasElVerboDeLaClausula(int32_t p);
+  bool InfinitivoTrasHelp(int32_t p);
   int32_t TrasElPatronVerbal();
 };
 
@@ -943,11 +945,30 @@ bool Continuacion::ObjetoDelVerbo(int32_t p) {
 // verb's expressions: "kicked the bucket"), as after a pronoun subject. The
 // steps below sent it straight to the next word's rules, which left "dio me",
 // "quiere me para dar" and word-by-word idioms after a noun subject; other
-// words there go on with the steps below.
+// words there go on with the steps below, except a noun through which one of
+// the verb's expressions goes on ("The meeting takes place"), which read as
+// the verb's own object gave "toma sitio".
 bool Continuacion::TrasElVerboDeLaClausula(int32_t p) {
   const int32_t v = e->VerboDeClausula;
   return v >= 0 && v == p - 1 && LetraDe(v) == 'K' && e->NivelDeSujetoActual == 0 &&
-         e->TipoDeClausula == 0 && !TextoElegido(v, "be") && (Puede(p, 'F') || Puede(p, 'I'));
+         e->TipoDeClausula == 0 && !TextoElegido(v, "be") &&
+         (Puede(p, 'F') || Puede(p, 'I') || SustantivoDeExpresionVerbal(c, e, p));
+}
+
+// A bare infinitive right after a clause verb "help" ("The tool can help improve it") is
+// the verb's complement, which its construction rules read ("ayudar a mejorar"), as after
+// a pronoun subject; the steps below made it a second finite verb ("ayudar mejora").
+bool Continuacion::InfinitivoTrasHelp(int32_t p) {
+  const int32_t v = e->VerboDeClausula;
+  if (v < 0 || v >= p || LetraDe(v) != 'K' || e->NivelDeSujetoActual != 0 ||
+      e->TipoDeClausula != 0 || !TextoElegido(v, "help")) {
+    return false;
+  }
+  // Adverbs the verb group left after "help" ("can also help improve") stand between.
+  for (int32_t k = v + 1; k < p; ++k) {
+    if (LetraDe(k) != 'C' || TextoElegido(k, "not")) return false;
+  }
+  return InfinitivoTrasPalabra(c, e, p - 1) == 1;
 }
 
 // A verb pattern at the cursor.
@@ -958,6 +979,7 @@ int32_t Continuacion::PatronVerbal() {
   if (n == 0) n = Serie(p, e->ModoDeClausula, 5);
   if (n == 1 && ObjetoDelVerbo(p)) n = 0;
   if (n == 0 && TrasElVerboDeLaClausula(p)) return 0;
+  if (n > 0 && InfinitivoTrasHelp(p)) return 0;
   if (n > 0) {
     uint8_t partido = 0;
     int32_t cabeza = 0;

@@ -65,7 +65,15 @@ int32_t InfinitivoSinTo(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
   if (v < 0) return kSeguir;
   const int32_t c = e->PalabraActual;
   const bool trasNot = EsTextoPrimera(e, v + 1, "not");
-  if (c != v + 1 && !(trasNot && c == v + 2)) return kSeguir;
+  // Adverbs that a verb group left after its verb ("can also help") are committed
+  // before the infinitive is reached; they stay where they stand.
+  int32_t adverbios = v + 1;
+  while (adverbios < c && e->LetrasAsignadas[adverbios] == 'C' &&
+         !EsTextoPrimera(e, adverbios, "not")) {
+    ++adverbios;
+  }
+  const bool trasAdverbios = adverbios > v + 1 && adverbios == c;
+  if (c != v + 1 && !(trasNot && c == v + 2) && !trasAdverbios) return kSeguir;
   const char* verbos[] = {"go", "come", "need", "dare", "help", "run"};
   if (std::none_of(std::begin(verbos), std::end(verbos),
                    [&](const char* t) { return EsTexto(e, v, t); })) {
@@ -80,7 +88,10 @@ int32_t InfinitivoSinTo(TArchivosDiccionario* ctx, TRegGlobalIng* e) {
     return kSeguir;
   }
   int32_t inicio = v;
-  if (!InfinitivoTras(ctx, e, v)) {
+  if (trasAdverbios) {
+    if (!InfinitivoTras(ctx, e, c - 1)) return kSeguir;
+    inicio = c - 1;
+  } else if (!InfinitivoTras(ctx, e, v)) {
     if (!trasNot || !InfinitivoTras(ctx, e, v + 1)) return kSeguir;
     inicio = v + 1;
   }

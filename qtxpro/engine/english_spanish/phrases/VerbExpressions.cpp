@@ -409,20 +409,39 @@ int32_t BuscarExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* est
   return resultado;
 }
 
-bool AdverbioDeExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
-                               int32_t p) {
-  TRegGlobalIng* e = estado;
+namespace {
+
+// Word p is right after the clause verb, not searched from it yet, and of the
+// kind `clase` accepts.
+template <typename F>
+bool ExpresionDelVerboSigueEn(TArchivosDiccionario* contexto, TRegGlobalIng* e, int32_t p,
+                              F clase) {
   const int32_t v = e->VerboDeClausula;
   if (v < 0 || p != v + 1 || p <= e->UltimaPosicionConExpresion || p > kUltimaPalabra) {
     return false;
   }
   const int32_t hallada = e->AcepcionEncontrada;
-  const bool adverbio = PuedeSerCategoria(contexto, e, p, 'C', 0) &&
-                        !PuedeSerCategoria(contexto, e, p, 'A', 0) &&
-                        !PuedeSerCategoria(contexto, e, p, 'H', 0) &&
-                        !PuedeSerCategoria(contexto, e, p, 'G', 0);
+  const bool admitida = clase();
   e->AcepcionEncontrada = hallada;
-  return adverbio && BuscarExpresionVerbal(contexto, e, v, p) > 1;
+  return admitida && BuscarExpresionVerbal(contexto, e, v, p) > 1;
+}
+
+}  // namespace
+
+bool AdverbioDeExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                               int32_t p) {
+  TRegGlobalIng* e = estado;
+  return ExpresionDelVerboSigueEn(contexto, e, p, [&] {
+    return PuedeSerCategoria(contexto, e, p, 'C', 0) && !PuedeSerCategoria(contexto, e, p, 'A', 0) &&
+           !PuedeSerCategoria(contexto, e, p, 'H', 0) && !PuedeSerCategoria(contexto, e, p, 'G', 0);
+  });
+}
+
+bool SustantivoDeExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                 int32_t p) {
+  TRegGlobalIng* e = estado;
+  return ExpresionDelVerboSigueEn(contexto, e, p,
+                                  [&] { return PuedeSerCategoria(contexto, e, p, 'H', 0); });
 }
 
 bool RegistrarExpresionCandidata(TArchivosDiccionario* contexto, TRegGlobalIng* estado,

@@ -28,6 +28,13 @@ int32_t BuscarExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* est
 bool AdverbioDeExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
                                int32_t p);
 
+// Word p, right after the clause verb and not searched from it yet, can be a
+// noun through which one of the verb's expressions goes on ("takes place",
+// "took part in"): the expression's object, not the verb's. The search records
+// its candidates as every search does.
+bool SustantivoDeExpresionVerbal(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
+                                 int32_t p);
+
 // What a search records for one matching entry; the translation subcategory
 // and number and, when `TextoEspanol` is left empty, the Spanish text come
 // from the entry's first translation.

@@ -66,6 +66,24 @@ TEST_P(ExpressionRecognizer, AnInflectedVerbReachesItsExpressionFromTheHeadwordE
       << "class 0: no expression starts with the entry";
 }
 
+// A two-word entry's class says where its own continuations lie; searched
+// from the first word's entry, a sequential scan stopped short of them.
+TEST_P(ExpressionRecognizer, AThreeWordExpressionIsFoundPastItsTwoWordStart) {
+  if (!GetParam()) GTEST_SKIP() << "needs many entries between the first word and its expressions";
+  const TRegistroPalabra as =
+      prueba::EntradaInglesa(diccionario_.Contexto(), "as", &TRegistroPalabra::Rasgo6);
+  const TRegistroPalabra asWell =
+      prueba::EntradaInglesa(diccionario_.Contexto(), "as well", &TRegistroPalabra::Rasgo6);
+  ASSERT_EQ(asWell.Rasgo6, 1) << "the continuations follow \"as well\" closely";
+  ASSERT_GT(asWell.Posicion - as.Posicion, 20) << "but lie far from \"as\"";
+  prueba::OracionTokenizada o(diccionario_.Contexto(), "apples as well as pears");
+  TExpresionReconocida r;
+  ASSERT_TRUE(Reconocer(o, 1, r));
+  EXPECT_EQ(Texto(r.Expresion), "as well as");
+  EXPECT_EQ(r.Siguiente, 4);
+  EXPECT_EQ(r.VariasExpresiones, 1);
+}
+
 TEST_P(ExpressionRecognizer, AHyphenatedExpressionCrossesItsDashes) {
   prueba::OracionTokenizada o(diccionario_.Contexto(), "my mother-in-law's car");
   TExpresionReconocida r;

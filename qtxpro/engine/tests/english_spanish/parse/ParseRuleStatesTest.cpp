@@ -855,6 +855,48 @@ TEST(ClauseContinuation, APronounOrArticleAfterTheClauseVerbGoesToItsConstructio
   }
 }
 
+// A bare infinitive right after a clause verb "help" goes to the verb's construction rules
+// (0), which read it as the verb's complement ("ayudar a mejorar"); after another verb it goes
+// on with the clause's own steps. An adverb the verb group left after "help" ("can also help
+// improve") may stand between.
+TEST(ClauseContinuation, ABareInfinitiveAfterHelpGoesToItsConstructionRules) {
+  const struct {
+    const char* verbo;
+    bool adverbio;
+    bool esperado;
+  } casos[] = {{"help", false, true}, {"want", false, false}, {"help", true, true},
+               {"want", true, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.verbo) + (c.adverbio ? " also" : ""));
+    OracionDePrueba o;
+    o.Palabra("tools", {{.Letra = 'H', .Traduccion = "herramienta", .Subcategoria = 1, .Numero = 2}});
+    o.Palabra(c.verbo, {{.Letra = 'K',
+                         .Traduccion = "ayudar",
+                         .Subcategoria = 1,
+                         .Tiempo = tiempo::kPresente,
+                         .Persona = 6,
+                         .Ingles = c.verbo}});
+    if (c.adverbio) o.Palabra("also", {{.Letra = 'C', .Traduccion = "tambi\xE9n", .Subcategoria = 3}});
+    o.Palabra("improve", {{.Letra = 'K',
+                           .Traduccion = "mejorar",
+                           .Subcategoria = 5,
+                           .Tiempo = tiempo::kPresente,
+                           .Ingles = "improve"}});
+    o.Palabra("it", {{.Letra = 'F', .Traduccion = "lo", .Subcategoria = 1}});
+    TRegGlobalIng* e = TrasSujetoYVerbo(o, 'H');
+    if (c.adverbio) {
+      o.Confirmar(2, 'C', 0);
+      e->PalabraActual = 3;
+    }
+    e->TipoDeClausula = 0;
+    e->FinDeClausulaIncrustada = -1;
+    int32_t coma = 0;
+    int32_t fin = 0;
+    int32_t reglas = 0;
+    EXPECT_EQ(AnalizarRelativos(nullptr, e, coma, fin, reglas, 1) == 0, c.esperado);
+  }
+}
+
 // After a comma in a relative or interrogative clause, a noun followed by "to" + infinitive
 // ("the man to see") leaves the comma to the "please" step; without the open relative, or when
 // a clause verb follows the noun, the words after the comma may start a clause of their own

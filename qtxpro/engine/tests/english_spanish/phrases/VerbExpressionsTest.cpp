@@ -170,6 +170,36 @@ TEST_F(VerbExpressionSearch, ASearchWithoutAnExpressionSplitsTheWordsItJoined) {
       << "apart reads as one word again";
 }
 
+// Right after the clause verb, a noun through which one of the verb's expressions goes on
+// ("takes care") belongs to the expression; a noun that goes on none ("takes apples"), a
+// word that cannot be a noun and a noun further on do not.
+TEST_F(VerbExpressionSearch, ANounAfterTheClauseVerbMayGoOnItsExpression) {
+  const struct {
+    const char* palabra;
+    char letra;
+    int32_t distancia;
+    bool esperado;
+  } casos[] = {
+      {"care", 'H', 1, true},
+      {"apples", 'H', 1, false},
+      {"care", 'C', 1, false},
+      {"care", 'H', 2, false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.palabra) + " " + c.letra + " " + std::to_string(c.distancia));
+    OracionDePrueba o;
+    o.Palabra("I", {{.Letra = 'F'}});
+    const int32_t v = o.Palabra("take", {Verbo("take", 1, 1)});
+    if (c.distancia == 2) o.Palabra("often", {{.Letra = 'C'}});
+    const int32_t p = o.Palabra(c.palabra, {{.Letra = c.letra}});
+    o.Palabra("of", {{.Letra = 'G', .Traduccion = "de"}});
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = p;
+    e->VerboDeClausula = v;
+    EXPECT_EQ(SustantivoDeExpresionVerbal(ctx(), e, p), c.esperado);
+  }
+}
+
 TEST_F(VerbExpressionSearch, AnExpressionOfTheLexicalAnalysisOfOneWordCountsAsNone) {
   OracionDePrueba o;
   o.Palabra("I", {{.Letra = 'F'}});
