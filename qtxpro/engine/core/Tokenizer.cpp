@@ -87,6 +87,7 @@ class Tokenizador {
   int32_t UnaFicha(int32_t k);
   int32_t Palabra(int32_t k);
   bool EsAbreviatura(const std::string& palabra) const;
+  bool AbreviaturaDentroDeOracion(int32_t k, int32_t punto) const;
   int32_t FinDeCorreo(int32_t arroba) const;
   int32_t FinDeDireccion(int32_t k) const;
 
@@ -229,6 +230,19 @@ bool Tokenizador::EsAbreviatura(const std::string& palabra) const {
          !ExistePalabraEnDiccionario(contexto_, palabra.c_str(), idioma_, 255, indicador, 0);
 }
 
+// A period before a small letter or a comma ends no sentence, so a word that
+// the dictionary has with it ("etc.") keeps it: "pan, leche, etc. y vino"
+// read "etc" and lost the period.
+bool Tokenizador::AbreviaturaDentroDeOracion(int32_t k, int32_t punto) const {
+  int32_t s = punto + 1;
+  while (s < n_ && C(s) == ' ') ++s;
+  if (s >= n_ || !(C(s) == ',' || (s > punto + 1 && C(s) >= 'a' && C(s) <= 'z'))) return false;
+  if (contexto_ == nullptr) return false;
+  uint8_t indicador = 0;
+  const std::string palabra = std::string(P(k), static_cast<std::size_t>(punto - k)) + '.';
+  return ExistePalabraEnDiccionario(contexto_, palabra.c_str(), idioma_, 255, indicador, 0);
+}
+
 int32_t Tokenizador::Palabra(int32_t k) {
   const char* p = P(k);
   if (const int32_t fin = FinDeDireccion(k); fin > k) {
@@ -257,7 +271,8 @@ int32_t Tokenizador::Palabra(int32_t k) {
     // is left for the quote to end the sentence ("Yes, I can.").
     if (c == '.' && C(m - 1) != '.' && C(m + 1) != '.' && !EsComilla(C(m + 1)) &&
         (!EsFinDeOracionEnTexto(contexto_, idioma_, texto_, P(m)) ||
-         EsAbreviatura(std::string(P(k), static_cast<std::size_t>(m - k))))) {
+         EsAbreviatura(std::string(P(k), static_cast<std::size_t>(m - k))) ||
+         AbreviaturaDentroDeOracion(k, m))) {
       ++m;
       continue;
     }
