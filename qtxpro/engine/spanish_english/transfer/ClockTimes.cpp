@@ -257,4 +257,33 @@ void DecirHorasDelReloj(TRegGlobalEsp* e) {
   }
 }
 
+void DecirMuchoTiempoDesdeHace(TRegGlobalEsp* e) {
+  if (e == nullptr || e->ArbolDeTransferencia == nullptr) return;
+  const int32_t palabras = ContarPalabrasDeTabla(e);
+  std::vector<TNodoEsp*> nodos;
+  RecogerNodos(e->ArbolDeTransferencia, nodos);
+  for (TNodoEsp* prep : nodos) {
+    if (prep->Tipo != nodo::kPreposicion || !NodoTieneFormaEspanola(e, prep, "desde hace")) continue;
+    const int32_t m = prep->PrimeraPalabra + 1;
+    if (m >= palabras || !AlgunaLecturaEs(e, m, {"mucho"})) continue;
+    int32_t fin = m + 1;
+    if (fin < palabras && AlgunaLecturaEs(e, fin, {"tiempo"})) ++fin;
+    // "desde hace mucho" + a noun other than "tiempo" counts that noun.
+    bool contado = false;
+    for (TNodoEsp* n : nodos) {
+      if (n->PrimeraPalabra == fin && n->Insertado == 0 && (n->Tipo == nodo::kSustantivo || n->Tipo == nodo::kAdjetivo)) {
+        contado = true;
+      }
+    }
+    if (contado) continue;
+    TNodoEsp* portador = nullptr;
+    for (TNodoEsp* n : nodos) {
+      if (n->PrimeraPalabra < m || n->PrimeraPalabra >= fin) continue;
+      n->Oculto = 1;
+      if (portador == nullptr && n->PrimeraPalabra == m && n->Insertado == 0) portador = n;
+    }
+    if (portador != nullptr) portador->TextoDespues.AssignPChar("a long time");
+  }
+}
+
 }  // namespace parlino

@@ -17,4 +17,8 @@ namespace parlino {
 // las doce", whose "de" reads "from").
 void DecirHorasDelReloj(TRegGlobalEsp* estado);
 
+// "desde hace mucho (tiempo)" is how long something has gone on: "for a
+// long time", not "for much (time)".
+void DecirMuchoTiempoDesdeHace(TRegGlobalEsp* estado);
+
 }  // namespace parlino

@@ -71,6 +71,7 @@ void TransferirIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado) {
   TransferirArbol(contexto, estado, estado->ArbolDeTransferencia, estado->ArbolDeTransferencia);
   RestaurarSegmentos(estado);
   DecirHorasDelReloj(estado);
+  DecirMuchoTiempoDesdeHace(estado);
   LiberarAlineacion(estado->Alineacion);
 }
 

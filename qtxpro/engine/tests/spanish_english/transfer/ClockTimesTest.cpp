@@ -105,5 +105,33 @@ TEST(HorasDelReloj, AClockTimeAfterAPrepositionIsSaidTheEnglishWay) {
   }
 }
 
+// "desde hace mucho (tiempo)" is "for a long time"; a noun other than
+// "tiempo" after "mucho" is counted and keeps its words.
+TEST(HorasDelReloj, MuchoAfterDesdeHaceIsALongTime) {
+  struct Caso {
+    std::vector<const char*> nombre;  // the word after "mucho", if any
+    const char* ingles;
+  };
+  for (const Caso& k : {Caso{{}, "for a long time"}, Caso{{"tiempo"}, "for a long time"},
+                        Caso{{"dinero"}, "for much money"}}) {
+    OracionEspanolaDePrueba o;
+    TRegGlobalEsp* e = o.Estado();
+    o.Palabra("desde hace", {{.Letra = 'G', .Espanol = "desde hace", .Ingles = "for"}});
+    const bool solo = k.nombre.empty();
+    o.Palabra("mucho", {{.Letra = solo ? 'F' : 'A', .Ingles = "much"}});
+    std::vector<TNodoEsp*> grupo{Hoja(e, solo ? nodo::kPronombre : nodo::kAdjetivo, 1)};
+    if (!solo) {
+      o.Palabra(k.nombre[0], {{.Letra = 'H', .Ingles = k.nombre[0] == std::string("tiempo") ? "time" : "money"}});
+      grupo.push_back(Hoja(e, nodo::kSustantivo, 2));
+    }
+    e->ArbolDeTransferencia = Con(
+        e, nodo::kRaiz, {Con(e, nodo::kFrasePreposicional, {Hoja(e, nodo::kPreposicion, 0), Con(e, nodo::kGrupoNominal, grupo)})});
+    DecirMuchoTiempoDesdeHace(e);
+    std::string texto;
+    Decir(e, e->ArbolDeTransferencia, texto);
+    EXPECT_EQ(texto, k.ingles);
+  }
+}
+
 }  // namespace
 }  // namespace parlino
