@@ -190,6 +190,21 @@ bool Lector::FinDeOracion(int32_t I, int32_t P) const {
   if (signo != '.') return true;
 
   bool resultado = true;
+  // Initials written with a blank after each period ("EE. UU.", as Spanish
+  // spells them) that the dictionary has written together: the first
+  // period ends no sentence.
+  if (contexto != nullptr && P > I && P + 2 <= n && At(P + 1) == ' ' && EsMayusculaAscii(At(P - 1)) &&
+      EsMayusculaAscii(At(P + 2))) {
+    int32_t a = P - 1;
+    while (a > I && EsMayusculaAscii(At(a - 1))) --a;
+    int32_t b = P + 2;
+    while (b < n && EsMayusculaAscii(At(b + 1))) ++b;
+    if (P - a <= 3 && b - P <= 4) {
+      const std::string unidas = Sub(a, P) + Sub(P + 2, b) + ".";
+      uint8_t indicador = 0;
+      if (ExistePalabraEnDiccionario(contexto, unidas.c_str(), idioma, 255, indicador, 0)) return false;
+    }
+  }
   // Name.ext, e.g
   if (P > I && P < n) {
     auto vecino = [&](char c) { return EsMinusculaAscii(c) || (puntero && EsDigito(c)); };

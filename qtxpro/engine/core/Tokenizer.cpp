@@ -37,6 +37,7 @@ class Tokenizador {
 
   void Separar(TColeccion* lista, char signoFinal) {
     lista_ = lista;
+    signoFinal_ = signoFinal;
     int32_t k = 0;
     while (k < n_) k = UnaFicha(k);
     // The sentence's period, taken off before the text came here, is also
@@ -87,12 +88,15 @@ class Tokenizador {
   int32_t UnaFicha(int32_t k);
   int32_t Palabra(int32_t k);
   bool EsAbreviatura(const std::string& palabra) const;
+  bool AbreviaturaDentroDeOracion(int32_t k, int32_t punto) const;
+  int32_t FinDeSiglasConBlanco(int32_t k, int32_t m) const;
   int32_t FinDeCorreo(int32_t arroba) const;
   int32_t FinDeDireccion(int32_t k) const;
 
   TArchivosDiccionario* contexto_;
   const char* texto_;
   int32_t n_;
+  char signoFinal_ = 0;
   uint8_t idioma_;
   bool ingles_;
   TColeccion* lista_ = nullptr;
@@ -229,6 +233,43 @@ bool Tokenizador::EsAbreviatura(const std::string& palabra) const {
          !ExistePalabraEnDiccionario(contexto_, palabra.c_str(), idioma_, 255, indicador, 0);
 }
 
+// A period before a small letter or a comma ends no sentence, so a word that
+// the dictionary has with it ("etc.") keeps it: "pan, leche, etc. y vino"
+// read "etc" and lost the period.
+bool Tokenizador::AbreviaturaDentroDeOracion(int32_t k, int32_t punto) const {
+  int32_t s = punto + 1;
+  while (s < n_ && C(s) == ' ') ++s;
+  if (s >= n_ || !(C(s) == ',' || (s > punto + 1 && C(s) >= 'a' && C(s) <= 'z'))) return false;
+  if (contexto_ == nullptr) return false;
+  uint8_t indicador = 0;
+  const std::string palabra = std::string(P(k), static_cast<std::size_t>(punto - k)) + '.';
+  return ExistePalabraEnDiccionario(contexto_, palabra.c_str(), idioma_, 255, indicador, 0);
+}
+
+// Initials written with a blank after each period ("EE. UU.", as Spanish
+// spells them) are one word when the dictionary has them written together
+// ("EE.UU."): apart, "EE." and "UU" were two unknown words. The word is cut
+// at m, its period at m or before it; the end of the joined word, or m when
+// there is none. The sentence's own period, taken off before, may close it.
+int32_t Tokenizador::FinDeSiglasConBlanco(int32_t k, int32_t m) const {
+  if (contexto_ == nullptr || m - k < 1 || !EsMayuscula(C(k))) return m;
+  int32_t blanco = m;
+  if (C(blanco) == '.') ++blanco;
+  if (C(blanco - 1) != '.' || C(blanco) != ' ' || !EsMayuscula(C(blanco + 1))) return m;
+  int32_t j = blanco + 1;
+  while (j < n_ && EsMayuscula(C(j))) ++j;
+  std::string unida = std::string(P(k), static_cast<std::size_t>(blanco - k)) +
+                      std::string(P(blanco + 1), static_cast<std::size_t>(j - blanco - 1));
+  if (C(j) == '.') {
+    ++j;
+  } else if (j != n_ || signoFinal_ != '.') {
+    return m;
+  }
+  unida += '.';
+  uint8_t indicador = 0;
+  return ExistePalabraEnDiccionario(contexto_, unida.c_str(), idioma_, 255, indicador, 0) ? j : m;
+}
+
 int32_t Tokenizador::Palabra(int32_t k) {
   const char* p = P(k);
   if (const int32_t fin = FinDeDireccion(k); fin > k) {
@@ -257,7 +298,8 @@ int32_t Tokenizador::Palabra(int32_t k) {
     // is left for the quote to end the sentence ("Yes, I can.").
     if (c == '.' && C(m - 1) != '.' && C(m + 1) != '.' && !EsComilla(C(m + 1)) &&
         (!EsFinDeOracionEnTexto(contexto_, idioma_, texto_, P(m)) ||
-         EsAbreviatura(std::string(P(k), static_cast<std::size_t>(m - k))))) {
+         EsAbreviatura(std::string(P(k), static_cast<std::size_t>(m - k))) ||
+         AbreviaturaDentroDeOracion(k, m))) {
       ++m;
       continue;
     }
@@ -290,6 +332,14 @@ int32_t Tokenizador::Palabra(int32_t k) {
       break;
     }
     ++m;
+  }
+  if (const int32_t fin = FinDeSiglasConBlanco(k, m); fin > m) {
+    TFicha* f = Agregar(k, fin - k, tipo_ficha::kPalabra);
+    std::string unida = std::string(P(k), static_cast<std::size_t>(fin - k));
+    unida.erase(unida.find(' '), 1);
+    if (unida.back() != '.') unida += '.';
+    f->Texto.AssignString(unida);
+    return fin;
   }
   TFicha* f = Agregar(k, m - k, tipo_ficha::kPalabra);
   // Spanish "del" and "al" become "de" / "a" and "el"; "el" starts on the

@@ -421,6 +421,19 @@ void PreposicionDeDuracion(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeC
   });
 }
 
+// A present with "desde hace" + a length says what has gone on up to now:
+// English puts the verb in the present perfect ("vive aqu\xed desde hace dos
+// a\xf1os": "has lived here for two years", not "lives here").
+void PresenteConDesdeHace(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
+  const TNodoEsp* v = r.Verbo;
+  if (ObtenerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida) != 1) return;
+  bool desdeHace = false;
+  ParaCadaFraseTrasVerbo(clausula, v, [&](TNodoEsp*, TNodoEsp* prep) {
+    if (NodoTieneFormaEspanola(e, prep, "desde hace")) desdeHace = true;
+  });
+  if (desdeHace) PonerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, 10);
+}
+
 // An infinitive clause after its verb, introduced by a preposition the verb
 // does not take: "a" reads "to", "para" and "por" "in order to", "de"
 // "from" + gerund, "en" a gerund; the infinitive loses its own "to".
@@ -931,6 +944,7 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   PreposicionTrasVerboDeDecir(e, c, r);
   PreposicionDeDuracion(e, c, r);
   IrAInfinitivo(e, r);
+  PresenteConDesdeHace(e, c, r);
   ClausulaQue(e, c, r.Verbo, r.ConA);
   ClausulaQueDeAtributo(e, c);
   ArticuloDeSujetoAbstracto(e, r);

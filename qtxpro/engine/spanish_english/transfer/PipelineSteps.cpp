@@ -9,6 +9,7 @@
 #include "qtxpro/engine/spanish_english/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_english/parser/ParserDriver.h"
 #include "qtxpro/engine/spanish_english/parser/TreeEditing.h"
+#include "qtxpro/engine/spanish_english/transfer/ClockTimes.h"
 #include "qtxpro/engine/spanish_english/transfer/OutputAssembly.h"
 #include "qtxpro/engine/spanish_english/transfer/TransferWalk.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
@@ -69,6 +70,8 @@ void TransferirIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado) {
   PrepararVerbosParaTransferencia(estado, estado->ArbolDeTransferencia);
   TransferirArbol(contexto, estado, estado->ArbolDeTransferencia, estado->ArbolDeTransferencia);
   RestaurarSegmentos(estado);
+  DecirHorasDelReloj(estado);
+  DecirMuchoTiempoDesdeHace(estado);
   LiberarAlineacion(estado->Alineacion);
 }
 

@@ -134,6 +134,19 @@ TEST(CharacterTests, ASpanishVerbFormBeforeAPeriodEndsTheSentence) {
   EXPECT_FALSE(EsFinDeOracionEnTexto(contexto, 0, texto.c_str(), texto.c_str() + texto.find('.')));
 }
 
+// Initials with a blank after each period ("EE. UU.") that the dictionary
+// has written together do not end the sentence at their first period; two
+// capitals it has not together still may.
+TEST(CharacterTests, InitialsWrittenWithABlankEndNoSentenceInside) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  auto fin = [&](const std::string& texto) {
+    return EsFinDeOracion(diccionario.Contexto(), 0, texto, 1, static_cast<int32_t>(texto.find('.')) + 1);
+  };
+  EXPECT_FALSE(fin("Vivo en EE. UU. desde hace un a\xf1o."));
+  EXPECT_TRUE(fin("Vivo en XQ. ZW. Luego."));
+}
+
 TEST(CharacterTests, PointerFormDifferences) {
   // After blanks a small word still ends the sentence in the pointer form.
   EXPECT_TRUE(FinEnTexto("It costs 3 dol. and more", "."));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/engine/DictionaryFixture.h"
+
 #include <string>
 #include <tuple>
 #include <utility>
@@ -123,6 +125,34 @@ TEST(Tokenizer, APeriodThatEndsNoSentenceStaysOnItsWord) {
     for (const Ficha& f : Separar(texto)) {
       if (f.tipo != 4) vistas.push_back(f.texto);
     }
+    EXPECT_EQ(vistas, palabras) << texto;
+  }
+}
+
+// Before a small letter or a comma a period ends no sentence, so a word the
+// dictionary has with its period keeps it ("etc." in a list that goes on);
+// elsewhere the period stays apart.
+TEST(Tokenizer, AnAbbreviationKeepsItsPeriodInsideTheSentence) {
+  prueba::DiccionarioDePrueba diccionario(prueba::DiccionarioDePrueba::Empaquetado());
+  ASSERT_TRUE(diccionario.Abierto());
+  const std::vector<std::tuple<const char*, uint8_t, std::vector<std::string>>> casos = {
+      {"pan, leche, etc. y vino", 0, {"pan", ",", "leche", ",", "etc.", "y", "vino"}},
+      {"pan, etc., y vino", 0, {"pan", ",", "etc.", ",", "y", "vino"}},
+      {"bread, milk, etc. and wine", 1, {"bread", ",", "milk", ",", "etc.", "and", "wine"}},
+      // No entry with the period: it stays apart.
+      {"pan y vino. y luego", 0, {"pan", "y", "vino", ".", "y", "luego"}},
+  };
+  for (const auto& [texto, ingles, palabras] : casos) {
+    uint8_t pregunta = 0, exclamacion = 0, dosPuntos = 0;
+    char signo = 0;
+    TColeccion* lista = SepararEnPalabras(diccionario.Contexto(), texto, '.', ingles, pregunta,
+                                          exclamacion, dosPuntos, signo);
+    std::vector<std::string> vistas;
+    for (int32_t k = 0; k < lista->Count; ++k) {
+      const auto* f = static_cast<const TFicha*>(lista->ObtenerEn(static_cast<uint16_t>(k)));
+      if (f->Tipo != 4) vistas.push_back(f->Texto.Data);
+    }
+    DestruirListaDeTokens(lista);
     EXPECT_EQ(vistas, palabras) << texto;
   }
 }

@@ -1409,6 +1409,28 @@ TEST(OrdenDeClausula, TheAOfThePlaceReachedAfterArrive) {
   }
 }
 
+// A present with "desde hace" + a length after it is what has gone on up to
+// now: the present perfect. Another tense, or another preposition, stays.
+TEST(OrdenDeClausula, APresentWithDesdeHaceIsThePresentPerfect) {
+  struct Caso {
+    uint8_t tiempo;
+    const char* prep;
+    uint8_t esperado;
+  };
+  for (const Caso& k : {Caso{1, "desde hace", 10}, Caso{3, "desde hace", 3}, Caso{1, "desde", 1}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("vivo", {V("vivir", k.tiempo, 1, 1, "live")});
+    o.Palabra(k.prep, {{.Letra = 'G', .Espanol = k.prep, .Ingles = "for"}});
+    o.Palabra("a\xf1os", {{.Letra = 'H', .Ingles = "year", .RasgoDeSubcategoria = 3}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* frase = Con(e, nodo::kFrasePreposicional,
+                          {Hoja(e, nodo::kPreposicion, 1), Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kSustantivo, 2)})});
+    TNodoEsp* c = Con(e, nodo::kClausula, {CrearNodoVerbo(e, 0, 0, 0), frase});
+    TransferirYLiberar(nullptr, e, c);
+    EXPECT_EQ(o.Lectura(0, 0).TiempoVerbal, k.esperado) << k.prep << " " << int{k.tiempo};
+  }
+}
+
 // After a verb that takes a "that" clause (say, know, think: translation
 // number 3) "sobre" names the topic, "about"; after another verb it keeps
 // its place reading "on".
