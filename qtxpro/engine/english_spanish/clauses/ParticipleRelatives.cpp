@@ -257,7 +257,9 @@ bool VerboOPreposicionAnteFrase(TRegGlobalIng* e, const TLecturas& l, int32_t no
     // "work on the roof continued"): only a verb before it, within the clause, shows that the
     // clause has its verb already.
     for (int32_t v = w - 1; v >= 0 && !l.Signo(v) && !l.Puede(v, 'B'); --v) {
-      if (l.VerboPrincipal(v)) return true;
+      // Right after a conjunction a clause wants its subject first: a word there that reads as a
+      // verb is a noun the lexicon also knows as one ("Although stone-cutting in ...").
+      if (l.VerboPrincipal(v) && !(v > 0 && l.Puede(v - 1, 'B'))) return true;
     }
     return false;
   }
