@@ -298,6 +298,7 @@ void Analisis::Iniciar(uint8_t modoTraduccion, uint8_t opcionDeConstruccion, uin
   e->IndicadorClausulaConAdjetivo2 = 0;
   enteros_[0] = 0;
   ElegirDeOQueTrasPalabra(c_, e);
+  LeerParticipiosDeRelativoReducido(c_, e);
 }
 
 void Analisis::Recorrer() {

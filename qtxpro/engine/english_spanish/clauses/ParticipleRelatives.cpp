@@ -17,9 +17,11 @@
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/english_spanish/clauses/PronounAfterPreposition.h"
 #include "qtxpro/engine/english_spanish/clauses/VerbFormTests.h"
+#include "qtxpro/engine/english_spanish/lexical/CategoryTest.h"
 #include "qtxpro/engine/english_spanish/lexical/VerbGroupSenses.h"
 #include "qtxpro/engine/english_spanish/lexical/VerbGroups.h"
 #include "qtxpro/engine/english_spanish/phrases/RelativePronounOutput.h"
+#include "qtxpro/engine/english_spanish/word_order/SenseTests.h"
 
 #include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/WordFormation.h"
@@ -155,6 +157,158 @@ void AgregarAcepcionesDeIsOHas(TArchivosDiccionario* contexto, TRegGlobalIng* es
     for (int32_t t = 0; t < k; ++t) r.TokensCubiertos[static_cast<std::size_t>(t)] = r0.TokensCubiertos[static_cast<std::size_t>(t)];
     if (encierro > 0) r.MarcaEncierro = encierro;
     TomarInstantaneaAcepcion(r);
+  }
+}
+
+namespace {
+
+// The lexical readings of one word, as the dictionary gave them: single-word senses only.
+class TLecturas {
+ public:
+  TLecturas(TRegGlobalIng* e, int32_t n) : e_(e), n_(n) {}
+  int32_t Palabras() const { return n_; }
+  // The first single-word sense with the letter (and verb form, -1 any), or -1.
+  int32_t Sentido(int32_t w, char letra, int32_t forma = -1) const {
+    if (w < 0 || w >= n_) return -1;
+    const TColeccion* acepciones = AcepcionesDePalabra(e_, w);
+    for (int32_t j = 0; acepciones != nullptr && j < acepciones->Count; ++j) {
+      const TRegAcepcion* r = RegistroDeAcepcion(e_, w, j);
+      if (r == nullptr || r->Categoria == 255 || r->PalabrasExtra != 0) continue;
+      if (static_cast<char>('A' + r->Categoria) != letra) continue;
+      if (forma >= 0 && r->Tiempo != forma) continue;
+      return j;
+    }
+    return -1;
+  }
+  bool Puede(int32_t w, char letra) const { return Sentido(w, letra) >= 0; }
+  // A verb form that agrees with a subject: present, past or future.
+  bool Finito(int32_t w) const {
+    for (int32_t t = tiempo::kPresente; t <= tiempo::kFuturo; ++t) {
+      if (Sentido(w, 'K', t) >= 0) return true;
+    }
+    return false;
+  }
+  bool Texto(int32_t w, const char* texto) const {
+    return w >= 0 && w < n_ && EsTextoDeTokenPalabra(e_, w, texto);
+  }
+  // A punctuation mark that ends a phrase: the comma and its kin.
+  bool Signo(int32_t w) const {
+    for (const char* t : {",", ";", ":", "(", ")", "-"}) {
+      if (Texto(w, t)) return true;
+    }
+    return false;
+  }
+  bool Mayuscula(int32_t w) const {
+    TTira t(1, 1);
+    if (w <= 0 || w >= n_ || !ObtenerTextoDeTokenPalabra(e_, w, t)) return false;
+    const char c = TextoDe(t)[0];
+    return c >= 'A' && c <= 'Z';
+  }
+  // A word that only opens or continues a noun phrase: article, adjective, noun, number.
+  bool DeFrase(int32_t w) const {
+    return (Puede(w, 'I') || Puede(w, 'A') || Puede(w, 'H') || Mayuscula(w)) &&
+           !Puede(w, 'B') && !Signo(w);
+  }
+  // A word that must be a clause's verb: a finite form with no noun reading ("was", "has").
+  // After an agent with "by" the participle is settled; a verb that can also be a noun ("the
+  // report published by the agency shows ...") is taken there too.
+  bool VerboPrincipal(int32_t w, bool tambienNombre = false) const {
+    // A capitalised word inside the sentence is a name the lexicon may have guessed a verb for.
+    return Finito(w) && (tambienNombre || !Puede(w, 'H')) && !Puede(w, 'I') && !Puede(w, 'B') &&
+           !Puede(w, 'G') && !Mayuscula(w);
+  }
+
+ private:
+  TRegGlobalIng* e_;
+  int32_t n_;
+};
+
+// From p (inside a noun phrase), over the phrase and adverbs after it: true when the word after
+// them must be a finite verb. A comma, a conjunction or a word that is neither ends the search.
+bool VerboTrasFrase(const TLecturas& l, int32_t p, bool agente) {
+  bool nombre = false;
+  for (int32_t w = p; w < l.Palabras(); ++w) {
+    if (nombre && l.VerboPrincipal(w, agente)) return true;
+    if (l.Texto(w, "of") && nombre) {
+      nombre = false;
+      continue;
+    }
+    if (!l.DeFrase(w)) {
+      if (!nombre || !l.Puede(w, 'C') || l.Puede(w, 'G')) return false;
+      continue;
+    }
+    if (l.Puede(w, 'H') || l.Mayuscula(w)) nombre = true;
+  }
+  return false;
+}
+
+// Leftwards from the noun before the participle over its phrase: the word before the phrase is a
+// preposition or a verb that takes no that-clause (whose object the phrase is), an adverb aside.
+bool VerboOPreposicionAnteFrase(TRegGlobalIng* e, const TLecturas& l, int32_t nombre,
+                                bool agente) {
+  int32_t w = nombre - 1;
+  while (w >= 0 && l.DeFrase(w) && !l.Puede(w, 'K') && !l.Puede(w, 'G')) --w;
+  while (w >= 0 && l.Puede(w, 'C') && !l.Puede(w, 'K') && !l.Puede(w, 'G') && !l.Puede(w, 'B')) {
+    --w;
+  }
+  if (w < 0 || l.Puede(w, 'B') || l.Puede(w, 'F') || l.Signo(w)) return false;
+  if (l.Puede(w, 'G') && !l.Puede(w, 'K')) {
+    // The phrase with a preposition may belong to the subject ("the price of tickets rose",
+    // "work on the roof continued"): only a verb before it, within the clause, shows that the
+    // clause has its verb already.
+    for (int32_t v = w - 1; v >= 0 && !l.Signo(v) && !l.Puede(v, 'B'); --v) {
+      // Right after a conjunction a clause wants its subject first: a word there that reads as a
+      // verb is a noun the lexicon also knows as one ("Although stone-cutting in ...").
+      if (l.VerboPrincipal(v) && !(v > 0 && l.Puede(v - 1, 'B'))) return true;
+    }
+    return false;
+  }
+  const int32_t s = l.Sentido(w, 'K');
+  // A verb that takes a that-clause may have a clause after it whose subject the phrase is ("I
+  // think the man worked in a bank"); with an agent the participle is passive all the same.
+  if (s < 0 || (!agente && EsVerboConOracionQue(e, w, s))) return false;
+  // A verb that can also be a noun is read as the verb only after a subject pronoun or at the
+  // start ("I read a letter signed by ..."), not inside a longer phrase.
+  return !l.Puede(w, 'H') || w == 0 || l.Puede(w - 1, 'F');
+}
+
+}  // namespace
+
+void LeerParticipiosDeRelativoReducido(TArchivosDiccionario*, TRegGlobalIng* estado) {
+  if (estado == nullptr) return;
+  TRegGlobalIng* e = estado;
+  const TLecturas l(e, std::min(ContarPalabrasDeOracion(e), kUltimaPalabra));
+  for (int32_t w = 1; w + 2 < l.Palabras(); ++w) {
+    if (e->LetraLexica[w] != kLetraAbierta) continue;
+    const int32_t participio = l.Sentido(w, 'A', tiempo::kParticipio);
+    const int32_t preterito = l.Sentido(w, 'K', tiempo::kPreterito);
+    if (participio < 0 || preterito < 0) continue;
+    // Only a transitive verb has a passive participle (1, 3 and 5 take an object).
+    const TRegAcepcion* verbo = RegistroDeAcepcion(e, w, preterito);
+    if (verbo == nullptr || verbo->Subcategoria == 0 || verbo->Subcategoria > 5 ||
+        verbo->Subcategoria == 4) {
+      continue;
+    }
+    const int32_t nombre = w - 1;
+    if (!l.Puede(nombre, 'H') || l.Puede(nombre, 'F') || l.Puede(nombre, 'I') ||
+        l.Puede(nombre, 'B') || l.Puede(nombre, 'G')) {
+      continue;
+    }
+    const int32_t tras = w + 1;
+    bool relativo = false;
+    if (l.Texto(tras, "by") || (l.Puede(tras, 'G') && !l.Puede(tras, 'H') && !l.Puede(tras, 'K'))) {
+      // Not "by" + gerund, the means: "He learnt it by reading".
+      const int32_t p = tras + 1;
+      if (!l.DeFrase(p) && !l.Puede(p, 'F')) continue;
+      if (l.Sentido(p, 'K', tiempo::kGerundio) >= 0) continue;
+      const bool agente = l.Texto(tras, "by");
+      relativo = VerboTrasFrase(l, l.Puede(p, 'F') ? p + 1 : p, agente) ||
+                 (agente && l.Puede(p, 'F') && l.VerboPrincipal(p + 1, true)) ||
+                 VerboOPreposicionAnteFrase(e, l, nombre, agente);
+    }
+    if (!relativo) continue;
+    e->LetraLexica[w] = 'A';
+    e->AcepcionPreseleccionada[w] = static_cast<uint8_t>(participio);
   }
 }
 

@@ -40,4 +40,13 @@ bool PonerRelativoEnParticipio(TArchivosDiccionario* contexto, TRegGlobalIng* es
                                int32_t indiceDestino, int32_t salida, uint8_t persona,
                                uint8_t genero, uint8_t indicador);
 
+// A regular past participle right after a noun that heads a reduced relative clause ("the
+// festival organised by the city was big", "a letter signed by the president", "the money spent
+// on food was lost") is fixed to its participle reading before the parse: read as the preterite
+// it is written the same as, it became the main verb of the clause. Only where the participle of
+// a transitive verb is followed by an agent with "by" or a phrase with a preposition, and the
+// sentence keeps a main verb elsewhere: after the complement, or before the noun phrase, after a
+// preposition or a verb ("The city organised a festival" keeps its preterite).
+void LeerParticipiosDeRelativoReducido(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
 }  // namespace parlino

@@ -389,6 +389,15 @@ int32_t TTransferencia::NombreQueSigue() {
   // "the number | of cars") must not take that letter, nor be read as one
   // more noun of the phrase because a noun follows it.
   const bool caduca = e_->LetraPendiente == 'H' && c < ContarPalabrasDeOracion(e_) && !Nombre(c);
+  // A participle after the head ("the book written | by him") leaves the
+  // adjective letter pending in the same way: the preposition right after it
+  // takes no adjective letter (with one it wrote nothing).
+  if (e_->LetraPendiente == 'A' && c > 0 && c < ContarPalabrasDeOracion(e_) &&
+      e_->LetrasAsignadas[c - 1] == 'A' &&
+      ObtenerTiempoVerbalAcepcion(e_, c - 1, e_->AcepcionElegida[c - 1]) == tiempo::kParticipio &&
+      Puede(c, 'G') && !Puede(c, 'A')) {
+    e_->LetraPendiente = 0;
+  }
   if (caduca) e_->LetraPendiente = 0;
   if (!caduca && Nombre(c) && Nombre(c + 1) &&
       (e_->ClausulaDeAdjetivo == 0 || Puede(c + 2, 'F') || Puede(c + 2, 'A') || Puede(c + 2, 'I'))) {

@@ -129,6 +129,14 @@ class TGrado {
     e_->AcepcionPreseleccionada[p] = static_cast<uint8_t>(e_->AcepcionEncontrada);
   }
 
+  // "that" after a committed noun, before a verb run of the noun's number.
+  bool RelativoTrasNombre() {
+    const int32_t anterior = v_.Anterior(c_);
+    return anterior >= 0 && e_->LetrasAsignadas[anterior] == 'H' && v_.Es(c_, 'B', 2) &&
+           v_.Hallado(c_, "that") &&
+           v_.Serie(c_, 6, ObtenerNumeroAcepcion(e_, anterior, e_->AcepcionElegida[anterior]));
+  }
+
   // "so", "too" and a "that" before no noun phrase.
   int32_t SoToo() {
     int32_t n = 0;
@@ -139,6 +147,14 @@ class TGrado {
     const bool serie = v_.Serie(c_, 6, 3, &n);
     const int32_t verbo = c_ + n;
     const bool be = serie && n > 0 && EsTextoInglesAcepcion(e_, verbo, v_.sentidos[n - 1], "be");
+    // Right after a noun, "that" before a verb of the noun's number opens a relative clause,
+    // also where the verb reads as a participle or follows adverbs: "the dogs that barked", "the
+    // birds that originally lived here" ("tan ladrados", "tan originalmente vivido" read the
+    // "that" as the degree word of an adjective).
+    if (serie && (n > 1 || v_.Forma(verbo, 'A', 20) || (EsW("that") && be)) &&
+        RelativoTrasNombre()) {
+      return TrasFrase();
+    }
     if (nombreYVerbo || !serie || (EsW("that") && be) || n > 1 || v_.Forma(verbo, 'A', 20)) {
       // "too big a house", "so big a house".
       const bool ca = v_.Patron("CA", "00", 1);
@@ -161,12 +177,7 @@ class TGrado {
       }
       return SuchA();
     }
-    const int32_t anterior = v_.Anterior(c_);
-    if (anterior >= 0 && e_->LetrasAsignadas[anterior] == 'H' && v_.Es(c_, 'B', 2) &&
-        v_.Hallado(c_, "that") &&
-        v_.Serie(c_, 6, ObtenerNumeroAcepcion(e_, anterior, e_->AcepcionElegida[anterior]))) {
-      return TrasFrase();
-    }
+    if (RelativoTrasNombre()) return TrasFrase();
     if (v_.Es(c_, 'F')) {
       v_.PendienteHallada('F');
     } else {

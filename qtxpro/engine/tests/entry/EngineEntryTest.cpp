@@ -395,6 +395,34 @@ TEST(EngineEntry, ApostropheSAfterAQuestionWordIsTheVerb) {
             "\xBFQu\xE9 hace el ruido");
 }
 
+// A participle after the head of a noun phrase keeps the preposition after it
+// ("escrito el hombre", "tomadas la ciudad" lost "por" and "en": the phrase's
+// pending adjective letter went to the preposition), and a regular participle
+// there is no preterite where the sentence has its main verb elsewhere.
+TEST(EngineEntry, AParticipleAfterItsNounKeepsItsComplement) {
+  EsperarTraducciones({
+      {"The book written by the man is good", "El libro escrito por el hombre es bueno"},
+      {"The photos taken in the city are old", "Las fotos tomadas en la ciudad son viejas"},
+      {"The house built by my father is big", "La casa construida por mi padre es grande"},
+      {"I read a letter signed by the president", "Leo una carta firmada por el presidente"},
+      {"The city organised a festival", "La ciudad organiz\xF3 un festival"},
+  });
+}
+
+// "that" right after a noun and before a verb of the noun's number is the
+// relative "que", also where the verb reads as a participle or follows an
+// adverb ("Los perros tan ladrados" read it as the degree word of an
+// adjective); the degree word before an adjective stays.
+TEST(EngineEntry, ThatAfterANounBeforeItsVerbIsTheRelative) {
+  EsperarTraducciones({
+      {"The dogs that barked are hungry", "Los perros que ladraron tienen hambre"},
+      {"The dogs that always bark are hungry", "Los perros que siempre ladran tienen hambre"},
+      {"He lives in an environment that is not clean",
+       "\xC9l vive en un entorno que no es limpio"},
+      {"That man is tired", "Ese hombre est\xE1 cansado"},
+  });
+}
+
 // "What" + "be" + a phrase made definite by "the" or a possessive asks which
 // one: "cuál", "cuáles" with a plural verb. What a thing is keeps "qué": a
 // bare or indefinite phrase, a demonstrative, a pronoun, and a phrase that is
