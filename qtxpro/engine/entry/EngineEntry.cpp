@@ -17,6 +17,7 @@
 #include "qtxpro/engine/core/Tokenizer.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/english_spanish/lexical/EnglishLexicalAnalysis.h"
+#include "qtxpro/engine/english_spanish/parse/Commit.h"
 #include "qtxpro/engine/english_spanish/phrases/OutputText.h"
 #include "qtxpro/engine/english_spanish/word_order/AlternativeMeanings.h"
 #include "qtxpro/engine/english_spanish/word_order/TargetWordOrder.h"
@@ -206,6 +207,7 @@ void TraducirIngles(TArchivosDiccionario* contexto, TSesionOracion* s, const cha
     // again.
     s->CodigoDeFallo = kResultadoCiclado;
     e->ContadorDeConsultas = 0;
+    ConfirmarPalabrasNoAlcanzadas(contexto, e);
   }
   if (gPasosDePrueba.Orden != nullptr) {
     gPasosDePrueba.Orden(contexto, e);
@@ -739,6 +741,7 @@ void ReanalizarSesion(TArchivosDiccionario* contexto, TSesionOracion* sesion, ui
     // reached, with a fresh query count.
     detenido = true;
     e->ContadorDeConsultas = 0;
+    ConfirmarPalabrasNoAlcanzadas(contexto, e);
   }
   if (gPasosDePrueba.Orden != nullptr) {
     gPasosDePrueba.Orden(contexto, e);

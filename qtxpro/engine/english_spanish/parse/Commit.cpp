@@ -260,6 +260,20 @@ void AnularCategoriaDePalabra(TRegGlobalIng* estado, int32_t posicion) {
   estado->Salidas[posicion].ClaseDeInsercion = -1;
 }
 
+void ConfirmarPalabrasNoAlcanzadas(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
+  TRegGlobalIng* e = estado;
+  const int32_t total = std::min(ContarPalabrasDeOracion(e), kUltimaPalabra + 1);
+  for (int32_t w = ContarCategoriasDesde(e->LetrasAsignadas, 0); w < total; ++w) {
+    const uint8_t categoria = ObtenerCategoriaAcepcion(e, w, 0);
+    // A word without a sense keeps no letter, as the parse would leave it.
+    const char letra = categoria == 255 ? ' ' : static_cast<char>('A' + categoria);
+    AnexarLetra(e, w, letra);
+    FijarAcepcion(e, w, 0);
+    MarcarFuncionDePalabra(contexto, e, w, letra, 0);
+    e->PalabraActual = w + 1;
+  }
+}
+
 bool ConfirmarPalabraSinCategoria(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
   estado->LetraPendiente = ' ';
   estado->AcepcionPendiente = 0;

@@ -35,6 +35,11 @@ class LetrasConfirmadas {
 // also/self/please and they/self/tanto rules) once a preposition intervenes.
 void AnularPosicionesTrasPreposicion(TRegGlobalIng* estado);
 
+// After a cycle-guard stop: each word past the last committed one is committed with its first
+// sense and that sense's category, in source order, so that the word order still writes it.
+// Nothing is tested or restarted, so nothing here can stop again.
+void ConfirmarPalabrasNoAlcanzadas(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
+
 // Commits the current word with no category (letter ' ', sense 0).
 bool ConfirmarPalabraSinCategoria(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 

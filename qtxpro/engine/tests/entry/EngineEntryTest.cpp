@@ -888,6 +888,37 @@ TEST(EngineEntry, ACycleGuardStopKeepsWhatTheAnalysisReached) {
   }
 }
 
+// After a stop the words the parse never reached are still translated, each
+// after what was reached and aligned with its own token; they were dropped
+// ("He has the most challenging driving conditions." gave "Él tiene el.").
+TEST(EngineEntry, AStopStillTranslatesTheWordsThatWereNotReached) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const TPasosDePrueba casos[] = {
+      {[](TArchivosDiccionario*, TRegGlobalIng*) { throw ExcepcionDeCiclado(); }, nullptr},
+      {[](TArchivosDiccionario*, TRegGlobalIng* e) {
+         e->LetrasAsignadas[0] = 'I';  // "the", reached before the stop
+         e->LetrasAsignadas[1] = '\0';
+         e->AcepcionElegida[0] = 0;
+         throw ExcepcionDeCiclado();
+       },
+       nullptr},
+  };
+  for (const TPasosDePrueba& pasos : casos) {
+    SustituirPasosDePrueba(pasos);
+    const Resultado r = Traducir("the house is big", 1, '.', {}, dic.Contexto());
+    SustituirPasosDePrueba({});
+    EXPECT_EQ(r.codigo, kResultadoCiclado);
+    EXPECT_NE(r.traduccion.find("es grande"), std::string::npos) << r.traduccion;
+    ASSERT_EQ(r.alineacion.size(), 4u) << r.traduccion;
+    int32_t previo = -1;
+    for (const TAlineacionDePalabra& a : r.alineacion) {
+      EXPECT_GT(a.InicioTraduccion, previo) << r.traduccion << ": token at " << a.InicioFuente;
+      previo = a.InicioTraduccion;
+    }
+  }
+}
+
 // The handle takes the adjectival options over from the parse's state.
 TEST(EngineEntry, TheHandleTakesTheAdjectivalOptionsFromTheState) {
   struct Caso {

@@ -585,7 +585,9 @@ TEST(ParseTransferDriver, ARuleThatNeverAdvancesEndsInCode25WithWhatWasCommitted
   EXPECT_EQ(codigo, kResultadoCorrecto);
   const std::string parada = traducir(true, codigo);
   EXPECT_EQ(codigo, kResultadoCiclado);
-  EXPECT_EQ(parada, completa);
+  // What was committed comes first; the words after the stop follow it.
+  EXPECT_EQ(parada.rfind(completa, 0), 0u) << parada;
+  EXPECT_NE(parada.find("perro"), std::string::npos) << parada;
   EXPECT_NE(parada, "The dog sleeps") << "not the source text";
 }
 
