@@ -71,6 +71,7 @@ class TRefinado {
   bool VerboAnteNumero(int32_t s, int32_t inicio, int32_t fin);
   bool VerboTrasNombrePropio(int32_t s, int32_t inicio, int32_t fin);
   bool VerboTrasSujetoSingular(int32_t s, int32_t inicio, int32_t fin);
+  bool VerboDeTerceraTrasNombreSingular(int32_t fin);
   bool EsNumeroEnCifras(int32_t p);
   int32_t Cerrar();
   bool CerrarAntesDelAdjetivo();
@@ -100,20 +101,23 @@ class TRefinado {
   TFraseNominal& f_;
 };
 
+// The word at `fin` can be a present verb of the third person and the word
+// before it a singular noun: the pair a noun compound and a subject with its
+// verb both read.
+bool TRefinado::VerboDeTerceraTrasNombreSingular(int32_t fin) {
+  return PuedeSerCategoria(ctx_, e_, fin - 1, 'H', 0) &&
+         ObtenerNumeroConcordanciaAcepcion(e_, fin - 1, e_->AcepcionEncontrada) == 1 &&
+         PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'K', 1, 0) &&
+         ObtenerPersonaAcepcion(e_, fin, e_->AcepcionEncontrada) == 3;
+}
+
 // "The park covers 19,500 km": a number after a phrase whose last word is a present verb that
 // agrees with the noun before it, in a sentence with no word after the number that reads only as
 // a verb (but after a comma or a copulative conjunction), counts what follows it; the phrase's last word is that noun's verb, not the head of a
 // compound ("Las portadas del parque 19,500"). The word is fixed as a verb for the parse again.
 bool TRefinado::VerboAnteNumero(int32_t s, int32_t inicio, int32_t fin) {
   if (fin <= inicio || e_->LetraLexica[fin] == 'K' || !EsNumeroEnCifras(s)) return false;
-  if (!PuedeSerCategoria(ctx_, e_, fin - 1, 'H', 0) ||
-      ObtenerNumeroConcordanciaAcepcion(e_, fin - 1, e_->AcepcionEncontrada) != 1) {
-    return false;
-  }
-  if (!PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'K', 1, 0) ||
-      ObtenerPersonaAcepcion(e_, fin, e_->AcepcionEncontrada) != 3) {
-    return false;
-  }
+  if (!VerboDeTerceraTrasNombreSingular(fin)) return false;
   const int32_t palabras = ContarPalabrasDeOracion(e_);
   for (int32_t k = s + 1; k < palabras; ++k) {
     // A verb after a comma or a copulative conjunction ("... km and is divided") is a second
@@ -157,14 +161,7 @@ bool TRefinado::VerboTrasSujetoSingular(int32_t s, int32_t inicio, int32_t fin) 
       !PuedeSerCategoria(ctx_, e_, s, 'A', 4)) {
     return false;
   }
-  if (!PuedeSerCategoria(ctx_, e_, fin - 1, 'H', 0) ||
-      ObtenerNumeroConcordanciaAcepcion(e_, fin - 1, e_->AcepcionEncontrada) != 1) {
-    return false;
-  }
-  if (!PuedeSerCategoriaConTiempoComparado(ctx_, e_, fin, 'K', 1, 0) ||
-      ObtenerPersonaAcepcion(e_, fin, e_->AcepcionEncontrada) != 3) {
-    return false;
-  }
+  if (!VerboDeTerceraTrasNombreSingular(fin)) return false;
   for (int32_t w = inicio - 1; w >= 0; --w) {
     const char letra = e_->LetrasAsignadas[w];
     if (letra == 'K') return false;

@@ -56,6 +56,19 @@ TEST(PendingObjectVerbs, PersonalAOnlyBeforeAPersonObject) {
   }
 }
 
+// "She <verb> <determiner> <noun>", every word committed: what the pending
+// joins write before the object.
+std::string TextoAntesDelObjeto(OracionDePrueba& o) {
+  for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, o.Sentido(i, 0).Letra(), 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 1;
+  e->PosicionThenMaybeNeither = 0;
+  e->VerbosDeObjeto[0] = 1;
+  e->PersonasDeObjeto[0] = 3;
+  ResolverUnionesDeClausulas(nullptr, e, 1);
+  return TextoDe(e->Salidas[1].TextoDeSalida);
+}
+
 TEST(PendingObjectVerbs, TenerKeepsTheAOnlyBeforeADeterminedObject) {
   struct Caso {
     char letra;
@@ -72,14 +85,7 @@ TEST(PendingObjectVerbs, TenerKeepsTheAOnlyBeforeADeterminedObject) {
                        .Ingles = "have"}});
     o.Palabra("a", {{.Letra = c.letra, .Subcategoria = c.subcategoria}});
     o.Palabra("son", {{.Letra = 'H', .Subcategoria = 8}});
-    for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, o.Sentido(i, 0).Letra(), 0);
-    TRegGlobalIng* e = o.Estado();
-    e->VerboDeClausula = 1;
-    e->PosicionThenMaybeNeither = 0;
-    e->VerbosDeObjeto[0] = 1;
-    e->PersonasDeObjeto[0] = 3;
-    ResolverUnionesDeClausulas(nullptr, e, 1);
-    EXPECT_EQ(std::string(TextoDe(e->Salidas[1].TextoDeSalida)), c.conA ? "a" : "");
+    EXPECT_EQ(TextoAntesDelObjeto(o), c.conA ? "a" : "");
   }
 }
 
@@ -107,14 +113,7 @@ TEST(PendingObjectVerbs, AGroupNounTakesTheAOnlyForItsPeople) {
     const uint8_t n = c.numeroIngles;
     o.Palabra("family", {{.Letra = 'H', .Subcategoria = 9, .Numero = 1,
                           .Ajustar = [n](TRegAcepcion& r) { r.NumeroConcordancia = n; }}});
-    for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, o.Sentido(i, 0).Letra(), 0);
-    TRegGlobalIng* e = o.Estado();
-    e->VerboDeClausula = 1;
-    e->PosicionThenMaybeNeither = 0;
-    e->VerbosDeObjeto[0] = 1;
-    e->PersonasDeObjeto[0] = 3;
-    ResolverUnionesDeClausulas(nullptr, e, 1);
-    EXPECT_EQ(std::string(TextoDe(e->Salidas[1].TextoDeSalida)), c.conA ? "a" : "");
+    EXPECT_EQ(TextoAntesDelObjeto(o), c.conA ? "a" : "");
   }
 }
 
