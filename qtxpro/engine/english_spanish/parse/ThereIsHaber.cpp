@@ -17,6 +17,7 @@
 #include "qtxpro/engine/english_spanish/parse/ParseRuleSteps.h"
 #include "qtxpro/engine/english_spanish/phrases/ApplyVerbExpression.h"
 #include "qtxpro/engine/english_spanish/phrases/ClauseStack.h"
+#include "qtxpro/engine/english_spanish/phrases/GetBecomeKeep.h"
 #include "qtxpro/engine/english_spanish/phrases/VerbExpressions.h"
 #include "qtxpro/engine/english_spanish/word_order/HaveLeft.h"
 #include "qtxpro/engine/english_spanish/word_order/SenseTests.h"
@@ -331,6 +332,12 @@ int32_t TraducirThereIs(TArchivosDiccionario* contexto, TRegGlobalIng* estado) {
   // The "there" run, over commas and "and".
   while (r.EsThere()) {
     r.there = r.Cursor();
+    // After a noun subject this run commits the place adverb before the
+    // get/go rule sees it: one goes "a casa", not "en casa".
+    if (const int32_t destino = AcepcionDeDestinoTrasVerbo(e, e->VerboDeClausula, r.there);
+        destino >= 0 && r.Puede(r.there, 'C', 1)) {
+      e->AcepcionEncontrada = static_cast<uint8_t>(destino);
+    }
     if (!r.ConfirmarHallada('C')) return 4;
     r.TodosNosotros();
     p = r.Cursor();

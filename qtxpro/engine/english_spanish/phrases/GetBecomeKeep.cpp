@@ -100,15 +100,8 @@ class TGetBecomeKeep {
   // takes that reading after "llegar" or "llevar"; otherwise the place sense
   // found stands.
   int32_t AcepcionDeDestino(int32_t p, int32_t encontrada) const {
-    const TColeccion* acepciones = AcepcionesDePalabra(e_, p);
-    if (acepciones == nullptr) return encontrada;
-    for (int32_t j = 0; j < acepciones->Count && j < 255; ++j) {
-      const TRegAcepcion& r = static_cast<const TAcepcion*>(acepciones->Items[j])->Registro();
-      if (r.Letra() == 'C' && r.Subcategoria == 1 && std::string_view(TextoDe(r.Traduccion)).starts_with("a ")) {
-        return j;
-      }
-    }
-    return encontrada;
+    const int32_t destino = AcepcionDeLugarDeDestino(e_, p);
+    return destino >= 0 ? destino : encontrada;
   }
   void CopiarTraduccion(int32_t p, int32_t j) {
     TTira texto{100, 1};
@@ -403,6 +396,27 @@ int32_t PonerGeneroYNumeroDeReferente(TRegGlobalIng* estado, int32_t posicion, i
   const bool plural = clase == 4 || clase == 5 || clase == 6 || clase == 9 || serie;
   PonerNumeroAcepcion(e, verbo, jv, plural ? 2 : 1);
   return 0;
+}
+
+int32_t AcepcionDeLugarDeDestino(TRegGlobalIng* estado, int32_t posicion) {
+  const TColeccion* acepciones = AcepcionesDePalabra(estado, posicion);
+  if (acepciones == nullptr) return -1;
+  for (int32_t j = 0; j < acepciones->Count && j < 255; ++j) {
+    const TRegAcepcion& r = static_cast<const TAcepcion*>(acepciones->Items[j])->Registro();
+    if (r.Letra() == 'C' && r.Subcategoria == 1 && std::string_view(TextoDe(r.Traduccion)).starts_with("a ")) {
+      return j;
+    }
+  }
+  return -1;
+}
+
+int32_t AcepcionDeDestinoTrasVerbo(TRegGlobalIng* estado, int32_t verbo, int32_t posicion) {
+  if (verbo < 0 || posicion != verbo + 1) return -1;
+  const uint8_t jv = estado->AcepcionElegida[verbo];
+  if (!EsTextoInglesAcepcion(estado, verbo, jv, "go") && !EsTextoInglesAcepcion(estado, verbo, jv, "get")) {
+    return -1;
+  }
+  return AcepcionDeLugarDeDestino(estado, posicion);
 }
 
 int32_t TraducirGetBecomeKeep(TArchivosDiccionario* contexto, TRegGlobalIng* estado,

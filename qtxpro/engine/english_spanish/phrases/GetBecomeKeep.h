@@ -16,6 +16,16 @@ namespace parlino {
 // complement class implies. Always 0.
 int32_t PonerGeneroYNumeroDeReferente(TRegGlobalIng* estado, int32_t posicion, int32_t verbo);
 
+// The sense of the place adverb at `posicion` that reads as a destination
+// (place subcategory, Spanish text opening with "a ": "a casa" beside "en
+// casa"); -1 when it has none.
+int32_t AcepcionDeLugarDeDestino(TRegGlobalIng* estado, int32_t posicion);
+
+// The same sense when the adverb stands right after go or get, the verbs
+// after which this rule gives a place its destination; -1 otherwise. For
+// the rules that commit such an adverb before this one runs.
+int32_t AcepcionDeDestinoTrasVerbo(TRegGlobalIng* estado, int32_t verbo, int32_t posicion);
+
 // Settles get, keep, ask, become, go, make and causative have at the current
 // word (with `cualquierVerbo`, any other verb through the complement rule
 // group). `resuelto` is 1 when a construction was recognised. 0 go on; 1 to

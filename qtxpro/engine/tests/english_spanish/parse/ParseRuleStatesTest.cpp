@@ -189,6 +189,36 @@ TEST(ThereIsHaber, AnAdverbRightAfterTheCopulaChoosesSerOrEstar) {
   }
 }
 
+// After a noun subject this step commits a place adverb right after the
+// verb: after go or get it takes the reading of destination ("fue a casa"),
+// after any other verb the first place reading stands ("se qued\xF3 en casa").
+TEST(ThereIsHaber, APlaceAfterGoOrGetIsADestination) {
+  struct Caso {
+    const char* verbo;
+    const char* ingles;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"went", "go", "a casa"}, {"got", "get", "a casa"}, {"stayed", "stay", "en casa"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.verbo);
+    OracionDePrueba o;
+    o.Palabra("father", {{.Letra = 'H', .Traduccion = "padre"}});
+    o.Palabra(c.verbo, {{.Letra = 'K',
+                         .Traduccion = "x",
+                         .Subcategoria = 11,
+                         .Tiempo = tiempo::kPreterito,
+                         .Persona = 3,
+                         .Ingles = c.ingles}});
+    o.Palabra("home", {{.Letra = 'C', .Traduccion = "en casa", .Subcategoria = 1},
+                       {.Letra = 'C', .Traduccion = "a casa", .Subcategoria = 1}});
+    TRegGlobalIng* e = TrasSujetoYVerbo(o, 'H');
+    TraducirThereIs(nullptr, e);
+    ASSERT_EQ(e->LetrasAsignadas[2], 'C');
+    EXPECT_EQ(Traduccion(e, 2, e->AcepcionElegida[2]), c.esperado);
+  }
+}
+
 // "we are all": the pronoun becomes "todos nosotros" and "all" says nothing.
 // The complement scanner reads a lone "all" after a verb of subcategory 7 or
 // less as a complement, which keeps it from being this adverb; the verb here
