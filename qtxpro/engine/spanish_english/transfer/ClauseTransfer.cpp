@@ -490,10 +490,22 @@ void SujetoNegativo(TRegGlobalEsp* e, const TRolesDeClausula& r) {
   }
 }
 
+// "nunca" or "jamás" before the verb negates the clause as "no" does,
+// and the English "never" says the negation: "nunca hago nada" is "I never
+// do anything", not "I never do nothing".
+bool NuncaAntesDelVerbo(TRegGlobalEsp* e, TNodoEsp* clausula, const TNodoEsp* v) {
+  for (TNodoEsp* h = clausula->PrimerHijo; h != nullptr && h != v; h = h->Siguiente) {
+    if (h->Tipo != nodo::kAdverbio && h->Tipo != nodo::kAdverbial) continue;
+    TNodoEsp* a = h->Tipo == nodo::kAdverbio ? h : BuscarEnesimoNodoDeTipo(h, nodo::kAdverbio, 1);
+    if (a != nullptr && (NodoTieneFormaEspanola(e, a, "nunca") || NodoTieneFormaEspanola(e, a, "jam\xe1s"))) return true;
+  }
+  return false;
+}
+
 // "ningún" reads "a" and "nadie" "anybody" when the clause is negated.
-void PalabrasNegativas(TRegGlobalEsp* e, const TRolesDeClausula& r) {
+void PalabrasNegativas(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeClausula& r) {
   SujetoNegativo(e, r);
-  if (r.Pronombre1 == nullptr || !Negada(e, r.Verbo)) return;
+  if (r.Pronombre1 == nullptr || (!Negada(e, r.Verbo) && !NuncaAntesDelVerbo(e, clausula, r.Verbo))) return;
   struct Par {
     const char* espanol;
     const char* ingles;
@@ -950,7 +962,7 @@ void TransferirClausula(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* d
   ArticuloDeSujetoAbstracto(e, r);
   ArticuloDelSujeto(e, r);
   ArticuloDeObjetoAbstracto(e, r);
-  PalabrasNegativas(e, r);
+  PalabrasNegativas(e, c, r);
   NuncaTrasSin(e, dueno, c, r.Verbo);
   AdverbioUnico(e, c, r.Verbo);
   // A noun phrase the parse left just before the clause is its subject: the

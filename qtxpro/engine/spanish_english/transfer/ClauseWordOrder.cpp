@@ -674,6 +674,14 @@ uint8_t LecturaDeBe(const TRegGlobalEsp* e, int32_t w) {
   return 255;
 }
 
+// The pronoun "nada" or "nadie" that heads an object phrase (a relative
+// clause after it may hold pronouns of its own); nil for any other object.
+TNodoEsp* PronombreNegativoDeObjeto(const TRegGlobalEsp* e, TNodoEsp* objeto) {
+  TNodoEsp* n = objeto->Tipo == nodo::kPronombre ? objeto : PrimeroDeTipo(objeto->PrimerHijo, nodo::kPronombre);
+  if (n == nullptr || (!NodoTieneFormaEspanola(e, n, "nada") && !NodoTieneFormaEspanola(e, n, "nadie"))) return nullptr;
+  return n;
+}
+
 void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const TRolesDeClausula& r) {
   TNodoEsp* v = r.Verbo;
   const int32_t w = v->PrimeraPalabra;
@@ -698,6 +706,14 @@ void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const T
     // A determined object keeps the verb's negation, "ningún" too: its
     // English ("any") says no negation of its own.
     if (EsNegadaLectura(e, w, v->LecturaElegida) && ObtenerTipoDeDeterminanteDeFrase(e, p) == 0) {
+      // "nada" and "nadie" say the negation themselves: "no hay nada" is
+      // "there is nothing", not "there is no anything" (nor "no nothing").
+      if (TNodoEsp* n = PronombreNegativoDeObjeto(e, p)) {
+        PonerNegadaEnLectura(e, w, v->LecturaElegida, 0);
+        PonerFormaInglesaDeLectura(e, n->PrimeraPalabra, n->LecturaElegida,
+                                   NodoTieneFormaEspanola(e, n, "nada") ? "nothing" : "nobody");
+        return;
+      }
       PonerNegadaEnLectura(e, w, v->LecturaElegida, 0);
       AnteponerTexto(e, p, "no");
     }

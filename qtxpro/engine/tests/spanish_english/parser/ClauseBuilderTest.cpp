@@ -685,6 +685,32 @@ TEST_F(TransferenciaDeClausula, YaWithAPastAndNadieInANegatedClause) {
   }
 }
 
+// "nunca" before the verb negates the clause for "nada" as "no" does: "nunca
+// hago nada" was "I never do nothing"; with no negation "nada" stays.
+TEST_F(TransferenciaDeClausula, NuncaBeforeTheVerbMakesNadaAnything) {
+  struct Caso {
+    const char* adverbio;
+    bool enAdverbial;
+    const char* nada;
+  };
+  for (const Caso& c : {Caso{"nunca", true, "anything"}, Caso{"nunca", false, "anything"},
+                        Caso{"siempre", true, "nothing"}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra(c.adverbio, {{.Letra = 'C', .Espanol = c.adverbio, .Ingles = "never"}});
+    o.Palabra("hago", {Verbo("hacer", 1, 1)});
+    o.Palabra("nada", {{.Letra = 'F', .Subcategoria = 3, .Espanol = "nada", .Ingles = "nothing"}});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* adverbio = Hoja(e, nodo::kAdverbio, 0);
+    TNodoEsp* c3 = Con(e, nodo::kClausula,
+                       {c.enAdverbial ? Con(e, nodo::kAdverbial, {adverbio}) : adverbio, Hoja(e, nodo::kVerbo, 1),
+                        Con(e, nodo::kFrasePronominal, {Hoja(e, nodo::kPronombre, 2)})});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c3});
+    TransferirClausula(nullptr, e, raiz, c3);
+    EXPECT_EQ(Texto(LecturaDePalabra(e, 2, 0)->FormaInglesa), c.nada) << c.adverbio << c.enAdverbial;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 // "nada" or "nadie" as the subject of a negated verb carries the negation
 // in English: the verb gives up its "not" ("no pasa nada" is "nothing
 // happens", not "nothing does not happen"); another subject leaves it.

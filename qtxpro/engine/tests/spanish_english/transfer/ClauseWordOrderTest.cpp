@@ -504,6 +504,44 @@ TEST(OrdenDeClausula, ANegatedThereIsGivesItsNegationToABareObject) {
   }
 }
 
+// "nada" and "nadie" after a negated "there is" carry the negation alone:
+// "no hay nada" was "there is no anything", "no hay nada que ..." (a relative
+// clause whose "que" hid the pronoun from the negated-clause reading) "there
+// is no nothing that ...".
+TEST(OrdenDeClausula, ANegatedThereIsBeforeNadaOrNadieSaysNothingOrNobody) {
+  struct Caso {
+    const char* pronombre;
+    const char* ingles;
+    bool relativa;
+  };
+  for (const Caso& k : {Caso{"nada", "nothing", false}, Caso{"nadie", "nobody", false},
+                        Caso{"nada", "nothing", true}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("hay", {{.Letra = 'J', .Subcategoria = 2, .Espanol = "haber", .Ingles = "be", .Tiempo = 1, .Persona = 3,
+                       .Ajustar = [](TLecturaEsp& l) {
+                         l.IndicadoresIngleses[1] = 1;
+                         l.Negada = 1;
+                       }}});
+    o.Palabra(k.pronombre, {{.Letra = 'F', .Subcategoria = 3, .Espanol = k.pronombre, .Ingles = k.ingles}});
+    o.Palabra("que", {{.Letra = 'F', .Subcategoria = 5, .Espanol = "que", .Ingles = "that"}});
+    TRegGlobalEsp* e = o.Estado();
+    std::vector<TNodoEsp*> hijos{Hoja(e, nodo::kPronombre, 1)};
+    if (k.relativa) hijos.push_back(Con(e, nodo::kClausula, {Hoja(e, nodo::kPronombre, 2)}));
+    TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, hijos);
+    TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+    v->PersonaVerbo = 3;
+    TNodoEsp* c = Con(e, nodo::kClausula, {v, objeto});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+    TransferirClausula(nullptr, e, raiz, c);
+    EXPECT_EQ(v->SujetoThere, 1);
+    EXPECT_EQ(LecturaDePalabra(e, 0, 0)->Negada, 0) << k.pronombre;
+    EXPECT_EQ(Texto(objeto->TextoAntes), "") << k.pronombre;
+    EXPECT_EQ(Texto(objeto->PrimerHijo->TextoAntes), "") << k.pronombre;
+    EXPECT_EQ(Ingles(e, 1), k.ingles) << k.pronombre << k.relativa;
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
 // "me fue bien" read "go for" with the subject "it": the verb takes its
 // reading "be" and the clitic is said after the adverbial ("it was well for
 // me"), also once the parse has decided the word for "go for", as it has by
