@@ -16,6 +16,19 @@ namespace {
 using prueba::AcepcionDePrueba;
 using prueba::OracionDePrueba;
 
+// Every word committed with its first sense, word 1 the clause verb with an
+// object of the third person: the pending joins resolved.
+TRegGlobalIng* ResolverObjetoDelVerbo(OracionDePrueba& o, int32_t palabras) {
+  for (int32_t i = 0; i < palabras; ++i) o.Confirmar(i, o.Sentido(i, 0).Letra(), 0);
+  TRegGlobalIng* e = o.Estado();
+  e->VerboDeClausula = 1;
+  e->PosicionThenMaybeNeither = 0;
+  e->VerbosDeObjeto[0] = 1;
+  e->PersonasDeObjeto[0] = 3;
+  ResolverUnionesDeClausulas(nullptr, e, 1);
+  return e;
+}
+
 TEST(PendingObjectVerbs, PersonalAOnlyBeforeAPersonObject) {
   struct Caso {
     const char* verbo;
@@ -42,31 +55,16 @@ TEST(PendingObjectVerbs, PersonalAOnlyBeforeAPersonObject) {
     o.Palabra(c.verbo, {{.Letra = 'K', .Traduccion = c.traduccion, .Subcategoria = 2,
                          .Tiempo = 3, .Ingles = c.ingles}});
     o.Palabra(c.objeto, {{.Letra = 'H', .Subcategoria = c.subcategoria}});
-    o.Confirmar(0, 'F', 0);
-    o.Confirmar(1, 'K', 0);
-    o.Confirmar(2, 'H', 0);
-    TRegGlobalIng* e = o.Estado();
-    e->VerboDeClausula = 1;
-    e->PosicionThenMaybeNeither = 0;
-    e->VerbosDeObjeto[0] = 1;
-    e->PersonasDeObjeto[0] = 3;
-    ResolverUnionesDeClausulas(nullptr, e, 1);
+    TRegGlobalIng* e = ResolverObjetoDelVerbo(o, 3);
     EXPECT_EQ(std::string(TextoDe(e->Salidas[1].TextoDeSalida)), c.conA ? "a" : "") << o.Texto();
     EXPECT_EQ(e->Salidas[1].ClaseDeInsercion, c.conA ? 1 : 0) << o.Texto();
   }
 }
 
-// "She <verb> <determiner> <noun>", every word committed: what the pending
-// joins write before the object.
+// "She <verb> <determiner> <noun>": what the pending joins write before the
+// object.
 std::string TextoAntesDelObjeto(OracionDePrueba& o) {
-  for (int32_t i = 0; i < 4; ++i) o.Confirmar(i, o.Sentido(i, 0).Letra(), 0);
-  TRegGlobalIng* e = o.Estado();
-  e->VerboDeClausula = 1;
-  e->PosicionThenMaybeNeither = 0;
-  e->VerbosDeObjeto[0] = 1;
-  e->PersonasDeObjeto[0] = 3;
-  ResolverUnionesDeClausulas(nullptr, e, 1);
-  return TextoDe(e->Salidas[1].TextoDeSalida);
+  return TextoDe(ResolverObjetoDelVerbo(o, 4)->Salidas[1].TextoDeSalida);
 }
 
 TEST(PendingObjectVerbs, TenerKeepsTheAOnlyBeforeADeterminedObject) {
