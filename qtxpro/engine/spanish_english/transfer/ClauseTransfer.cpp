@@ -497,7 +497,7 @@ bool NuncaAntesDelVerbo(TRegGlobalEsp* e, TNodoEsp* clausula, const TNodoEsp* v)
   for (TNodoEsp* h = clausula->PrimerHijo; h != nullptr && h != v; h = h->Siguiente) {
     if (h->Tipo != nodo::kAdverbio && h->Tipo != nodo::kAdverbial) continue;
     TNodoEsp* a = h->Tipo == nodo::kAdverbio ? h : BuscarEnesimoNodoDeTipo(h, nodo::kAdverbio, 1);
-    if (a != nullptr && (NodoTieneFormaEspanola(e, a, "nunca") || NodoTieneFormaEspanola(e, a, "jam\xe1s"))) return true;
+    if (a != nullptr && NodoTieneAlgunaFormaEspanola(e, a, {"nunca", "jam\xe1s"})) return true;
   }
   return false;
 }

@@ -678,7 +678,7 @@ uint8_t LecturaDeBe(const TRegGlobalEsp* e, int32_t w) {
 // clause after it may hold pronouns of its own); nil for any other object.
 TNodoEsp* PronombreNegativoDeObjeto(const TRegGlobalEsp* e, TNodoEsp* objeto) {
   TNodoEsp* n = objeto->Tipo == nodo::kPronombre ? objeto : PrimeroDeTipo(objeto->PrimerHijo, nodo::kPronombre);
-  if (n == nullptr || (!NodoTieneFormaEspanola(e, n, "nada") && !NodoTieneFormaEspanola(e, n, "nadie"))) return nullptr;
+  if (n == nullptr || !NodoTieneAlgunaFormaEspanola(e, n, {"nada", "nadie"})) return nullptr;
   return n;
 }
 

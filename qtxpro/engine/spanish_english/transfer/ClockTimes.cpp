@@ -42,9 +42,13 @@ constexpr std::array<TNumeroEspanol, 16> kNumerosEspanoles = {{{"uno", 1},
                                                                {"veinticinco", 25},
                                                                {"treinta", 30}}};
 
-bool AlgunaLecturaEs(const TRegGlobalEsp* e, int32_t palabra, std::initializer_list<const char*> formas) {
+// Some reading of the word has one of the forms (only a reading that took
+// the article before it in, when `conArticulo`).
+bool LecturaDeForma(const TRegGlobalEsp* e, int32_t palabra, std::initializer_list<const char*> formas,
+                    bool conArticulo) {
   const uint8_t lecturas = ObtenerNumeroDeLecturas(e, palabra);
   for (uint8_t r = 0; r < lecturas; ++r) {
+    if (conArticulo && !TieneMarcaDeArticuloLectura(e, palabra, r)) continue;
     for (const char* f : formas) {
       if (LecturaTieneFormaEspanola(e, palabra, r, f)) return true;
     }
@@ -52,18 +56,15 @@ bool AlgunaLecturaEs(const TRegGlobalEsp* e, int32_t palabra, std::initializer_l
   return false;
 }
 
+bool AlgunaLecturaEs(const TRegGlobalEsp* e, int32_t palabra, std::initializer_list<const char*> formas) {
+  return LecturaDeForma(e, palabra, formas, false);
+}
+
 // A reading of one of the forms that took the article before it into its
 // word ("la una", "la tarde": the lexical pass reads "la" there as a clitic
 // of "unir" and "tardar" too, and keeps the article on the noun reading).
 bool LecturaConArticulo(const TRegGlobalEsp* e, int32_t palabra, std::initializer_list<const char*> formas) {
-  const uint8_t lecturas = ObtenerNumeroDeLecturas(e, palabra);
-  for (uint8_t r = 0; r < lecturas; ++r) {
-    if (!TieneMarcaDeArticuloLectura(e, palabra, r)) continue;
-    for (const char* f : formas) {
-      if (LecturaTieneFormaEspanola(e, palabra, r, f)) return true;
-    }
-  }
-  return false;
+  return LecturaDeForma(e, palabra, formas, true);
 }
 
 // The word's value as a number a clock says (a word up to "treinta", or a
@@ -104,6 +105,18 @@ void RecogerNodos(TNodoEsp* n, std::vector<TNodoEsp*>& nodos) {
     if (nodo::EsHoja(n->Tipo)) nodos.push_back(n);
     RecogerNodos(n->PrimerHijo, nodos);
   }
+}
+
+// A noun or adjective of the source at the word makes the number before it
+// a count ("a las dos chicas", "desde hace mucho dinero").
+bool HayNombreContado(const std::vector<TNodoEsp*>& nodos, int32_t palabra) {
+  for (const TNodoEsp* n : nodos) {
+    if (n->PrimeraPalabra == palabra && n->Insertado == 0 &&
+        (n->Tipo == nodo::kSustantivo || n->Tipo == nodo::kAdjetivo)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // A time found at a preposition: its words and its English.
@@ -212,12 +225,7 @@ void DecirHorasDelReloj(TRegGlobalEsp* e) {
     if (preposicionDe(p) == nullptr) continue;
     THora hora;
     if (!LeerHora(e, p, palabras, hora)) continue;
-    // A noun or adjective after the number makes it the count of a noun
-    // ("a las dos chicas", "a las dos primeras").
-    bool contado = false;
-    for (TNodoEsp* n : nodosDe(hora.fin, hora.fin + 1)) {
-      if ((n->Tipo == nodo::kSustantivo || n->Tipo == nodo::kAdjetivo) && n->Insertado == 0) contado = true;
-    }
+    const bool contado = HayNombreContado(nodos, hora.fin);
     // The parse read "a las dos" as a person's "a" (hidden) + "the two"
     // ("Saludé a las dos."): only more of a time than the hour overrules it.
     if (contado || (preposicionDe(p)->Oculto != 0 && hora.soloLaHora)) continue;
@@ -269,13 +277,7 @@ void DecirMuchoTiempoDesdeHace(TRegGlobalEsp* e) {
     int32_t fin = m + 1;
     if (fin < palabras && AlgunaLecturaEs(e, fin, {"tiempo"})) ++fin;
     // "desde hace mucho" + a noun other than "tiempo" counts that noun.
-    bool contado = false;
-    for (TNodoEsp* n : nodos) {
-      if (n->PrimeraPalabra == fin && n->Insertado == 0 && (n->Tipo == nodo::kSustantivo || n->Tipo == nodo::kAdjetivo)) {
-        contado = true;
-      }
-    }
-    if (contado) continue;
+    if (HayNombreContado(nodos, fin)) continue;
     TNodoEsp* portador = nullptr;
     for (TNodoEsp* n : nodos) {
       if (n->PrimeraPalabra < m || n->PrimeraPalabra >= fin) continue;
