@@ -83,7 +83,7 @@ bool TomarComo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* nodo, int3
   TNodoEsp* frase = nullptr;
   if (!ReconocerFraseNominalEspanola(ctx, e, p + 1, frase, a) || frase == nullptr) return false;
   AgregarHijo(nodo, CrearHojaDePalabra(e, nodo::kPreposicion, p, lectura));
-  CopiarHijosANodo(e, frase, nodo);
+  TrasladarHijosANodo(e, frase, nodo);
   p += 1 + ContarPalabrasDeNodo(frase);
   LiberarListaDeNodos(e, frase);
   return true;

@@ -54,7 +54,7 @@ void PasoComo(TReglaDeClausula& r) {
     return;
   }
   AgregarHijo(r.Grupo(), CrearHojaDePalabra(r.e, nodo::kPreposicion, como, lectura));
-  CopiarHijosANodo(r.e, frase, r.Grupo());
+  TrasladarHijosANodo(r.e, frase, r.Grupo());
   r.pos += ContarPalabrasDeNodo(frase);
   LiberarListaDeNodos(r.e, frase);
 }
@@ -71,7 +71,7 @@ void RecogerTrasCopula(TReglaDeClausula& r) {
                      (primero->Tipo == nodo::kComa ||
                       (primero->Tipo == nodo::kAdverbial && primero->UltimaPalabra == contenedor->UltimaPalabra));
   if (!fuera) {
-    CopiarHijosANodo(r.e, contenedor, r.Grupo());
+    TrasladarHijosANodo(r.e, contenedor, r.Grupo());
     r.pos += ContarPalabrasDeNodo(contenedor);
   }
   LiberarListaDeNodos(r.e, contenedor);

@@ -57,7 +57,7 @@ bool TReglaDeClausula::Recoger(uint8_t objetos, uint8_t paso1, uint8_t paso2, TN
   if (fin != nullptr) *fin = contenedor->UltimaPalabra;
   TNodoEsp* grupo = Grupo();
   TNodoEsp* ultimoAntes = BuscarUltimoHijo(grupo);
-  CopiarHijosANodo(e, contenedor, grupo);
+  TrasladarHijosANodo(e, contenedor, grupo);
   pos += ContarPalabrasDeNodo(contenedor);
   LiberarListaDeNodos(e, contenedor);
   conA = nullptr;

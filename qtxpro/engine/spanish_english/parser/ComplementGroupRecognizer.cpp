@@ -184,7 +184,7 @@ TNodoEsp* ObjetoImplicito(const TContextoDeClausula& c, int32_t p) {
   TNodoEsp* conA = nullptr;
   uint8_t objetos = 1;
   if (ReconocerComplementosDeClausula(c, p, objetos, 0, 0, 0, contenedor, conA)) {
-    CopiarHijosANodo(e, contenedor, grupo);
+    TrasladarHijosANodo(e, contenedor, grupo);
     grupo->UltimaPalabra = p + ContarPalabrasDeNodo(contenedor);
     grupo->Insertado = grupo->Oculto = 0;
     LiberarListaDeNodos(e, contenedor);

@@ -276,7 +276,6 @@ class Constructor {
     TArgumentosDeFraseNominal f;
     f.Nivel = a_.Nivel;
     f.TipoDeClausula = tipo_;
-    f.ContextoA = SujetoEnCurso();
     f.ContextoB = a_.NodoDeContextoB;
     f.Indicadores19a21[0] = forzado_;
     f.Indicadores19a21[1] = reparacion_;
@@ -285,15 +284,17 @@ class Constructor {
     // only reads it: a subject the memo holds is read in place and copied
     // into the clause once the test passes (PonerSujetoGuardado). A subject
     // that joins the context's, or that the "como" sweep edits, is copied
-    // at once.
+    // at once. (The memo's key leaves the context's subject out, so it is
+    // not copied for the lookup.)
+    const bool conservar = a_.ConservarSujetoDeContexto != 0;
     const TNodoEsp* guardado = nullptr;
-    if (a_.ConservarSujetoDeContexto == 0 && !HaySujetoEnCurso() && coordinacion_ != 2 &&
+    if ((conservar || !HaySujetoEnCurso()) && coordinacion_ != 2 &&
         ConsultarFraseNominalEnMemo(e_, pos_, f, guardado)) {
       if (guardado == nullptr) return SinSujeto();
       inicial_.Reset();
       CubrirTipoSemantico(ObtenerTipoSemanticoDeNodo(guardado), cubiertos_, forzado_);
       TNodoEsp* leido = const_cast<TNodoEsp*>(guardado);  // read only until it is copied
-      sujetoPorCopiar_ = leido;
+      if (!conservar) sujetoPorCopiar_ = leido;
       sujetoGuardado_ = guardado;
       pos_ += ContarPalabrasDeNodo(guardado);
       anteriorAlSujeto_ = ApartarLugarDeHijo(Clausula(), guardado);
@@ -302,6 +303,7 @@ class Constructor {
                                                                a_.IndicadorVerbalA);
       return true;
     }
+    f.ContextoA = SujetoEnCurso();
     TNodoEsp* sujeto = nullptr;
     if (!ReconocerFraseNominalEspanola(ctx_, e_, pos_, sujeto, f) || sujeto == nullptr) return SinSujeto();
     inicial_.Reset();
@@ -777,10 +779,13 @@ class Constructor {
     continuacionAlternativa_ = -1;
     TNodoPropio clausula(e_);
     clausulaEnCurso_ = &clausula;
-    sujetoPorCopiar_ = nullptr;  // it stood in the last attempt's clause, freed with it
     sujetoGuardado_ = nullptr;
     anteriorAlSujeto_ = nullptr;
-    sujetoEnCurso_.Reset(Copia(e_, a_.SujetoDeContexto));
+    // The context's subject is copied as a found one is, once a step needs
+    // the copy: the attempts that fail at the verb test only read it. (The
+    // last attempt's found subject stood in its clause, freed with it.)
+    sujetoEnCurso_.Reset();
+    sujetoPorCopiar_ = a_.SujetoDeContexto;
     reparacionPosible_ = 0;
     verboProbado_ = false;
     inicial_.Reset();
@@ -957,10 +962,10 @@ class Constructor {
   TNodoPropio mejor_;
   // The subject the clause's later steps read: a copy of the context's
   // subject, with the found subject's members added, or of the subject
-  // found. Most attempts with a subject of their own fail at the verb test,
-  // which reads only the subject's person, type and first word, so that
-  // copy is made when a step needs more or may change it: until then
-  // `sujetoPorCopiar_` is the found subject in the clause (or in the memo,
+  // found. Most attempts fail at the verb test, which reads only the
+  // subject's person, type and first word, so that copy is made when a step
+  // needs more or may change it: until then `sujetoPorCopiar_` is the
+  // context's subject or the found subject in the clause (or in the memo,
   // not yet copied), which nothing changes meanwhile but its links to its
   // parent and siblings, and a copy never takes those.
   TNodoPropio sujetoEnCurso_;

@@ -117,7 +117,7 @@ TNodoEsp* AcumularMiembroEnContexto(TRegGlobalEsp* e, TNodoEsp*& contexto, TNodo
     TNodoEsp* copia = nullptr;
     CopiarArbol(e, origen, copia, false, nullptr);
     if (copia->Tipo == nodo::kFraseNominal && copia->PrimerHijo != nullptr) {
-      CopiarHijosANodo(e, copia, nuevo);
+      TrasladarHijosANodo(e, copia, nuevo);
       LiberarListaDeNodos(e, copia);
     } else {
       AgregarHijo(nuevo, copia);

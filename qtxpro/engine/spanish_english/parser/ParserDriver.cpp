@@ -329,7 +329,7 @@ class Analisis {
       LiberarListaDeNodos(e_, r);
       return;
     }
-    CopiarHijosANodo(e_, r, arbol_);
+    TrasladarHijosANodo(e_, r, arbol_);
     pos_ = PosicionTras(r);
     LiberarListaDeNodos(e_, r);
     ultimaClausula_ = nullptr;
@@ -457,7 +457,7 @@ class Analisis {
     if ((s_.ReconocerFraseNominal(ctx_, e_, pos_, nivel_, 1, arbol_, r) && r != nullptr) ||
         (s_.ReconocerFrasePreposicional(ctx_, e_, pos_, verboUltimaClausula_, clausulaProbada_, nivel_, r) &&
          r != nullptr)) {
-      CopiarHijosANodo(e_, r, frase);
+      TrasladarHijosANodo(e_, r, frase);
       pos_ = PosicionTras(r);
       LiberarListaDeNodos(e_, r);
     }

@@ -711,7 +711,7 @@ bool ReconocerSegmentoEntreSignos(TArchivosDiccionario* contexto, TRegGlobalEsp*
   signo->PrimeraPalabra = signo->UltimaPalabra = posicion;
   signo->LecturaElegida = 0;
   AgregarHijo(nodo, signo);
-  CopiarHijosANodo(estado, interior, nodo);
+  TrasladarHijosANodo(estado, interior, nodo);
   nodo->UltimaPalabra = interior->UltimaPalabra;
   LiberarListaDeNodos(estado, interior);
   return true;

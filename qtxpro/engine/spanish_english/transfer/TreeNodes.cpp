@@ -484,6 +484,55 @@ void CopiarHijosANodo(TRegGlobalEsp* estado, const TNodoEsp* origen, TNodoEsp* d
   }
 }
 
+namespace {
+
+void TomarComoCopia(TRegGlobalEsp* estado, TNodoEsp* n, TNodoEsp* padre);
+
+// A side list as its owner's copy would hold it: its first node alone.
+void TomarListaComoCopia(TRegGlobalEsp* estado, TNodoEsp* lista) {
+  if (lista == nullptr) return;
+  LiberarListaDeNodos(estado, lista->Siguiente);
+  TomarComoCopia(estado, lista, nullptr);
+}
+
+// The node, with its children and side lists, made what CopiarUno would
+// have made of it under the parent.
+void TomarComoCopia(TRegGlobalEsp* estado, TNodoEsp* n, TNodoEsp* padre) {
+  n->ManejadorAdm = -1;
+  n->Referencia = nullptr;
+  n->Padre = padre;
+  if (TieneListasOLecturas(*n)) {
+    TomarListaComoCopia(estado, n->SujetoAntecedente);
+    TomarListaComoCopia(estado, n->Anexo);
+    TomarListaComoCopia(estado, n->ObjetoAntecedente);
+    TomarListaComoCopia(estado, n->ContextoVerbal);
+    TomarListaComoCopia(estado, n->Anexo2);
+    TomarListaComoCopia(estado, n->Anexo3);
+    if (n->LecturasAdjuntas != nullptr) {
+      // A copy's readings are re-typed copies of the source's.
+      TLecturasAdjuntas* copia = CopiarLecturasAdjuntas(estado, n->LecturasAdjuntas);
+      LiberarLecturasAdjuntas(estado, n->LecturasAdjuntas);
+      n->LecturasAdjuntas = copia;
+    }
+  }
+  for (TNodoEsp* h = n->PrimerHijo; h != nullptr; h = h->Siguiente) TomarComoCopia(estado, h, n);
+}
+
+}  // namespace
+
+void TrasladarHijosANodo(TRegGlobalEsp* estado, TNodoEsp* origen, TNodoEsp* destino) {
+  if (origen == nullptr || destino == nullptr) return;
+  TNodoEsp* h = origen->PrimerHijo;
+  origen->PrimerHijo = nullptr;
+  while (h != nullptr) {
+    TNodoEsp* siguiente = h->Siguiente;
+    h->Siguiente = nullptr;
+    TomarComoCopia(estado, h, nullptr);
+    AgregarHijo(destino, h);
+    h = siguiente;
+  }
+}
+
 int32_t ContarPalabrasDeNodo(const TNodoEsp* nodo) {
   if (nodo == nullptr) return 0;
   if (nodo->PrimeraPalabra == nodo->UltimaPalabra) return 1;

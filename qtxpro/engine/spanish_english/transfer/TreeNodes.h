@@ -206,6 +206,12 @@ void CopiarNodoSolo(TRegGlobalEsp* estado, const TNodoEsp* nodo, TNodoEsp*& copi
 // Appends a deep copy of each child of the source to the target.
 void CopiarHijosANodo(TRegGlobalEsp* estado, const TNodoEsp* origen, TNodoEsp* destino);
 
+// CopiarHijosANodo for a source that is freed right after: its children
+// move to the target and end as their copies would (no reference link,
+// parents set anew, a side list's first node alone, attached readings
+// re-typed as a copy's), and the source is left without children.
+void TrasladarHijosANodo(TRegGlobalEsp* estado, TNodoEsp* origen, TNodoEsp* destino);
+
 // Words the node covers: 1 for a leaf (first = last), last - first when the
 // first is smaller, 0 otherwise and for nil.
 int32_t ContarPalabrasDeNodo(const TNodoEsp* nodo);

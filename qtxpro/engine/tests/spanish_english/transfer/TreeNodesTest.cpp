@@ -274,6 +274,87 @@ TEST_F(Arboles, AChildPutInItsPlaceLaterEndsAsIfAttachedThen) {
   }
 }
 
+// Whether two chains hold the same: plain fields but the links, texts,
+// side lists and children, each node hanging from the given parent and
+// owning no reference.
+bool MismaCadena(const TNodoEsp* a, const TNodoEsp* b, const TNodoEsp* padreA, const TNodoEsp* padreB) {
+  for (; a != nullptr && b != nullptr; a = a->Siguiente, b = b->Siguiente) {
+    auto campos = [](const TNodoEsp* n) {
+      TCamposDeNodo c = *n;
+      for (TNodoEsp** l : {&c.Anexo, &c.SujetoAntecedente, &c.ObjetoAntecedente, &c.ContextoVerbal, &c.Anexo2,
+                           &c.Anexo3, &c.Padre, &c.Siguiente, &c.PrimerHijo, &c.Referencia}) {
+        *l = nullptr;
+      }
+      return c;
+    };
+    const auto texto = [](const TTira& t) { return std::string(t.Data != nullptr ? t.Data : ""); };
+    if (!(campos(a) == campos(b)) || a->Padre != padreA || b->Padre != padreB || a->Referencia != nullptr ||
+        b->Referencia != nullptr) {
+      return false;
+    }
+    for (auto t : {&TNodoEsp::Texto1, &TNodoEsp::Texto2, &TNodoEsp::Texto3, &TNodoEsp::Texto4, &TNodoEsp::Texto5,
+                   &TNodoEsp::TextoAntes, &TNodoEsp::TextoDespues}) {
+      if (texto(a->*t) != texto(b->*t)) return false;
+    }
+    for (auto l : {&TNodoEsp::Anexo, &TNodoEsp::SujetoAntecedente, &TNodoEsp::ObjetoAntecedente,
+                   &TNodoEsp::ContextoVerbal, &TNodoEsp::Anexo2, &TNodoEsp::Anexo3}) {
+      if (!MismaCadena(a->*l, b->*l, nullptr, nullptr)) return false;
+    }
+    if (!MismaCadena(a->PrimerHijo, b->PrimerHijo, a, b)) return false;
+  }
+  return a == nullptr && b == nullptr;
+}
+
+// Children handed over from a source that is then freed end as their copies
+// would: agreement on the target, parents set anew (a stale one too), no
+// reference link, a side list's first node alone, texts kept.
+TEST_F(Arboles, ChildrenMovedEndAsTheirCopiesWould) {
+  TNodoEsp* ajeno = Raiz(nodo::kFraseNominal);
+  auto fuente = [&] {
+    TNodoEsp* contenedor = Nodo(nodo::kGrupoDeComplementos, 2, 7);
+    TNodoEsp* frase = Nodo(nodo::kFraseNominal, 2, 4);
+    frase->Persona = 6;
+    frase->Genero = 2;
+    frase->Implicito = 1;
+    AgregarHijo(frase, Nodo(nodo::kArticulo, 2, 2));
+    AgregarHijo(frase, Nodo(nodo::kSustantivo, 3, 3));
+    frase->PrimerHijo->Siguiente->Padre = ajeno;  // left stale by an edit
+    TNodoEsp* clausula = Nodo(nodo::kClausula, 4, 7);
+    TNodoEsp* verbo = Nodo(nodo::kVerbo, 5, 5);
+    verbo->Referencia = ajeno;
+    verbo->Texto4.AssignPChar("up");
+    PonerSujetoAntecedente(nullptr, verbo, frase, 9);
+    verbo->SujetoAntecedente->Siguiente = Nodo(nodo::kComa, 6, 6);  // not taken by a copy
+    PonerAnexo(nullptr, verbo, ajeno);
+    AgregarHijo(clausula, verbo);
+    AgregarHijo(contenedor, frase);
+    AgregarHijo(contenedor, clausula);
+    return contenedor;
+  };
+  TNodoEsp* copiado = Hijos(Raiz(nodo::kClausula), {nodo::kAdverbio});
+  TNodoEsp* movido = Hijos(Raiz(nodo::kClausula), {nodo::kAdverbio});
+  TNodoEsp* origen = fuente();
+  CopiarHijosANodo(nullptr, origen, copiado);
+  LiberarListaDeNodos(nullptr, origen);
+  origen = fuente();
+  TrasladarHijosANodo(nullptr, origen, movido);
+  EXPECT_EQ(origen->PrimerHijo, nullptr);
+  LiberarListaDeNodos(nullptr, origen);
+
+  EXPECT_EQ(Tipos(movido->PrimerHijo), (std::vector<int>{nodo::kAdverbio, nodo::kFraseNominal, nodo::kClausula}));
+  EXPECT_TRUE(MismaCadena(movido, copiado, nullptr, nullptr));
+  EXPECT_EQ(movido->Persona, copiado->Persona);
+  EXPECT_EQ(movido->Implicito, 1);
+  const TNodoEsp* verbo = movido->PrimerHijo->Siguiente->Siguiente->PrimerHijo;
+  ASSERT_NE(verbo->SujetoAntecedente, nullptr);
+  EXPECT_EQ(verbo->SujetoAntecedente->Siguiente, nullptr);
+  EXPECT_EQ(verbo->Referencia, nullptr);
+  EXPECT_STREQ(verbo->Texto4.Data, "up");
+
+  TrasladarHijosANodo(nullptr, nullptr, movido);  // nothing to hand over
+  EXPECT_EQ(Tipos(movido->PrimerHijo).size(), 3u);
+}
+
 TEST_F(Arboles, ImplicitSubjectCodes) {
   struct Caso {
     uint8_t codigo, persona, genero, tipo;
