@@ -525,7 +525,10 @@ class Analisis {
       return Fin::Reanalisis;
     }
     TNodoEsp* n = nullptr;
-    if (!CrearNodoDePalabra(ctx_, e_, pos_, n)) return Fin::Terminar;
+    const TNodoEsp* ultimo = arbol_->PrimerHijo;
+    while (ultimo != nullptr && ultimo->Siguiente != nullptr) ultimo = ultimo->Siguiente;
+    const bool trasClausula = ultimo != nullptr && ultimo->Tipo == nodo::kClausula;
+    if (!CrearNodoDePalabra(ctx_, e_, pos_, n, trasClausula)) return Fin::Terminar;
     Adjunta(n);
     return Fin::Seguir;
   }

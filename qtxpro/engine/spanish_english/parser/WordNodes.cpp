@@ -53,6 +53,19 @@ uint8_t TipoDeParteDeOracion(uint8_t parte) {
   return parte <= PartOfSpeech::Verb ? TipoDeNodoDeLetra(kLetras[parte]) : kSinNodo;
 }
 
+// The word's preposition reading in place of a verb reading, when it has one.
+uint8_t PreposicionAntesQueVerbo(const TRegGlobalEsp* estado, int32_t palabra, uint8_t lectura) {
+  if (ObtenerParteDeOracionDeLectura(estado, palabra, lectura) != PartOfSpeech::Verb) return lectura;
+  const TColeccion* lecturas = LecturasDePalabra(estado, palabra);
+  for (int32_t r = 0; r < lecturas->Count && r < 255; ++r) {
+    const TLecturaEsp* l = LecturaDeColeccion(lecturas, r);
+    if (l != nullptr && l->LongitudDeExpresion == 0 && l->ParteDeOracion == PartOfSpeech::Preposition) {
+      return static_cast<uint8_t>(r);
+    }
+  }
+  return lectura;
+}
+
 }  // namespace
 
 TNodoEsp* CrearHojaDePalabra(TRegGlobalEsp* estado, uint8_t tipo, int32_t palabra,
@@ -81,14 +94,15 @@ uint8_t TipoDeNodoDeLetra(char letra) {
 }
 
 bool CrearNodoDePalabra(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
-                        TNodoEsp*& nodo) {
+                        TNodoEsp*& nodo, bool trasClausula) {
   nodo = nullptr;
   if (estado == nullptr || LecturasDePalabra(estado, posicion) == nullptr) return false;
   TNodoEsp* n = nullptr;
   const char letra = estado->LetraElegida[posicion];
   if (letra == 'X') {
-    const uint8_t lectura = ObtenerLecturaPorDefecto(estado, posicion);
+    uint8_t lectura = ObtenerLecturaPorDefecto(estado, posicion);
     if (lectura == 255) return false;
+    if (trasClausula) lectura = PreposicionAntesQueVerbo(estado, posicion, lectura);
     const uint8_t tipo =
         TipoDeParteDeOracion(ObtenerParteDeOracionDeLectura(estado, posicion, lectura));
     if (tipo == kSinNodo) {

@@ -23,9 +23,13 @@ TNodoEsp* CrearHojaDePalabra(TRegGlobalEsp* estado, uint8_t tipo, int32_t palabr
 // conjunction a conjunction node, a word with no part of speech a noun node
 // with reading 0 only when it is a bracket or quotation mark. A decided word
 // gives the node of its chosen letter with the selected reading. False, and
-// no node, otherwise. (Also called AgregarPalabraSuelta.)
+// no node, otherwise. (Also called AgregarPalabraSuelta.) After a clause
+// (`trasClausula`) an undecided word that can be a preposition is one: no
+// rule took it as a second finite verb with no link to the first, and as a
+// verb it stood for nothing ("una escuela para sordos" gave "a school stops
+// deaf").
 bool CrearNodoDePalabra(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion,
-                        TNodoEsp*& nodo);
+                        TNodoEsp*& nodo, bool trasClausula = false);
 
 // Whether the word (reading 0) closes what the opening code opened: ")" for
 // "(", "}" for "{", the same dash or bar for a dash or bar, any closing

@@ -65,6 +65,28 @@ TEST(NodosDePalabra, AnUndecidedWordTakesTheNodeOfItsDefaultReading) {
   LiberarListaDeNodos(o.Estado(), n);
 }
 
+TEST(NodosDePalabra, AfterAClauseAnUndecidedVerbThatCanBeAPrepositionIsOne) {
+  OracionEspanolaDePrueba o;
+  const int32_t para = o.Palabra(
+      "para", {{.Letra = 'J', .Espanol = "parar", .Tiempo = 1, .Persona = 3}, {.Letra = 'G', .Ingles = "for"}});
+  const int32_t libro =
+      o.Palabra("libro", {{.Letra = 'J', .Espanol = "librar", .Tiempo = 1, .Persona = 1}, kNombre});
+  struct Caso {
+    int32_t palabra;
+    bool trasClausula;
+    uint8_t tipo;
+    uint8_t lectura;
+  };
+  for (const Caso& c : {Caso{para, false, nodo::kVerbo, 0}, Caso{para, true, nodo::kPreposicion, 1},
+                        Caso{libro, true, nodo::kVerbo, 0}}) {
+    TNodoEsp* n = nullptr;
+    ASSERT_TRUE(CrearNodoDePalabra(nullptr, o.Estado(), c.palabra, n, c.trasClausula));
+    EXPECT_EQ(n->Tipo, c.tipo) << c.palabra << " " << c.trasClausula;
+    EXPECT_EQ(n->LecturaElegida, c.lectura) << c.palabra << " " << c.trasClausula;
+    LiberarListaDeNodos(o.Estado(), n);
+  }
+}
+
 TEST(NodosDePalabra, BracketsOpenAndCloseInPairs) {
   OracionEspanolaDePrueba o;
   struct Caso {
