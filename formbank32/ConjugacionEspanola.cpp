@@ -91,6 +91,54 @@ std::string Pulir(std::string forma) {
   return NormalizarMonosilabo(std::move(forma));
 }
 
+bool EsTilde(char c) {
+  return c == kAAguda || c == kEAguda || c == kIAguda || c == kOAguda || c == kUAguda;
+}
+
+// Whether `forma` surely has two syllables or more: two of a, e, i, o
+// (accented or not: always vowels) with a consonant between them that is
+// neither h (ahí is one group across it) nor u, ú, ü or y (which may be
+// vowels). False says nothing.
+bool TieneDosSilabas(std::string_view forma) {
+  bool vocal = false;
+  bool consonante = false;
+  for (const char c : forma) {
+    switch (c) {
+      case 'a': case 'e': case 'i': case 'o': case kAAguda: case kEAguda: case kIAguda: case kOAguda:
+        if (vocal && consonante) return true;
+        vocal = true;
+        consonante = false;
+        break;
+      case 'h': case 'u': case kUAguda: case kUDieresis: case 'y':
+        break;
+      default:
+        consonante = true;
+    }
+  }
+  return false;
+}
+
+// Pulir in place. Only a form with a diaeresis or an accent can change, and
+// of those only a one-syllable form loses its accent: most forms are left as
+// they are without counting their syllables, since every verb a text brings
+// is conjugated whole.
+void PulirEnSitio(std::string& forma) {
+  bool dieresis = false;
+  bool tilde = false;
+  for (const char c : forma) {
+    dieresis = dieresis || c == kUDieresis;
+    tilde = tilde || EsTilde(c);
+  }
+  if (!dieresis && !tilde) return;
+  if (!tilde || TieneDosSilabas(forma)) {
+    for (size_t i = 0; i + 1 < forma.size(); ++i) {
+      if (forma[i] == kUDieresis && forma[i + 1] == 'y') forma[i] = 'u';
+    }
+    return;
+  }
+  forma = Pulir(std::move(forma));
+}
+
 }  // namespace
 
 const std::string& ParadigmaEspanol::Forma(int tiempo, int persona) const {
@@ -181,9 +229,10 @@ ParadigmaEspanol ConjugadorEspanol::ConjugarConClase(std::string_view inf, int c
     auto it = m->formas.find(slot);
     return it == m->formas.end() ? nullptr : &it->second;
   };
-  auto terminacion = [&](int slot) {
+  auto terminacion = [&](int slot) -> const std::string& {
+    static const std::string ninguna;
     const std::string* t = tablas_.Terminacion(grupo, slot);
-    return t ? *t : std::string();
+    return t ? *t : ninguna;
   };
   auto expandir = [&](const Plantilla& pl) {
     std::string s;
@@ -212,7 +261,7 @@ ParadigmaEspanol ConjugadorEspanol::ConjugarConClase(std::string_view inf, int c
   // ones give the regular form.
   auto forma = [&](int slot) -> std::string {
     const Plantilla* pl = plantilla(slot);
-    std::string fin = terminacion(slot);
+    const std::string& fin = terminacion(slot);
     if (!pl || pl->tipo == Plantilla::Tipo::Regular) return Unir(raiz.r, fin, grupo);
     if (pl->tipo == Plantilla::Tipo::Ninguna) return "";
     std::string s = expandir(*pl);
@@ -278,10 +327,10 @@ ParadigmaEspanol ConjugadorEspanol::ConjugarConClase(std::string_view inf, int c
   }
 
   for (auto& tiempo : p.simples) {
-    for (std::string& f : tiempo) f = Pulir(std::move(f));
+    for (std::string& f : tiempo) PulirEnSitio(f);
   }
-  p.participio = Pulir(std::move(p.participio));
-  p.gerundio = Pulir(std::move(p.gerundio));
+  PulirEnSitio(p.participio);
+  PulirEnSitio(p.gerundio);
   return p;
 }
 

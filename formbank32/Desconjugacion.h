@@ -90,7 +90,9 @@ class AnalizadorEspanol {
                          const std::vector<std::string>& procliticos, const OpcionesDeAnalisis& o,
                          DiccionarioDeVerbos& d, std::vector<TRegistroPalabra>& salida,
                          size_t maximo);
-  std::vector<TRegistroPalabra> Entradas(DiccionarioDeVerbos& d, const std::string& infinitivo);
+  // Valid until the entries are next cleared (in Analizar): a caller keeps a
+  // copy of what it needs past that.
+  const std::vector<TRegistroPalabra>& Entradas(DiccionarioDeVerbos& d, const std::string& infinitivo);
   std::vector<std::string> CandidatosSinRecordar(std::string_view forma) const;
   bool PuedeSerFormaVerbalSinRecordar(std::string_view texto) const;
 
@@ -99,7 +101,14 @@ class AnalizadorEspanol {
   std::vector<std::pair<std::string, int>> terminaciones_;  // unaccented ending, groups (bits)
   // The indexes in terminaciones_ of the endings with each last letter.
   std::array<std::vector<std::size_t>, 256> terminacionesPorLetra_;
-  std::unordered_map<std::string, std::vector<std::pair<std::string, int>>> formasDeModelo_;
+  // Looked up by the word's every ending, as views: no text made per try.
+  struct HashDeTexto {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<std::pair<std::string, int>>, HashDeTexto, std::equal_to<>>
+      formasDeModelo_;
+  std::size_t largoDeFormaDeModelo_ = 0;  // the longest key of formasDeModelo_
   std::unordered_map<std::string, std::vector<TRegistroPalabra>> entradas_;
   MemoriaDeEntradas memoriaDeEntradas_;  // what entradas_ holds for
   // Answers already worked out of Candidatos and PuedeSerFormaVerbal, which

@@ -77,15 +77,23 @@ std::vector<std::string> Fichas(std::string_view t) {
   return r;
 }
 
-// Stems a stem may have been before its spelling and vowel changed, for an
-// ending of the group that begins with `e0`: empiec-e -> empez, sig-o ->
-// segu, cuent-o -> cont, huy-o -> hu, podr-ido -> pudr. In no order and
-// possibly repeated: the caller gathers them in a set.
-std::vector<std::string> Variantes(const std::string& s, char e0, int grupo, bool participio) {
-  std::vector<std::string> finales{s};
+bool ConVocal(std::string_view t) { return std::any_of(t.begin(), t.end(), EsVocal); }
+
+// Appends to `r` each stem a stem may have been before its spelling and vowel
+// changed, for an ending of the group that begins with `e0`, followed by
+// `infinitivo`: empiec-e -> empez, sig-o -> segu, cuent-o -> cont, huy-o ->
+// hu, podr-ido -> pudr. A stem without a vowel is left out. In no order and
+// possibly repeated: the caller sorts them and drops the repeats.
+void AgregarVariantes(const std::string& s, char e0, int grupo, bool participio, std::string_view infinitivo,
+                      std::vector<std::string>& r) {
+  std::string finales[8];
+  int cuantos = 0;
+  finales[cuantos++] = s;
   auto cambiarFinal = [&](std::string_view de, std::string_view a) {
     if (s.size() > de.size() && s.ends_with(de)) {
-      finales.push_back(s.substr(0, s.size() - de.size()) + std::string(a));
+      std::string& f = finales[cuantos++];
+      f.assign(s, 0, s.size() - de.size());
+      f += a;
     }
   };
   bool aeo = e0 == 'a' || e0 == 'e' || e0 == 'o';
@@ -104,14 +112,23 @@ std::vector<std::string> Variantes(const std::string& s, char e0, int grupo, boo
     }
     if (aeo) {
       cambiarFinal("y", "");  // huyo, huyes
-      cambiarFinal("uy", "\xFC");  // arguyo: argÃ¼ir
+      cambiarFinal("uy", "\xFC");  // arguyo: argüir
     }
-    if (e0 == 'y') cambiarFinal("gu", "g\xFC");  // arguyÃ³
+    if (e0 == 'y') cambiarFinal("gu", "g\xFC");  // arguyó
   }
-  std::vector<std::string> r;
-  r.reserve(finales.size() * 3);
-  for (const std::string& f : finales) {
-    r.push_back(f);
+  auto agregar = [&](std::string_view antes, std::string_view medio, std::string_view despues) {
+    std::string v;
+    v.reserve(antes.size() + medio.size() + despues.size() + infinitivo.size());
+    v += antes;
+    v += medio;
+    v += despues;
+    if (!ConVocal(v)) return;
+    v += infinitivo;
+    r.push_back(std::move(v));
+  };
+  for (int n = 0; n < cuantos; ++n) {
+    const std::string_view f = finales[n];
+    agregar(f, {}, {});
     // The last vowel group of the stem (the u of gu, qu is no vowel).
     int fin = -1;
     for (int i = static_cast<int>(f.size()) - 1; i >= 0; --i) {
@@ -127,26 +144,25 @@ std::vector<std::string> Variantes(const std::string& s, char e0, int grupo, boo
            !(f[ini - 1] == 'u' && ini > 1 && (f[ini - 2] == 'q' || f[ini - 2] == 'g'))) {
       --ini;
     }
-    std::string grupoVocal = f.substr(ini, fin - ini + 1);
-    std::string antes = f.substr(0, ini);
-    std::string despues = f.substr(fin + 1);
+    const std::string_view grupoVocal = f.substr(ini, fin - ini + 1);
+    const std::string_view antes = f.substr(0, ini);
+    const std::string_view despues = f.substr(fin + 1);
     auto cambio = [&](std::string_view de, std::initializer_list<const char*> a) {
       if (grupoVocal != de) return;
-      for (const char* x : a) r.push_back(antes + x + despues);
+      for (const char* x : a) agregar(antes, x, despues);
     };
     cambio("ie", {"e", "i"});
     cambio("ue", {"o", "u"});
     cambio("\xFC" "e", {"o"});
     if (grupo != kGrupoAr) {
-      cambio("i", {"e"});  // pido, sintiÃ³
-      cambio("u", {"o"});  // durmiÃ³
+      cambio("i", {"e"});  // pido, sintió
+      cambio("u", {"o"});  // durmió
     }
     if (participio) cambio("o", {"u"});  // podrido: pudrir
-    if (grupoVocal == "ue" && antes.ends_with('h')) r.push_back(antes.substr(0, antes.size() - 1) + "o" + despues);
-    if (grupoVocal == "e" && antes.ends_with('y')) r.push_back(antes.substr(0, antes.size() - 1) + "e" + despues);
-    if (grupoVocal == "e" && antes.ends_with("gu")) r.push_back(antes.substr(0, antes.size() - 2) + "g" + despues);
+    if (grupoVocal == "ue" && antes.ends_with('h')) agregar(antes.substr(0, antes.size() - 1), "o", despues);
+    if (grupoVocal == "e" && antes.ends_with('y')) agregar(antes.substr(0, antes.size() - 1), "e", despues);
+    if (grupoVocal == "e" && antes.ends_with("gu")) agregar(antes.substr(0, antes.size() - 2), "g", despues);
   }
-  return r;
 }
 
 // `forma` is the paradigm's form, `texto` the written word. With `sinTildes`
@@ -245,7 +261,10 @@ AnalizadorEspanol::AnalizadorEspanol(const ConjugadorEspanol& conjugador)
       for (const char* f : {"a", "os", "as"}) formas.insert(base + f);
     }
     for (const std::string& f : formas) {
-      if (!f.empty()) formasDeModelo_[QuitarTildes(f)].emplace_back(m->modelo, clase);
+      if (f.empty()) continue;
+      std::string llana = QuitarTildes(f);
+      largoDeFormaDeModelo_ = std::max(largoDeFormaDeModelo_, llana.size());
+      formasDeModelo_[std::move(llana)].emplace_back(m->modelo, clase);
     }
   }
 }
@@ -276,40 +295,42 @@ std::vector<std::string> AnalizadorEspanol::Candidatos(std::string_view forma) c
 }
 
 std::vector<std::string> AnalizadorEspanol::CandidatosSinRecordar(std::string_view forma) const {
-  std::string f = QuitarTildes(forma);
-  std::set<std::string> r;
-  if (ConjugadorEspanol::GrupoDe(f) != 0) r.insert(f);
+  const std::string f = QuitarTildes(forma);
+  // Gathered with repeats, then sorted and made unique: the order and the
+  // texts an ordered set gives, without a node per candidate.
+  std::vector<std::string> r;
+  if (ConjugadorEspanol::GrupoDe(f) != 0) r.push_back(f);
   // Only an ending with the word's last letter can end it.
-  const std::vector<std::size_t> ninguna;
-  const std::vector<std::size_t>& conSuLetra =
-      f.empty() ? ninguna : terminacionesPorLetra_[static_cast<unsigned char>(f.back())];
-  for (const std::size_t indice : conSuLetra) {
-    const auto& [t, bits] = terminaciones_[indice];
-    if (f.size() <= t.size() || !f.ends_with(t)) continue;
-    std::string raiz = f.substr(0, f.size() - t.size());
-    bool participio = t.starts_with("id");
-    for (int g = kGrupoAr; g <= kGrupoIr; ++g) {
-      if (!(bits & (1 << g))) continue;
-      for (const std::string& v : Variantes(raiz, t.empty() ? '\0' : t[0], g, participio)) {
-        bool conVocal = false;
-        for (char c : v) conVocal = conVocal || EsVocal(c);
-        if (conVocal) r.insert(v + kInfinitivos[g]);
+  if (!f.empty()) {
+    for (const std::size_t indice : terminacionesPorLetra_[static_cast<unsigned char>(f.back())]) {
+      const auto& [t, bits] = terminaciones_[indice];
+      if (f.size() <= t.size() || !f.ends_with(t)) continue;
+      const std::string raiz = f.substr(0, f.size() - t.size());
+      const bool participio = t.starts_with("id");
+      for (int g = kGrupoAr; g <= kGrupoIr; ++g) {
+        if (!(bits & (1 << g))) continue;
+        AgregarVariantes(raiz, t.empty() ? '\0' : t[0], g, participio, kInfinitivos[g], r);
       }
     }
   }
-  for (size_t k = 0; k < f.size(); ++k) {
-    auto it = formasDeModelo_.find(f.substr(k));
+  // No model form is longer than the longest one: shorter endings only.
+  const std::string_view llana(f);
+  const std::size_t desde = f.size() > largoDeFormaDeModelo_ ? f.size() - largoDeFormaDeModelo_ : 0;
+  for (size_t k = desde; k < f.size(); ++k) {
+    const auto it = formasDeModelo_.find(llana.substr(k));
     if (it == formasDeModelo_.end()) continue;
-    std::string prefijo = f.substr(0, k);
+    const std::string_view prefijo = llana.substr(0, k);
     for (const auto& [modelo, clase] : it->second) {
-      std::string verbo = prefijo + modelo;
+      std::string verbo(prefijo);
+      verbo += modelo;
       if (!prefijo.empty() && c_.Clasificar(verbo) != clase) continue;
-      r.insert(verbo);
+      r.push_back(std::move(verbo));
     }
   }
-  std::vector<std::string> v;
-  for (const std::string& c : r) v.push_back(TildeDeInfinitivo(c));
-  return v;
+  std::sort(r.begin(), r.end());
+  r.erase(std::unique(r.begin(), r.end()), r.end());
+  for (std::string& c : r) c = TildeDeInfinitivo(std::move(c));
+  return r;
 }
 
 bool AnalizadorEspanol::PuedeSerFormaVerbal(std::string_view texto) const {
@@ -344,7 +365,7 @@ bool AnalizadorEspanol::PuedeSerFormaVerbalSinRecordar(std::string_view texto) c
   return false;
 }
 
-std::vector<TRegistroPalabra> AnalizadorEspanol::Entradas(DiccionarioDeVerbos& d, const std::string& inf) {
+const std::vector<TRegistroPalabra>& AnalizadorEspanol::Entradas(DiccionarioDeVerbos& d, const std::string& inf) {
   auto it = entradas_.find(inf);
   if (it != entradas_.end()) return it->second;
   std::vector<TRegistroPalabra> r;
@@ -355,8 +376,7 @@ std::vector<TRegistroPalabra> AnalizadorEspanol::Entradas(DiccionarioDeVerbos& d
     std::fill(e.Flexion, e.Flexion + 8, 0);
     r.push_back(e);
   }
-  entradas_[inf] = r;
-  return r;
+  return entradas_.emplace(inf, std::move(r)).first->second;
 }
 
 void AnalizadorEspanol::Analizar(std::string_view texto, const OpcionesDeAnalisis& o,
@@ -417,7 +437,7 @@ void AnalizadorEspanol::AnalizarPalabra(const std::string& palabra, const std::v
     for (const std::string& candidato : Candidatos(part.forma)) {
       std::vector<TRegistroPalabra> entradas = Entradas(d, candidato);
       if (o.pronominales || conReflexivo) {
-        std::vector<TRegistroPalabra> pron = Entradas(d, candidato + "se");
+        const std::vector<TRegistroPalabra>& pron = Entradas(d, candidato + "se");
         entradas.insert(entradas.end(), pron.begin(), pron.end());
       }
       for (const TRegistroPalabra& e : entradas) {
@@ -519,7 +539,7 @@ void AnalizadorEspanol::AnalizarCompuesto(const std::string& auxiliar, const std
   for (const std::string& candidato : Candidatos(participio)) {
     std::vector<TRegistroPalabra> entradas = Entradas(d, candidato);
     if (!procliticos.empty() || o.pronominales) {
-      std::vector<TRegistroPalabra> pron = Entradas(d, candidato + "se");
+      const std::vector<TRegistroPalabra>& pron = Entradas(d, candidato + "se");
       entradas.insert(entradas.end(), pron.begin(), pron.end());
     }
     for (const TRegistroPalabra& e : entradas) {
