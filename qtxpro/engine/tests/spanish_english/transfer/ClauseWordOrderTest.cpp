@@ -1542,5 +1542,33 @@ TEST(OrdenDeClausula, AVerbBeforeTheInfinitiveOfAnImpersonalVerbSaysIt) {
   }
 }
 
+
+// An infinitive subject said after the attribute of "ser" ("es posible
+// ganar") stays an infinitive in its place, and the verb says "it": "it is
+// possible to win", not "is possible winning". Before the verb ("ganar es
+// posible") the infinitive phrase is no subject after the attribute.
+TEST(OrdenDeClausula, AnInfinitiveSubjectAfterTheAttributeIsSaidAfterIt) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("es", {V("ser", 1, 3, 6, "be")});
+  o.Palabra("posible", {{.Letra = 'A', .Subcategoria = 1, .Ingles = "possible"}});
+  o.Palabra("ganar", {V("ganar", 0, 0, 1, "win")});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+  v->PersonaVerbo = 3;
+  TNodoEsp* infinitiva = Con(e, nodo::kClausulaInfinitiva, {CrearNodoVerbo(e, 2, 0, 0)});
+  TNodoEsp* sujeto = Con(e, nodo::kFraseNominal, {infinitiva});
+  sujeto->Persona = 3;
+  TNodoEsp* grupo = Con(e, nodo::kGrupoDeComplementos, {Con(e, nodo::kComparacion, {Hoja(e, nodo::kAdjetivo, 1)}), sujeto});
+  TNodoEsp* c = Con(e, nodo::kClausula, {v, grupo});
+  c->TipoDePatron = 17;
+  TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+  TransferirClausula(nullptr, e, raiz, c);
+  TransferirClausula(nullptr, e, raiz, infinitiva);
+  EXPECT_EQ(v->SujetoPropio, 1);
+  EXPECT_EQ(v->PronombreSujeto, 8);
+  EXPECT_EQ(LecturaDePalabra(e, 2, 0)->TiempoVerbal, 0);
+  LiberarListaDeNodos(e, raiz);
+}
+
 }  // namespace
 }  // namespace parlino
