@@ -392,7 +392,11 @@ bool ConstruirLecturas(TArchivosDiccionario* contexto, TRegGlobalEsp* estado,
         }
       }
 
-      if (partirPersona && primeraVuelta && w.Flexion[1] == 3 &&
+      // A verb of the third person only (existential "haber", the weather
+      // verbs) has no first person: "había perros" is "there were dogs",
+      // never "I had dogs".
+      const bool soloTercera = w.Subcategoria == 3 || w.Subcategoria == 10;
+      if (partirPersona && primeraVuelta && !soloTercera && w.Flexion[1] == 3 &&
           TiempoDePersonaCompartida(w.Flexion[0])) {
         w.Flexion[1] = 1;
         continue;

@@ -118,6 +118,22 @@ void InfinitivaDeVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* c,
 // An infinitive that completes a noun ("la idea de salir"): a gerund, or
 // with a compound pronominal verb a "that"-clause; "para" and "por" after
 // it are not said.
+// The infinitive is the subject of "ser" said after its attribute ("es
+// posible ganar"): English says it with "to" after "it is possible", not as
+// a gerund ("is possible winning").
+bool InfinitivoTrasAtributo(const TNodoEsp* c) {
+  const TNodoEsp* frase = c->Padre;
+  const TNodoEsp* grupo = frase != nullptr ? frase->Padre : nullptr;
+  const TNodoEsp* clausula = grupo != nullptr ? grupo->Padre : nullptr;
+  if (frase == nullptr || frase->Tipo != nodo::kFraseNominal || frase->PrimerHijo != c || grupo == nullptr ||
+      grupo->Tipo != nodo::kGrupoDeComplementos || clausula == nullptr || clausula->Tipo != nodo::kClausula ||
+      !Entre(clausula->TipoDePatron, 16, 19)) {
+    return false;
+  }
+  const TNodoEsp* atributo = grupo->PrimerHijo;
+  return atributo != nullptr && atributo->Tipo == nodo::kComparacion && atributo->Siguiente == frase;
+}
+
 void InfinitivaDeNombre(TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c) {
   TNodoEsp* v = BuscarVerboDeClausulaTipo13(e, c);
   if (v == nullptr) return;
@@ -127,7 +143,8 @@ void InfinitivaDeNombre(TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c) {
     PonerTextoAntesEnPrimeraHoja(e, c, "that", 2);
     PonerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, 15);
   } else if (!(dueno != nullptr && dueno->Tipo == nodo::kFraseNominal && dueno->Padre != nullptr &&
-               dueno->Padre->Tipo == nodo::kClausula && Entre(dueno->Padre->TipoDePatron, 16, 19))) {
+               dueno->Padre->Tipo == nodo::kClausula && Entre(dueno->Padre->TipoDePatron, 16, 19)) &&
+             !InfinitivoTrasAtributo(c)) {
     MarcarInfinitivoDeClausula(e, c, 0);
   }
   TNodoEsp* primera = BuscarPrimeraHojaDeUnaPalabra(c);

@@ -682,6 +682,27 @@ TNodoEsp* PronombreNegativoDeObjeto(const TRegGlobalEsp* e, TNodoEsp* objeto) {
   return n;
 }
 
+// The verb is followed at once by "a" or "de" and the infinitive of an
+// impersonal verb ("empezó a llover", "dejó de nevar", "va a llover"): the
+// infinitive's weather is the subject of the whole, "it" in English. The
+// infinitive phrase may follow the clause or a clause that ends with it.
+bool VerboRigeInfinitivoImpersonal(TRegGlobalEsp* e, const TNodoEsp* clausula, const TNodoEsp* v) {
+  const TNodoEsp* x = clausula;
+  while (x->Siguiente == nullptr && x->Padre != nullptr && x->Padre->Tipo != nodo::kRaiz) x = x->Padre;
+  const TNodoEsp* preposicion = x->Siguiente;
+  if (preposicion == nullptr || preposicion->Tipo != nodo::kPreposicion ||
+      preposicion->PrimeraPalabra != v->PrimeraPalabra + 1 ||
+      !NodoTieneAlgunaFormaEspanola(e, preposicion, {"a", "de"})) {
+    return false;
+  }
+  const TNodoEsp* infinitivo = preposicion->Siguiente;
+  while (infinitivo != nullptr && !nodo::EsHoja(infinitivo->Tipo)) infinitivo = infinitivo->PrimerHijo;
+  if (infinitivo == nullptr || infinitivo->Tipo != nodo::kVerbo) return false;
+  const int32_t w = infinitivo->PrimeraPalabra;
+  const uint8_t l = infinitivo->LecturaElegida;
+  return ObtenerTiempoVerbalDeLectura(e, w, l) == tiempo::kInfinitivo && ObtenerSubcategoriaDeLectura(e, w, l) == 10;
+}
+
 void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const TRolesDeClausula& r) {
   TNodoEsp* v = r.Verbo;
   const int32_t w = v->PrimeraPalabra;
@@ -701,7 +722,10 @@ void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const T
     v->SujetoThere = 1;
     TNodoEsp* p = r.Pronombre1;
     if (!EmpiezaPorVerbo(e, v, "haber") || p == nullptr) return;
-    if (Entre(t, 1, 3) && ObtenerPersonaDeNodo(p) == 6) v->PersonaVerbo = 6;
+    // "there" agrees with the plural after it in every finite tense: "que
+    // haya problemas" is "that there are problems", "ha habido" "there have
+    // been".
+    if (Entre(t, 1, 19) && t != tiempo::kImperativo && ObtenerPersonaDeNodo(p) == 6) v->PersonaVerbo = 6;
     // "no hay agua" â†’ "there is no water": the negation goes to the object.
     // A determined object keeps the verb's negation, "ningÃºn" too: its
     // English ("any") says no negation of its own.
@@ -747,7 +771,10 @@ void SujetoIngles(TRegGlobalEsp* e, TNodoEsp* clausula, TNodoEsp* dueno, const T
       ElegirPronombreSujetoPorPredicado(e, clausula);
       k = v->PronombreSujeto;
     }
-    if ((k == 3 || k == 7) && personal == 0 && TrasClausulaConSujetoDeCosa(e, clausula, dueno)) k = kEso;
+    if ((k == 3 || k == 7) && personal == 0 &&
+        (TrasClausulaConSujetoDeCosa(e, clausula, dueno) || VerboRigeInfinitivoImpersonal(e, clausula, v))) {
+      k = kEso;
+    }
     PonerPronombreSujetoDeNodo(e, v, k);
     k = v->PronombreSujeto;
     if (personal != 0) v->SujetoUno = 1;
@@ -882,6 +909,14 @@ void SerYSujetoIt(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausul
     v->PronombreSujeto = kEso;
     v->SujetoPropio = 1;
     MoverNodoDespues(r.Sujeto, r.GrupoComplemento, dueno);
+  } else if (EsSer(e, v) && r.Sujeto != nullptr && Entre(tipo, 16, 19) && r.Sujeto->PrimerHijo != nullptr &&
+             r.Sujeto->PrimerHijo->Tipo == nodo::kClausulaInfinitiva && r.Sujeto->Padre == r.GrupoComplemento &&
+             r.GrupoComplemento != nullptr && r.GrupoComplemento->PrimerHijo != nullptr &&
+             r.GrupoComplemento->PrimerHijo->Tipo == nodo::kComparacion) {
+    // The infinitive said after the attribute ("es posible ganar") is
+    // already in the English place: "it" goes before the verb.
+    v->PronombreSujeto = kEso;
+    v->SujetoPropio = 1;
   }
   if (v->PronombreSujeto == kEso || v->PersonaVerbo != 3) return;
   bool conInfinitiva = tipo == 26 || tipo == 28 || tipo == 30 || tipo == 33;

@@ -165,5 +165,33 @@ TEST_F(LexicalPassReadings, AnArticleHeldByAnExpressionStaysApartFromTheNextWord
       << "before a verb that is no noun the article is the clitic";
 }
 
+
+// A form the first and third persons share reads as both, except for a verb
+// of the third person only: existential "haber" ("había perros" is never
+// "I had dogs") and the weather verbs. "haber" keeps its first person as
+// "have" ("yo había comido").
+TEST_F(LexicalPassReadings, AThirdPersonOnlyVerbHasNoFirstPersonReading) {
+  ASSERT_TRUE(dic_->Abierto());
+  for (const char* texto : {"Hab\xED" "a perros", "Hubiera perros", "Llov\xED" "a mucho"}) {
+    Analizar(texto);
+    bool tercera = false;
+    bool primeraDeHave = false;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, 0); ++r) {
+      const TLecturaEsp* l = LecturaDePalabra(e_, 0, r);
+      if ('A' + l->ParteDeOracion != 'J') continue;
+      if (l->Subcategoria == 3 || l->Subcategoria == 10) {
+        EXPECT_EQ(l->Persona, 3) << texto;
+        tercera = tercera || l->Persona == 3;
+      } else if (l->Persona == 1) {
+        primeraDeHave = true;
+      }
+    }
+    EXPECT_TRUE(tercera) << texto;
+    if (texto[0] == 'H') {
+      EXPECT_TRUE(primeraDeHave) << texto;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlino

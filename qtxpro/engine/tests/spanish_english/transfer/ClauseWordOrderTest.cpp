@@ -1489,5 +1489,86 @@ TEST(OrdenDeClausula, SobreAfterAVerbOfSayingOrKnowingIsAbout) {
   }
 }
 
+
+// "there" agrees with the plural after it in every finite tense of "haber",
+// the subjunctive and the compound tenses too ("que haya problemas" is
+// "that there are problems", "ha habido problemas" "there have been").
+TEST(OrdenDeClausula, ThereAgreesWithAPluralObjectInEveryFiniteTense) {
+  for (const uint8_t t : {uint8_t{1}, uint8_t{4}, uint8_t{6}, uint8_t{7}, uint8_t{10}}) {
+    for (const uint8_t persona : {uint8_t{3}, uint8_t{6}}) {
+      OracionEspanolaDePrueba o;
+      o.Palabra("haya", {{.Letra = 'J', .Subcategoria = 3, .Espanol = "haber", .Ingles = "be", .Tiempo = t,
+                          .Persona = 3, .Ajustar = [](TLecturaEsp& l) { l.IndicadoresIngleses[1] = 1; }}});
+      o.Palabra("problemas", {{.Letra = 'H', .Subcategoria = 2, .Ingles = "problems"}});
+      TRegGlobalEsp* e = o.Estado();
+      TNodoEsp* objeto = Con(e, nodo::kFrasePronominal, {Con(e, nodo::kGrupoNominal, {Hoja(e, nodo::kSustantivo, 1)})});
+      objeto->Persona = persona;
+      TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+      v->PersonaVerbo = 3;
+      TNodoEsp* c = Con(e, nodo::kClausula, {v, objeto});
+      TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+      TransferirClausula(nullptr, e, raiz, c);
+      EXPECT_EQ(v->SujetoThere, 1);
+      EXPECT_EQ(v->PersonaVerbo, persona) << int{t};
+      LiberarListaDeNodos(e, raiz);
+    }
+  }
+}
+
+// A verb followed at once by "a" or "de" and the infinitive of an impersonal
+// verb has the weather for its subject: "empezó a llover" is "it began to
+// rain". Another infinitive, or another preposition, keeps the person.
+TEST(OrdenDeClausula, AVerbBeforeTheInfinitiveOfAnImpersonalVerbSaysIt) {
+  struct Caso {
+    const char* preposicion;
+    uint8_t sub;  // the infinitive's subcategory: 10 impersonal
+    bool it;
+  };
+  for (const Caso& k : {Caso{"a", 10, true}, Caso{"de", 10, true}, Caso{"a", 1, false}, Caso{"con", 10, false}}) {
+    OracionEspanolaDePrueba o;
+    o.Palabra("empez\xf3", {V("empezar", 3, 3, 1, "begin")});
+    o.Palabra(k.preposicion, {{.Letra = 'G', .Espanol = k.preposicion, .Ingles = "to"}});
+    o.Palabra("llover", {V("llover", 0, 0, k.sub, "rain")});
+    TRegGlobalEsp* e = o.Estado();
+    TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+    v->PersonaVerbo = 3;
+    TNodoEsp* c = Con(e, nodo::kClausula, {v});
+    TNodoEsp* infinitivo = Con(e, nodo::kFraseNominal, {CrearNodoVerbo(e, 2, 0, 0)});
+    TNodoEsp* raiz = Con(e, nodo::kRaiz, {c, Hoja(e, nodo::kPreposicion, 1), infinitivo});
+    TransferirClausula(nullptr, e, raiz, c);
+    constexpr uint8_t kIt = 8;
+    EXPECT_EQ(v->PronombreSujeto == kIt, k.it) << k.preposicion << " " << int{k.sub};
+    LiberarListaDeNodos(e, raiz);
+  }
+}
+
+
+// An infinitive subject said after the attribute of "ser" ("es posible
+// ganar") stays an infinitive in its place, and the verb says "it": "it is
+// possible to win", not "is possible winning". Before the verb ("ganar es
+// posible") the infinitive phrase is no subject after the attribute.
+TEST(OrdenDeClausula, AnInfinitiveSubjectAfterTheAttributeIsSaidAfterIt) {
+  OracionEspanolaDePrueba o;
+  o.Palabra("es", {V("ser", 1, 3, 6, "be")});
+  o.Palabra("posible", {{.Letra = 'A', .Subcategoria = 1, .Ingles = "possible"}});
+  o.Palabra("ganar", {V("ganar", 0, 0, 1, "win")});
+  TRegGlobalEsp* e = o.Estado();
+  TNodoEsp* v = CrearNodoVerbo(e, 0, 0, 0);
+  v->PersonaVerbo = 3;
+  TNodoEsp* infinitiva = Con(e, nodo::kClausulaInfinitiva, {CrearNodoVerbo(e, 2, 0, 0)});
+  TNodoEsp* sujeto = Con(e, nodo::kFraseNominal, {infinitiva});
+  sujeto->Persona = 3;
+  TNodoEsp* grupo = Con(e, nodo::kGrupoDeComplementos, {Con(e, nodo::kComparacion, {Hoja(e, nodo::kAdjetivo, 1)}), sujeto});
+  TNodoEsp* c = Con(e, nodo::kClausula, {v, grupo});
+  c->TipoDePatron = 17;
+  TNodoEsp* raiz = Con(e, nodo::kRaiz, {c});
+  TransferirClausula(nullptr, e, raiz, c);
+  TransferirClausula(nullptr, e, raiz, infinitiva);
+  EXPECT_EQ(v->SujetoPropio, 1);
+  EXPECT_EQ(v->PronombreSujeto, 8);
+  EXPECT_EQ(LecturaDePalabra(e, 2, 0)->TiempoVerbal, 0);
+  LiberarListaDeNodos(e, raiz);
+}
+
 }  // namespace
 }  // namespace parlino
