@@ -115,9 +115,6 @@ void InfinitivaDeVerbo(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* c,
   }
 }
 
-// An infinitive that completes a noun ("la idea de salir"): a gerund, or
-// with a compound pronominal verb a "that"-clause; "para" and "por" after
-// it are not said.
 // The infinitive is the subject of "ser" said after its attribute ("es
 // posible ganar"): English says it with "to" after "it is possible", not as
 // a gerund ("is possible winning").
@@ -134,6 +131,9 @@ bool InfinitivoTrasAtributo(const TNodoEsp* c) {
   return atributo != nullptr && atributo->Tipo == nodo::kComparacion && atributo->Siguiente == frase;
 }
 
+// An infinitive that completes a noun ("la idea de salir"): a gerund, or
+// with a compound pronominal verb a "that"-clause; "para" and "por" after
+// it are not said.
 void InfinitivaDeNombre(TRegGlobalEsp* e, TNodoEsp* dueno, TNodoEsp* c) {
   TNodoEsp* v = BuscarVerboDeClausulaTipo13(e, c);
   if (v == nullptr) return;
