@@ -27,6 +27,9 @@ class WordNet:
     def __init__(self, folder):
         self.folder = folder
         self.index = {"noun": {}, "verb": {}}
+        # Senses of each word counted in WordNet's tagged texts: 0 when its
+        # senses stand in no order of use.
+        self.tagged = {"noun": {}, "verb": {}}
         self.data = {"noun": {}, "verb": {}}
         for pos in ("noun", "verb"):
             self._read_index(pos)
@@ -57,6 +60,7 @@ class WordNet:
                 pointers = int(parts[3])
                 offsets = parts[4 + pointers + 2:]
                 self.index[pos][lemma] = [int(o) for o in offsets[:synsets]]
+                self.tagged[pos][lemma] = int(parts[4 + pointers + 1])
 
     def _read_data(self, pos):
         with open(os.path.join(self.folder, "data." + pos), encoding="latin-1") as f:
@@ -95,8 +99,16 @@ class WordNet:
         return {pos for pos, words in self.words.items() if key in words}
 
     def verb_frames(self, word):
+        key = self._key(word)
+        # A British -ise spelling lists its senses in no order of use, so its
+        # first ones are not its commonest ("realise": gain, earn, before
+        # understand); the -ize spelling's order says how the verb is used.
+        if not self.tagged["verb"].get(key) and key.endswith(("ise", "yse")):
+            american = key[:-2] + "ze"
+            if self.tagged["verb"].get(american):
+                key = american
         frames = set()
-        for o in self.index["verb"].get(self._key(word), [])[:SENSES]:
+        for o in self.index["verb"].get(key, [])[:SENSES]:
             if o in self.data["verb"]:
                 frames |= self.data["verb"][o][1]
         return frames

@@ -373,6 +373,24 @@ TEST_F(BundledDictionaryTest, ADeterminerAsksTheNumberOfItsNoun) {
   }
 }
 
+// A verb takes a that-clause whichever way it is spelt: the British -ise forms, whose senses
+// the extraction's word database lists in no order of use, lost the class ("She recognised
+// that ..." read "that" as the demonstrative).
+TEST_F(BundledDictionaryTest, BothSpellingsOfAVerbTakeItsThatClause) {
+  constexpr int kThatClause = 3;
+  for (const char* verb : {"recognise", "recognize", "realise", "realize", "visualise"}) {
+    SCOPED_TRACE(verb);
+    bool found = false;
+    for (const int32_t p : db_->Find(true, verb)) {
+      const TRegistroPalabra entry = db_->Entry(true, p);
+      if (entry.ParteDeLaOracion != kVerb) continue;
+      found = true;
+      EXPECT_EQ(entry.NumeroIngles, kThatClause);
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
 // The extracted data list a rare sense first for some common words: the
 // core lexicon puts the usual one before it ("station" gave "canal", "take
 // part" "mediar": "Ella media en muchas actividades escolares").

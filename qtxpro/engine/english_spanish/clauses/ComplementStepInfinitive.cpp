@@ -75,6 +75,13 @@ TEtapa TPaso::I3() {
   const int32_t w = W();
   int32_t largo = 0;
   if (!SerieConPresente(w, largo)) return TEtapa::kQ;
+  // After the "that" of a verb that takes a clause, a noun is the clause's subject and the verb
+  // after it is finite ("thinks that children learn"): read as an infinitive, the subject was
+  // dropped ("cree que aprender").
+  if (w > 0 && !l_.PrimerTexto(w, "to") && l_.PrimerTexto(w - 1, "that") &&
+      (Letra(w - 1) == ' ' || Letra(w - 1) == 'B') && l_.Sujeto(5, w)) {
+    return Fin(10);  // the noun phrase step reads the subject
+  }
   const uint8_t sentidoDelVerbo = sentidos_[largo - 1];
   const int32_t v = e->VerboDeClausula;
   e->PosicionComplementoInfinitivo = -1;

@@ -177,7 +177,10 @@ int32_t TTransferencia::AdverbioAnteNombre(int32_t c, int32_t pendiente) {
       }
     }
   }
-  if (q > 0 && (e_->IndicadorDeMedida != 0 || e_->LetrasAsignadas[q - 1] == 'A') && Puede(q, 'A')) {
+  // A conjunction the clause rules committed ("aware that | dogs bite") opens a clause: read as
+  // an adjective of the noun it gave "consciente ese perros".
+  if (q > 0 && (e_->IndicadorDeMedida != 0 || e_->LetrasAsignadas[q - 1] == 'A') &&
+      e_->LetrasAsignadas[q] != 'B' && Puede(q, 'A')) {
     e_->LetrasAsignadas[q] = 'A';
     e_->AcepcionElegida[q] = static_cast<uint8_t>(e_->AcepcionEncontrada);
   }

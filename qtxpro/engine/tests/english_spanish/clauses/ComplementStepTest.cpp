@@ -285,6 +285,38 @@ TEST(ComplementStep, ThatAndASubjectAfterTheVerb) {
   }
 }
 
+// "thinks that | children learn": after the "that" the verb expression took in, a noun with a
+// finite verb after it is the clause's subject, which the noun-phrase step reads (10); read as an
+// infinitive it was left without a word ("cree que aprender"). A plain infinitive still is one.
+TEST(ComplementStep, ANounAfterThatIsTheSubjectOfItsClause) {
+  for (const bool sujeto : {true, false}) {
+    OracionDePrueba o;
+    o.Palabra("he", {{.Letra = 'F', .Traduccion = "\xe9l", .Subcategoria = 1, .Numero = 1}});
+    o.Palabra("thinks", {Verbo(tiempo::kPresente, "creer que", 3, 1, "think that")});
+    o.Palabra("that", {{.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}});
+    if (sujeto) {
+      o.Palabra("children", {{.Letra = 'H', .Traduccion = "ni\xf1o", .Subcategoria = 8,
+                              .Numero = 2}});
+    } else {
+      To(o);
+    }
+    o.Palabra("learn", {Verbo(tiempo::kPresente, "aprender", 0, 1)});
+    o.Confirmar(0, 'F', 0);
+    o.Confirmar(1, 'K', 0);
+    o.Confirmar(2, ' ', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->VerboDeClausula = 1;
+    e->PalabraActual = 3;
+    const int32_t r = TraducirComplementoInfinitivo(nullptr, e, 2);
+    if (sujeto) {
+      EXPECT_EQ(r, 10);
+      EXPECT_EQ(e->LetrasAsignadas[3], '\0') << "the subject is left to the noun-phrase step";
+    } else {
+      EXPECT_NE(r, 10);
+    }
+  }
+}
+
 // "be" + a verb + a present verb after the clause verb, in a long coordination: once the clause
 // closing before it has taken the first verb, the present verb after it becomes the clause verb
 // (clause mode 3), but only when the infinitive-level flag is set or the main subject is abstract

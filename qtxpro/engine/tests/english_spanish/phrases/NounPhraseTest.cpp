@@ -523,6 +523,28 @@ TEST_F(NounPhrase, LittleBeforeAMassNounIsPoco) {
   }
 }
 
+// "aware that | dogs bite": a word between an adjective and the noun is read as an adjective
+// of the noun, except the conjunction the clause rules committed there, which opens a clause.
+TEST_F(NounPhrase, AConjunctionAfterAnAdjectiveIsNotReadAsTheNounsAdjective) {
+  for (const char letra : {'B', 'C'}) {
+    OracionDePrueba o;
+    o.Palabra("be", {{.Letra = 'K'}});
+    o.Palabra("aware", {{.Letra = 'A', .Traduccion = "consciente", .Subcategoria = 1}});
+    o.Palabra("that", {{.Letra = letra, .Traduccion = "que", .Subcategoria = 2},
+                       {.Letra = 'A', .Traduccion = "ese", .Subcategoria = 2}});
+    o.Palabra("dogs", {{.Letra = 'H', .Traduccion = "perro", .Subcategoria = 6}});
+    o.Confirmar(0, 'K', 0);
+    o.Confirmar(1, 'A', 0);
+    o.Confirmar(2, letra, 0);
+    TRegGlobalIng* e = o.Estado();
+    e->PalabraActual = 3;
+    e->SujetoDeClausula = 1;
+    e->FinDeFraseNominal = 3;
+    TransferirFraseNominal(nullptr, e, 0);
+    EXPECT_EQ(e->LetrasAsignadas[2], letra == 'B' ? 'B' : 'A') << letra;
+  }
+}
+
 // "he fixed cars stop": a verb right after the phrase goes to the complement
 // dispatch; a subject already agreed with reopens its agreement there, the
 // open value 10 beside the reset mark.
