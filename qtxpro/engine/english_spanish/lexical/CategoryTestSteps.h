@@ -98,6 +98,19 @@ inline bool EsTextoDeSigno(const TTira& texto) {
          EsComillaDeApertura(t[0]);
 }
 
+// EsAcepcionAdmitidaComoVerbo on the record at hand: the verb letter, by
+// far the commonest ask, reads only the record, the word's forced tense and
+// the non-finite switch, so it is answered here without the accessor calls;
+// the participle and gerund letters take the full routine.
+inline bool EsAdmitidaComoVerbo(TArchivosDiccionario* contexto, TRegGlobalIng* estado, char pedida,
+                                const TRegAcepcion& r, int32_t j, int32_t p) {
+  if (pedida != 'K') return EsAcepcionAdmitidaComoVerbo(contexto, estado, pedida, j, p);
+  if (estado->AdmiteFormasNoFinitas != 0) return true;
+  if (r.DeGerundio != 0) return false;
+  const uint8_t forzado = estado->TiempoForzado[p];
+  return (forzado != 255 ? forzado : r.Tiempo) != tiempo::kParticipio;
+}
+
 }  // namespace detalle_categoria
 
 // Where the scan of an open word for a letter can begin: -1 when the word
@@ -187,7 +200,7 @@ template <typename Comparar>
         return false;
       }
       if (s < cuantas) {
-        if (!EsAcepcionAdmitidaComoVerbo(contexto, estado, pedida, s, p)) return false;
+        if (!EsAdmitidaComoVerbo(contexto, estado, pedida, registro(s), s, p)) return false;
         if (!comparar(registro(s), true)) return false;
         estado->AcepcionEncontrada = s;
         return true;
@@ -249,7 +262,7 @@ template <typename Comparar>
         EsSinTraduccion(r.PosicionTraduccion, reglas.guarda)) {
       continue;
     }
-    if (pideVerbo && !EsAcepcionAdmitidaComoVerbo(contexto, estado, pedida, j, p)) continue;
+    if (pideVerbo && !EsAdmitidaComoVerbo(contexto, estado, pedida, r, j, p)) continue;
     if (mejorAlcance > 0 && r.PalabrasExtra != mejorAlcance) continue;
     if (!expresiones && r.PalabrasExtra != 0) continue;
     if (!comparar(r, false)) continue;

@@ -158,6 +158,41 @@ TEST(CategoryTest, TheQuickNoAnswersAsTheFullTest) {
   EXPECT_FALSE(SinAcepcionDeLaLetra(e, 3, 'N', conParticipio));
 }
 
+// The verb letter is answered from the record at hand: for plain, gerund and
+// participle senses, with and without a forced tense on the word and with
+// non-finite forms admitted or not, as the full routine answers.
+TEST(CategoryTest, TheVerbLetterOnTheRecordAnswersAsTheFullRoutine) {
+  const auto gerundio = [](TRegAcepcion& r) { r.DeGerundio = 1; };
+  OracionDePrueba o;
+  o.Palabra("runs", {{.Letra = 'K', .Tiempo = tiempo::kPresente},
+                     {.Letra = 'K', .Tiempo = tiempo::kParticipio},
+                     {.Letra = 'K', .Tiempo = tiempo::kPresente, .Ajustar = gerundio}});
+  TRegGlobalIng* e = o.Estado();
+  int admitidas = 0;
+  for (const uint8_t forzado : {uint8_t{255}, tiempo::kParticipio, tiempo::kPresente}) {
+    e->TiempoForzado[0] = forzado;
+    for (const uint8_t noFinitas : {0, 1}) {
+      e->AdmiteFormasNoFinitas = noFinitas;
+      for (int32_t j = 0; j < 3; ++j) {
+        const TRegAcepcion& r = AcepcionDePalabra(e, 0, j)->Registro();
+        const bool completa = EsAcepcionAdmitidaComoVerbo(nullptr, e, 'K', j, 0);
+        EXPECT_EQ(detalle_categoria::EsAdmitidaComoVerbo(nullptr, e, 'K', r, j, 0), completa)
+            << int{forzado} << ' ' << int{noFinitas} << ' ' << j;
+        admitidas += completa ? 1 : 0;
+      }
+    }
+  }
+  // Both answers occur: the forced participle refuses even the present sense.
+  EXPECT_GT(admitidas, 0);
+  EXPECT_LT(admitidas, 18);
+  e->TiempoForzado[0] = tiempo::kParticipio;
+  e->AdmiteFormasNoFinitas = 0;
+  EXPECT_FALSE(PuedeSerCategoria(nullptr, e, 0, 'K', 0));
+  e->TiempoForzado[0] = 255;
+  EXPECT_TRUE(PuedeSerCategoria(nullptr, e, 0, 'K', 0));
+  EXPECT_EQ(e->AcepcionEncontrada, 0);
+}
+
 TEST(CategoryTest, AWordThatRefusesUntranslatedNounsTakesItsTranslatedNoun) {
   auto sinNombres = [](TRegAcepcion& r) { r.AdmiteNombreSinTraduccion = 0; };
   for (int32_t sinTraduccion : {-1, -113}) {
