@@ -7,6 +7,7 @@
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_english/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_english/lexical/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_english/lexical/PrepositionalPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
@@ -518,6 +519,35 @@ bool RelativaTrasComa(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& pos,
   return true;
 }
 
+// "el amigo de quien te hablé": the expression "de quien" (the question's
+// "whose") read over a preposition and the relative after a phrase left the
+// clause without its antecedent ("The friend spoke you whose he arrived").
+// Its words are taken apart for the relative clause, and put back when none
+// is found.
+bool RelativaTrasExpresionConQuien(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& pos,
+                                   TCoordinadorPendiente& coordinador, TNodoEsp* frase,
+                                   const TArgumentosDeComplementos& a, const std::vector<TNodoEsp*>& adjuntas,
+                                   TNodoEsp*& actual) {
+  if (coordinador.Letra != 0 || pos <= 0 || PalabraPuedeSerCategoria(ctx, e, pos - 1, ',', 0)) return false;
+  // "quien" stands for a person only ("el libro de quien vive aquí" is
+  // someone's book).
+  const TNodoEsp* cabeza = BuscarUltimoGrupoNominal(frase);
+  if (cabeza == nullptr || !TipoSemanticoAdmitePersona(cabeza->TipoSemantico)) return false;
+  bool expresion = false;
+  for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e, pos) && !expresion; ++r) {
+    expresion = ObtenerLongitudDeExpresion(e, pos, static_cast<uint8_t>(r)) > 0 &&
+                (LecturaTieneFormaEspanola(e, pos, static_cast<uint8_t>(r), "de qui\xe9n") ||
+                 LecturaTieneFormaEspanola(e, pos, static_cast<uint8_t>(r), "de qui\xe9nes"));
+  }
+  if (!expresion || !ServiciosDe(e).DeshacerExpresionDePalabra(e, pos)) return false;
+  if (EmpiezaClausulaSubordinada(ctx, e, pos)) {
+    TRelativaTrasFrase relativa(ctx, e, frase, a);
+    if (relativa.Reconocer(pos, adjuntas, actual, coordinador)) return true;
+  }
+  AplicarExpresionMasLarga(e, pos);
+  return false;
+}
+
 }  // namespace
 
 bool ReconocerRelativaTrasComa(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t& posicion,
@@ -560,6 +590,7 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
     argumentos.TipoDeClausula = a.TipoDeClausula;
     argumentos.Nivel = a.Nivel;
     argumentos.Modificado = frase;
+    if (RelativaTrasExpresionConQuien(ctx, e, pos, coordinador, frase, a, adjuntas, actual)) continue;
     if (ReconocerFrasePreposicional(ctx, e, pos, argumentos, fp) && fp != nullptr) {
       TNodoEsp* verbo = a.ContextoC;
       if (verbo != nullptr && verbo->PalabraReferencia == -1 &&

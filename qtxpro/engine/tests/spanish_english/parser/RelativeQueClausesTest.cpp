@@ -191,6 +191,34 @@ TEST_F(RelativasConQue, ARelativeAfterACommaHangsInItsPhrase) {
   }
 }
 
+// "de quien" after a person's phrase is a preposition and the relative, not
+// the question's "whose": the clause hangs in the phrase with "de" and
+// "quien" as its opening leaves. "quien" stands for a person only: after a
+// thing the expression stays.
+TEST_F(RelativasConQue, DeQuienAfterAPersonOpensARelativeClause) {
+  struct Caso {
+    const char* oracion;
+    int32_t verbo;  // -1: no relative in the first phrase
+  };
+  for (const Caso& c : {Caso{"El hombre de quien habl\xe9 lleg\xf3 ayer.", 4},
+                        Caso{"El amigo de quien te habl\xe9 lleg\xf3 ayer.", 4},
+                        Caso{"El libro de quien vive aqu\xed es rojo.", -1}}) {
+    TNodoEsp* arbol = Arbol(c.oracion);
+    SCOPED_TRACE(Volcado(arbol));
+    TNodoEsp* relativa = Primero(arbol, nodo::kClausulaRelativa);
+    const bool enLaFrase = relativa != nullptr && relativa->Padre != nullptr && relativa->Padre->PrimeraPalabra == 0 &&
+                           relativa->PrimeraPalabra == 2;
+    ASSERT_EQ(enLaFrase, c.verbo >= 0);
+    if (enLaFrase) {
+      EXPECT_EQ(HijosDe(relativa), (Hijos{{nodo::kPreposicion, 2}, {nodo::kConjuncion, 3}, {nodo::kClausula, 4}}));
+      const TNodoEsp* verbo = BuscarVerboDeClausula(Primero(relativa, nodo::kClausula));
+      ASSERT_NE(verbo, nullptr);
+      EXPECT_EQ(verbo->PrimeraPalabra, c.verbo);
+    }
+    LiberarListaDeNodos(e_, e_->ArbolDeAnalisis);
+  }
+}
+
 // A relative whose gap is the subject may have a subjunctive verb, for an
 // antecedent wished for or not yet known: the clause is built and hangs in
 // the phrase of its antecedent, and the sentence is one clause. Refused, the
