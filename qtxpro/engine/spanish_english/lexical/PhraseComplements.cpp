@@ -7,6 +7,7 @@
 
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_english/lexical/CategoryTests.h"
+#include "qtxpro/engine/spanish_english/lexical/MultiWordReadingsUserChoice.h"
 #include "qtxpro/engine/spanish_english/lexical/PrepositionalPhraseRecognizer.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
@@ -474,6 +475,92 @@ TContinuacionDeExpresion ContinuacionDeVerbo(TRegGlobalEsp* e, const TArgumentos
 
 }  // namespace
 
+bool AbreRelativaTrasComa(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion) {
+  return PalabraPuedeSerCategoriaConForma(contexto, estado, posicion, 'B', 2, {"que"}) ||
+         EsPreposicionConRelativo(contexto, estado, posicion);
+}
+
+namespace {
+
+// A relative clause after a comma says more of what the phrase names ("la
+// ciudad, que es muy antigua, ..."): it is the phrase's, as without the comma.
+// Taken as a parenthetical, its "que" read as the linking "that" and its
+// verb got a subject of its own ("The city, that she is very ancient").
+// The comma that closes it goes with it, so that a subject is not cut from
+// its verb ("..., they are here"); before a coordinating conjunction it is
+// left to the coordination.
+bool RelativaTrasComa(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& pos, TCoordinadorPendiente& coordinador,
+                      TNodoEsp* frase, const TArgumentosDeComplementos& a, const std::vector<TNodoEsp*>& adjuntas,
+                      TNodoEsp*& actual) {
+  int32_t inicio = -1;
+  TCoordinadorPendiente coma = coordinador;
+  if (coordinador.Letra == ',' && coordinador.Posicion == pos - 1) {
+    inicio = pos;
+  } else if (coordinador.Letra == 0 && PalabraPuedeSerCategoria(ctx, e, pos, ',', 0)) {
+    coma = {',', pos, e->LecturaSeleccionada};
+    inicio = pos + 1;
+  }
+  if (inicio < 0 || !AbreRelativaTrasComa(ctx, e, inicio)) return false;
+  int32_t p = inicio;
+  TCoordinadorPendiente pendiente = coma;
+  TRelativaTrasFrase relativa(ctx, e, frase, a);
+  if (!relativa.Reconocer(p, adjuntas, actual, pendiente)) return false;
+  coordinador = {};
+  pos = p;
+  actual = nullptr;
+  if (PalabraPuedeSerCategoria(ctx, e, pos, ',', 0) && !PalabraPuedeSerCategoria(ctx, e, pos + 1, 'N', 0)) {
+    const uint8_t cierre = e->LecturaSeleccionada;
+    if (!PalabraPuedeSerCategoria(ctx, e, pos + 1, 'B', 1)) {
+      AgregarHijo(frase, CrearHojaDePalabra(e, nodo::kComa, pos, cierre));
+      ++pos;
+      if (frase->UltimaPalabra < pos) frase->UltimaPalabra = pos;
+    }
+  }
+  return true;
+}
+
+// "el amigo de quien te hablé": the expression "de quien" (the question's
+// "whose") read over a preposition and the relative after a phrase left the
+// clause without its antecedent ("The friend spoke you whose he arrived").
+// Its words are taken apart for the relative clause, and put back when none
+// is found.
+bool RelativaTrasExpresionConQuien(TArchivosDiccionario* ctx, TRegGlobalEsp* e, int32_t& pos,
+                                   TCoordinadorPendiente& coordinador, TNodoEsp* frase,
+                                   const TArgumentosDeComplementos& a, const std::vector<TNodoEsp*>& adjuntas,
+                                   TNodoEsp*& actual) {
+  if (coordinador.Letra != 0 || pos <= 0 || PalabraPuedeSerCategoria(ctx, e, pos - 1, ',', 0)) return false;
+  // "quien" stands for a person only ("el libro de quien vive aquí" is
+  // someone's book).
+  const TNodoEsp* cabeza = BuscarUltimoGrupoNominal(frase);
+  if (cabeza == nullptr || !TipoSemanticoAdmitePersona(cabeza->TipoSemantico)) return false;
+  bool expresion = false;
+  for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e, pos) && !expresion; ++r) {
+    expresion = ObtenerLongitudDeExpresion(e, pos, static_cast<uint8_t>(r)) > 0 &&
+                (LecturaTieneFormaEspanola(e, pos, static_cast<uint8_t>(r), "de qui\xe9n") ||
+                 LecturaTieneFormaEspanola(e, pos, static_cast<uint8_t>(r), "de qui\xe9nes"));
+  }
+  if (!expresion || !ServiciosDe(e).DeshacerExpresionDePalabra(e, pos)) return false;
+  if (EmpiezaClausulaSubordinada(ctx, e, pos)) {
+    TRelativaTrasFrase relativa(ctx, e, frase, a);
+    if (relativa.Reconocer(pos, adjuntas, actual, coordinador)) return true;
+  }
+  AplicarExpresionMasLarga(e, pos);
+  return false;
+}
+
+}  // namespace
+
+bool ReconocerRelativaTrasComa(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t& posicion,
+                               TNodoEsp* frase, const TArgumentosDeComplementos& argumentos) {
+  if (estado == nullptr || frase == nullptr || !PalabraPuedeSerCategoria(contexto, estado, posicion, ',', 0) ||
+      !AbreRelativaTrasComa(contexto, estado, posicion + 1)) {
+    return false;
+  }
+  TCoordinadorPendiente ninguno;
+  TNodoEsp* actual = nullptr;
+  return RelativaTrasComa(contexto, estado, posicion, ninguno, frase, argumentos, {}, actual);
+}
+
 bool PrefiereRelativaAQue(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* relativa,
                           TNodoEsp* cabezaRelativa, TNodoEsp* conQue, TNodoEsp* cabezaQue) {
   if (estado == nullptr || relativa == nullptr || conQue == nullptr) return false;
@@ -503,6 +590,7 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
     argumentos.TipoDeClausula = a.TipoDeClausula;
     argumentos.Nivel = a.Nivel;
     argumentos.Modificado = frase;
+    if (RelativaTrasExpresionConQuien(ctx, e, pos, coordinador, frase, a, adjuntas, actual)) continue;
     if (ReconocerFrasePreposicional(ctx, e, pos, argumentos, fp) && fp != nullptr) {
       TNodoEsp* verbo = a.ContextoC;
       if (verbo != nullptr && verbo->PalabraReferencia == -1 &&
@@ -548,6 +636,7 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* ctx, TRegGlobalEsp
       continue;
     }
     LiberarListaDeNodos(e, fp);
+    if (RelativaTrasComa(ctx, e, pos, coordinador, frase, a, adjuntas, actual)) continue;
     if (EmpiezaClausulaSubordinada(ctx, e, pos)) {
       TRelativaTrasFrase relativa(ctx, e, frase, a);
       if (relativa.Reconocer(pos, adjuntas, actual, coordinador)) continue;

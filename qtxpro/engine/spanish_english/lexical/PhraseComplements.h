@@ -57,6 +57,17 @@ void ReconocerComplementosDePreposicion(TArchivosDiccionario* contexto, TRegGlob
                                         int32_t& posicion, TCoordinadorPendiente& coordinador,
                                         TNodoEsp* frase, const TArgumentosDeComplementos& argumentos);
 
+// Whether the word opens a relative clause after a comma: "que" or a
+// preposition with a relative ("la ciudad, que es antigua", "la casa, en la
+// que vivo").
+bool AbreRelativaTrasComa(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t posicion);
+
+// At a comma after the phrase: the relative clause it opens, taken into the
+// phrase with the comma that closes it (the position moves past both);
+// false, and nothing changed, when none is found.
+bool ReconocerRelativaTrasComa(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, int32_t& posicion,
+                               TNodoEsp* frase, const TArgumentosDeComplementos& argumentos);
+
 // Whether a relative-word clause (kind 4) wins over a "que"-rule clause
 // read over the same words, each with the head it was offered.
 bool PrefiereRelativaAQue(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp* relativa,

@@ -255,14 +255,17 @@ class TFrasePreposicional {
         AgregarHijo(frase_, grupo);
         if (ultimo_ == nullptr) tipoDelPrimero_ = grupo->TipoSemantico;
         ultimo_ = grupo;
-        if (!a_.Relativo && !PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0) &&
-            FrasePreposicionalDeterminada(ctx_, e_, frase_)) {
+        if (!a_.Relativo && FrasePreposicionalDeterminada(ctx_, e_, frase_)) {
           TArgumentosDeComplementos c;
           c.ContextoC = a_.Contexto;
           c.TipoDeClausula = a_.TipoDeClausula;
           c.Nivel = a_.Nivel + 1;
           TCoordinadorPendiente pendiente;
-          ReconocerComplementosDePreposicion(ctx_, e_, pos_, pendiente, frase_, c);
+          if (!PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0)) {
+            ReconocerComplementosDePreposicion(ctx_, e_, pos_, pendiente, frase_, c);
+          } else {
+            ReconocerRelativaTrasComa(ctx_, e_, pos_, frase_, c);
+          }
         }
         TNodoEsp* noPersonal = nullptr;
         if (ServiciosDe(e_).ReconocerClausulaNoPersonal(ctx_, e_, pos_, nullptr, a_.Nivel + 1, noPersonal) &&

@@ -558,6 +558,7 @@ class TFraseNominal {
     const TServiciosDelAnalizador& s = ServiciosDe(e_);
     if (ComoQuePuedeCoordinar() && FraseConComo()) return;
     if (EsNucleoNombrePropioDePersona(e_, frase_) || PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0)) {
+      if (ReconocerRelativaTrasComa(ctx_, e_, pos_, frase_, ArgumentosDeComplementos())) return;
       if (PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'G', 0, {"a"})) {
         TArgumentosDeFraseNominal lista = a_;
         lista.ModoLista = true;
@@ -572,6 +573,11 @@ class TFraseNominal {
       else LiberarListaDeNodos(e_, inciso);
       return;
     }
+    TCoordinadorPendiente pendiente;
+    ReconocerComplementosDePreposicion(ctx_, e_, pos_, pendiente, frase_, ArgumentosDeComplementos());
+  }
+
+  TArgumentosDeComplementos ArgumentosDeComplementos() const {
     TArgumentosDeComplementos c;
     c.ContextoA = a_.ContextoA;
     c.IndicadorU = a_.IndicadorU != 0;
@@ -586,8 +592,7 @@ class TFraseNominal {
       const TLecturaEsp* l = LecturaDePalabra(e_, aPersonal_, aLectura_);
       if (l != nullptr) c.FormaDePreposicion = TextoDe(l->FormaEspanola);
     }
-    TCoordinadorPendiente pendiente;
-    ReconocerComplementosDePreposicion(ctx_, e_, pos_, pendiente, frase_, c);
+    return c;
   }
 
   // "Juan como María comen": a "como" that can also join two members is

@@ -348,26 +348,12 @@ class TFrasePronominal {
     if (!aceptado_ || a_.SinComplementos) return;
     if (EsTipoDeClausula20a24(a_.TipoDeClausula) && PalabraPuedeSerCategoriaConForma(ctx_, e_, pos_, 'B', 0, {"que"}))
       return;
-    if (!EsNucleoNombrePropioDePersona(e_, frase_) && !PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0)) {
-      TArgumentosDeComplementos c;
-      c.ContextoA = a_.ContextoA;
-      c.ContextoDeMiembros = contexto_;
-      c.IndicadorL = a_.IndicadorL;
-      c.IndicadorH = a_.IndicadorH != 0;
-      c.ContextoB = a_.ContextoB;
-      c.ContextoC = a_.ContextoC;
-      c.ContextoD = a_.ContextoD;
-      c.TipoDeClausula = a_.TipoDeClausula;
-      c.IndicadorG = a_.IndicadorG;
-      c.Nivel = a_.Nivel;
-      if (posPreposicion_ >= 0) {
-        c.PosicionDePreposicion = posPreposicion_;
-        c.LecturaDePreposicion = lecturaPreposicion_;
-        const TLecturaEsp* l = LecturaDePalabra(e_, posPreposicion_, lecturaPreposicion_);
-        if (l != nullptr && l->FormaEspanola.Data != nullptr) c.FormaDePreposicion = l->FormaEspanola.Data;
-      }
+    const bool coma = PalabraPuedeSerCategoria(ctx_, e_, pos_, ',', 0);
+    if (coma || EsNucleoNombrePropioDePersona(e_, frase_)) {
+      if (ReconocerRelativaTrasComa(ctx_, e_, pos_, frase_, Argumentos())) return;
+    } else {
       TCoordinadorPendiente pendiente;
-      ReconocerComplementosDePreposicion(ctx_, e_, pos_, pendiente, frase_, c);
+      ReconocerComplementosDePreposicion(ctx_, e_, pos_, pendiente, frase_, Argumentos());
     }
     TNodoEsp* noPersonal = nullptr;
     if (ServiciosDe(e_).ReconocerClausulaNoPersonal(ctx_, e_, pos_, frase_, a_.Nivel, noPersonal) && noPersonal != nullptr) {
@@ -376,6 +362,27 @@ class TFrasePronominal {
     } else {
       LiberarListaDeNodos(e_, noPersonal);
     }
+  }
+
+  TArgumentosDeComplementos Argumentos() const {
+    TArgumentosDeComplementos c;
+    c.ContextoA = a_.ContextoA;
+    c.ContextoDeMiembros = contexto_;
+    c.IndicadorL = a_.IndicadorL;
+    c.IndicadorH = a_.IndicadorH != 0;
+    c.ContextoB = a_.ContextoB;
+    c.ContextoC = a_.ContextoC;
+    c.ContextoD = a_.ContextoD;
+    c.TipoDeClausula = a_.TipoDeClausula;
+    c.IndicadorG = a_.IndicadorG;
+    c.Nivel = a_.Nivel;
+    if (posPreposicion_ >= 0) {
+      c.PosicionDePreposicion = posPreposicion_;
+      c.LecturaDePreposicion = lecturaPreposicion_;
+      const TLecturaEsp* l = LecturaDePalabra(e_, posPreposicion_, lecturaPreposicion_);
+      if (l != nullptr && l->FormaEspanola.Data != nullptr) c.FormaDePreposicion = l->FormaEspanola.Data;
+    }
+    return c;
   }
 
   TArchivosDiccionario* ctx_;

@@ -11,6 +11,7 @@
 #include "qtxpro/engine/spanish_english/parser/TreeEditing.h"
 #include "qtxpro/engine/spanish_english/transfer/ClockTimes.h"
 #include "qtxpro/engine/spanish_english/transfer/OutputAssembly.h"
+#include "qtxpro/engine/spanish_english/transfer/RelativeClauseTransfer.h"
 #include "qtxpro/engine/spanish_english/transfer/TransferWalk.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
 
@@ -69,6 +70,7 @@ void TransferirIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado) {
   CopiarArbol(estado, estado->ArbolDeAnalisis, estado->ArbolDeTransferencia, true, nullptr);
   PrepararVerbosParaTransferencia(estado, estado->ArbolDeTransferencia);
   TransferirArbol(contexto, estado, estado->ArbolDeTransferencia, estado->ArbolDeTransferencia);
+  DecirRelativasTrasComa(estado, estado->ArbolDeTransferencia);
   RestaurarSegmentos(estado);
   DecirHorasDelReloj(estado);
   DecirMuchoTiempoDesdeHace(estado);

@@ -834,6 +834,26 @@ class Relativa {
 
 }  // namespace
 
+void DecirRelativasTrasComa(TRegGlobalEsp* estado, TNodoEsp* nodo) {
+  const TNodoEsp* previo = nullptr;
+  for (TNodoEsp* n = nodo; n != nullptr; previo = n, n = n->Siguiente) {
+    DecirRelativasTrasComa(estado, n->PrimerHijo);
+    TNodoEsp* que = n->PrimerHijo;
+    if (n->Tipo != nodo::kClausulaRelativa || previo == nullptr || previo->Tipo != nodo::kComa || que == nullptr ||
+        que->Tipo != nodo::kConjuncion || que->Oculto != 0 ||
+        !LecturaTieneFormaEspanola(estado, que->PrimeraPalabra, que->LecturaElegida, "que") ||
+        !LecturaTieneFormaInglesa(estado, que->PrimeraPalabra, que->LecturaElegida, "that")) {
+      continue;
+    }
+    TNodoEsp* cabeza = n->Padre;
+    if (cabeza != nullptr && cabeza->Tipo == nodo::kFrasePreposicional) {
+      cabeza = PrimeroDeTipo(cabeza->PrimerHijo, nodo::kGrupoNominal);
+    }
+    const bool persona = cabeza != nullptr && ObtenerTipoSemanticoDeNodo(cabeza) == tipo_semantico::kPersona;
+    PonerFormaInglesaDeLectura(estado, que->PrimeraPalabra, que->LecturaElegida, persona ? "who" : "which");
+  }
+}
+
 void TransferirClausulaRelativa(TArchivosDiccionario* contexto, TRegGlobalEsp* estado, TNodoEsp*, TNodoEsp* relativa) {
   if (relativa == nullptr || relativa->Tipo != nodo::kClausulaRelativa || relativa->Transferido != 0) return;
   relativa->Transferido = 1;

@@ -24,6 +24,11 @@ void TransferirObjetoDeInfinitiva(TRegGlobalEsp* estado, TNodoEsp* clausula, TNo
 void TransferirDosCliticosDeInfinitiva(TRegGlobalEsp* estado, TNodoEsp* clausula, TNodoEsp* verbo, bool indicador,
                                        TNodoEsp* frase, TNodoEsp* conA, TNodoEsp* infinitiva);
 
+// A "que" relative clause after a comma adds to what its head names:
+// English opens it with "which", or "who" for a person, where "that" would
+// tell which one is meant. Run over the transferred tree.
+void DecirRelativasTrasComa(TRegGlobalEsp* estado, TNodoEsp* nodo);
+
 // When the reading's first clitic has the verb's own person, the second
 // clitic's person (a first-person verb with the clitics 2 and 1 gives 2);
 // false otherwise.

@@ -146,6 +146,79 @@ TEST_F(RelativasConQue, TheRelativeClauseHangsInTheSubjectPhrase) {
   }
 }
 
+// A "que" relative after a comma says more of what its phrase names, in the
+// subject, the object or a prepositional phrase: it hangs in that phrase
+// after the comma, its verb takes the antecedent as its subject, and the
+// comma that closes it goes with it, so that a subject still reaches its
+// verb. Read as a parenthetical "que" clause it gave "The city, that she is
+// very ancient, ..." and a subject cut from its verb ("..., they are here").
+TEST_F(RelativasConQue, ARelativeAfterACommaHangsInItsPhrase) {
+  struct Caso {
+    const char* oracion;
+    int32_t coma;
+    int32_t cierre;  // -1: the sentence ends with the clause
+    int32_t verbo;
+  };
+  for (const Caso& c : {Caso{"La ciudad, que es muy antigua, tiene muchos museos.", 2, 7, 4},
+                        Caso{"Vimos la pel\xed" "cula, que era muy larga.", 3, -1, 5},
+                        Caso{"Habl\xe9 con los vecinos, que viven en el tercer piso.", 4, -1, 6}}) {
+    TNodoEsp* arbol = Arbol(c.oracion);
+    SCOPED_TRACE(Volcado(arbol));
+    TNodoEsp* relativa = Primero(arbol, nodo::kClausulaRelativa);
+    ASSERT_NE(relativa, nullptr);
+    TNodoEsp* frase = relativa->Padre;
+    ASSERT_NE(frase, nullptr);
+    const TNodoEsp* previo = nullptr;
+    for (const TNodoEsp* h = frase->PrimerHijo; h != relativa; h = h->Siguiente) previo = h;
+    ASSERT_NE(previo, nullptr);
+    EXPECT_EQ(previo->Tipo, nodo::kComa);
+    EXPECT_EQ(previo->PrimeraPalabra, c.coma);
+    EXPECT_EQ(relativa->PrimerHijo->Tipo, nodo::kConjuncion);
+    const TNodoEsp* verbo = BuscarVerboDeClausula(Primero(relativa, nodo::kClausula));
+    ASSERT_NE(verbo, nullptr);
+    EXPECT_EQ(verbo->PrimeraPalabra, c.verbo);
+    EXPECT_NE(verbo->SujetoAntecedente, nullptr);
+    if (c.cierre >= 0) {
+      EXPECT_EQ(relativa->Siguiente != nullptr ? relativa->Siguiente->Tipo : 0, nodo::kComa);
+      TNodoEsp* principal = Primero(arbol, nodo::kClausula);
+      ASSERT_NE(principal, nullptr);
+      // The phrase runs past the closing comma and is the clause's one
+      // noun phrase: its subject.
+      EXPECT_EQ(frase->UltimaPalabra, c.cierre + 1);
+      EXPECT_EQ(Contar(principal, nodo::kFraseNominal) - Contar(frase, nodo::kFraseNominal), 1);
+    }
+    LiberarListaDeNodos(e_, e_->ArbolDeAnalisis);
+  }
+}
+
+// "de quien" after a person's phrase is a preposition and the relative, not
+// the question's "whose": the clause hangs in the phrase with "de" and
+// "quien" as its opening leaves. "quien" stands for a person only: after a
+// thing the expression stays.
+TEST_F(RelativasConQue, DeQuienAfterAPersonOpensARelativeClause) {
+  struct Caso {
+    const char* oracion;
+    int32_t verbo;  // -1: no relative in the first phrase
+  };
+  for (const Caso& c : {Caso{"El hombre de quien habl\xe9 lleg\xf3 ayer.", 4},
+                        Caso{"El amigo de quien te habl\xe9 lleg\xf3 ayer.", 4},
+                        Caso{"El libro de quien vive aqu\xed es rojo.", -1}}) {
+    TNodoEsp* arbol = Arbol(c.oracion);
+    SCOPED_TRACE(Volcado(arbol));
+    TNodoEsp* relativa = Primero(arbol, nodo::kClausulaRelativa);
+    const bool enLaFrase = relativa != nullptr && relativa->Padre != nullptr && relativa->Padre->PrimeraPalabra == 0 &&
+                           relativa->PrimeraPalabra == 2;
+    ASSERT_EQ(enLaFrase, c.verbo >= 0);
+    if (enLaFrase) {
+      EXPECT_EQ(HijosDe(relativa), (Hijos{{nodo::kPreposicion, 2}, {nodo::kConjuncion, 3}, {nodo::kClausula, 4}}));
+      const TNodoEsp* verbo = BuscarVerboDeClausula(Primero(relativa, nodo::kClausula));
+      ASSERT_NE(verbo, nullptr);
+      EXPECT_EQ(verbo->PrimeraPalabra, c.verbo);
+    }
+    LiberarListaDeNodos(e_, e_->ArbolDeAnalisis);
+  }
+}
+
 // A relative whose gap is the subject may have a subjunctive verb, for an
 // antecedent wished for or not yet known: the clause is built and hangs in
 // the phrase of its antecedent, and the sentence is one clause. Refused, the

@@ -102,6 +102,54 @@ TEST_F(RelativeClauseTransfer, TheRelativeAfterAPreposition) {
   }
 }
 
+// After a comma a "que" relative is opened by "which", or "who" for a person
+// (the head of a prepositional phrase is its noun group); without the comma
+// it keeps "that", and a "que" another rule has said otherwise is left.
+TEST_F(RelativeClauseTransfer, AQueRelativeAfterACommaIsWhichOrWho) {
+  struct Caso {
+    uint8_t tipoDelAntecedente;
+    bool coma;
+    bool enPreposicional;
+    const char* ingles;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {1, true, false, "that", "which"}, {3, true, false, "that", "who"},   {3, true, true, "that", "who"},
+      {1, true, true, "that", "which"},  {1, false, false, "that", "that"}, {1, true, false, "what", "what"},
+  };
+  for (const Caso& c : casos) {
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra(",", {{.Letra = ',', .Ingles = ","}});
+    o.Palabra("que", {{.Letra = 'B', .Subcategoria = 2, .Ingles = c.ingles}});
+    o.Palabra("vive", {{.Letra = 'J', .Espanol = "vivir", .Ingles = "live", .Tiempo = 1, .Persona = 3}});
+    auto hoja = [&](uint8_t tipo, int32_t w) {
+      TNodoEsp* n = CrearNodo(o.Estado(), tipo, 0);
+      n->PrimeraPalabra = n->UltimaPalabra = w;
+      n->LecturaElegida = 0;
+      return n;
+    };
+    TNodoEsp* clausula = CrearNodo(o.Estado(), nodo::kClausula, 0);
+    AgregarHijo(clausula, CrearNodoVerbo(o.Estado(), 2, 0, 1));
+    TNodoEsp* relativa = CrearNodo(o.Estado(), nodo::kClausulaRelativa, 0);
+    AgregarHijo(relativa, hoja(nodo::kConjuncion, 1));
+    AgregarHijo(relativa, clausula);
+    TNodoEsp* grupo = CrearNodo(o.Estado(), nodo::kGrupoNominal, 0);
+    grupo->TipoSemantico = c.tipoDelAntecedente;
+    TNodoEsp* raiz = grupo;
+    TNodoEsp* padre = grupo;
+    if (c.enPreposicional) {
+      raiz = padre = CrearNodo(o.Estado(), nodo::kFrasePreposicional, 0);
+      AgregarHijo(padre, grupo);
+    }
+    if (c.coma) AgregarHijo(padre, hoja(nodo::kComa, 0));
+    AgregarHijo(padre, relativa);
+    DecirRelativasTrasComa(o.Estado(), raiz);
+    EXPECT_EQ(std::string(o.Lectura(1, 0).FormaInglesa.Data), c.esperado)
+        << int(c.tipoDelAntecedente) << c.coma << c.enPreposicional << c.ingles;
+    LiberarListaDeNodos(o.Estado(), raiz);
+  }
+}
+
 // "que nadie conoce": under negation "nadie" is "anybody".
 TEST_F(RelativeClauseTransfer, NadieUnderANegatedVerb) {
   o_.Palabra("que", {{.Letra = 'B', .Subcategoria = 2}});
