@@ -1,15 +1,30 @@
 #include "qtxpro/WorkbenchEngine.h"
 
+#include <malloc.h>
+
 #include "common/Cp1252.h"
 #include "common/MiTira.h"
 #include "qtxpro/WorkbenchAnalysis.h"
 #include "qtxpro/base/Common_Structures.h"
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/engine/core/DictionaryMemo.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
 #include "qtxpro/ui/PhraseAnalysis.h"
 
 namespace parlino {
 
 void TWorkbenchEngine::BeginRun() { ResetSentenceContext(); }
+
+void TWorkbenchEngine::EndRun() {
+  // The remembered dictionary answers of a document's run (thousands of
+  // them, the engine's and the dictionary library's) would otherwise stay in
+  // memory for as long as the window is open; the next run gathers what it
+  // asks again. The freed room goes back to the
+  // system rather than staying with the allocator.
+  TRecuerdosDelHilo::OlvidarTodos();
+  if (DictionaryLibrary.OlvidarBusquedasGuardadas != nullptr) DictionaryLibrary.OlvidarBusquedasGuardadas();
+  malloc_trim(0);
+}
 
 void TWorkbenchEngine::ResetSentenceContext() { InicializarContextoOracion(sentenceContext_); }
 

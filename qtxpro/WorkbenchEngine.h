@@ -11,6 +11,7 @@ class TWorkbenchEngine : public TTranslationEngine {
  public:
   explicit TWorkbenchEngine(TArchivosDiccionario* context) : context_(context) {}
   void BeginRun() override;
+  void EndRun() override;
   void TranslatePhrase(const std::string& phrase, char closingMark, bool englishToSpanish, bool translate,
                        TPhraseTranslation& result) override;
   void ResetSentenceContext() override;

@@ -89,6 +89,11 @@ CacheDeContexto* CacheAlDia(const TArchivosDiccionario& contexto) {
 
 }  // namespace
 
+void OlvidarTodasLasBusquedas() {
+  const std::lock_guard<std::mutex> bloqueo(gMutex);
+  std::unordered_map<const TArchivosDiccionario*, CacheDeContexto>().swap(gCaches);
+}
+
 std::unique_ptr<TDLLList> BusquedaGuardada(const TArchivosDiccionario& contexto,
                                            std::string_view palabra,
                                            const OpcionesDeBusqueda& opciones,

@@ -54,4 +54,8 @@ void GuardarTraducciones(const TArchivosDiccionario& contexto, bool ingles, std:
                          const OpcionesDeTraduccion& opciones, const TSearchOptions& restricciones,
                          const std::vector<TRegistroPalabra>& traducciones);
 
+// Drops what every context remembered and gives back the room it took: a
+// program that has finished a long run need not keep its lookups.
+void OlvidarTodasLasBusquedas();
+
 }  // namespace parlino

@@ -12,6 +12,7 @@
 
 #include "wordbank32/ArchivoDeInformacion.h"
 #include "wordbank32/BusquedaPorPalabra.h"
+#include "wordbank32/CacheDeBusquedas.h"
 #include "wordbank32/FrasesIdiomaticas.h"
 #include "wordbank32/PalabrasDeUsuario.h"
 #include "wordbank32/PluralesYFemeninos.h"
@@ -891,5 +892,7 @@ void GetNumberOfEntriesFromDictionary(const TInformacionBaseDeDatos* info, std::
   if (count2 != nullptr) *count2 = segunda;
   if (count1 != nullptr) *count1 = primera;
 }
+
+void OlvidarBusquedasGuardadas() { parlino::OlvidarTodasLasBusquedas(); }
 
 }  // extern "C"

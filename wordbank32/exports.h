@@ -321,6 +321,9 @@ WORDBANK32_EXPORT bool CheckSumsCoinciden(const char* folder,
 WORDBANK32_EXPORT void GetNumberOfEntriesFromDictionary(
     const parlino::TInformacionBaseDeDatos* info, std::int32_t product, std::int32_t* count2,
     std::int32_t* count1);
+// Drops the lookups and translations the library remembers, for every open
+// dictionary, and frees their memory; later lookups read the files again.
+WORDBANK32_EXPORT void OlvidarBusquedasGuardadas();
 
 }  // extern "C"
 

@@ -68,7 +68,8 @@
   X(CheckSumsCoinciden, decltype(::CheckSumsCoinciden))                                            \
   X(GetNumberOfEntriesFromDictionary, decltype(::GetNumberOfEntriesFromDictionary))                \
   X(DLLDescomprimirRegistroEspanol, decltype(::DLLDescomprimirRegistroEspanol))                    \
-  X(DLLDescomprimirRegistroIngles, decltype(::DLLDescomprimirRegistroIngles))
+  X(DLLDescomprimirRegistroIngles, decltype(::DLLDescomprimirRegistroIngles))                      \
+  X(OlvidarBusquedasGuardadas, decltype(::OlvidarBusquedasGuardadas))
 
 // libformbank32.so, the conjugation library: every entry point is required.
 // The types follow formbank32/exports.h; the callbacks it takes are the

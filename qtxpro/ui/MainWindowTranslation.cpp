@@ -615,6 +615,7 @@ void TfrPrincipal::RunAutomatic(TSpellDoubleEditor* e, bool translate, bool watc
       e->setFocus();
       if (onChange) onChange(e);
       w->PrepararTablasDeFrases(2);
+      if (w->engine_ != nullptr) w->engine_->EndRun();
     }
   };
   Traduciendo = true;

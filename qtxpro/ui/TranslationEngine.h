@@ -50,6 +50,9 @@ class TTranslationEngine {
   virtual ~TTranslationEngine() = default;
   // A run starts afresh: the sentence context carried between phrases is reset.
   virtual void BeginRun() = 0;
+  // A run is over (finished or stopped): what the engine kept only to go
+  // faster within it may be let go.
+  virtual void EndRun() {}
   // `phrase` is cp1252 table text; `closingMark` its closing sign or 0;
   // `translate` false asks for an interpretation.
   virtual void TranslatePhrase(const std::string& phrase, char closingMark, bool englishToSpanish,

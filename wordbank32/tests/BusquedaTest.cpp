@@ -403,6 +403,22 @@ TEST(BuscarPalabra, ALookupWithoutRememberingFindsTheSameAndKeepsNothing) {
             deUsuario);
 }
 
+// A program done with a long run lets every context's lookups go; the next
+// lookup reads the files again and finds the same.
+TEST(BuscarPalabra, ForgettingEveryLookupFindsTheSameAfresh) {
+  ContextoDePrueba contexto(fixtures::SmallDatabase());
+  const TSearchOptions r = RestriccionesPorDefecto();
+  TControlDeBusqueda control;
+  const std::vector<std::int32_t> posiciones =
+      Posiciones(*BuscarPalabra(*contexto, "casa", Exacta(kEspanol), control, r));
+  ASSERT_NE(BusquedaGuardada(*contexto, "casa", Exacta(kEspanol), r), nullptr);
+
+  OlvidarTodasLasBusquedas();
+  EXPECT_EQ(BusquedaGuardada(*contexto, "casa", Exacta(kEspanol), r), nullptr);
+  EXPECT_EQ(Posiciones(*BuscarPalabra(*contexto, "casa", Exacta(kEspanol), control, r)), posiciones);
+  EXPECT_NE(BusquedaGuardada(*contexto, "casa", Exacta(kEspanol), r), nullptr);
+}
+
 TEST(BuscarPalabra, AContextOverStreamsThatCanChangeUnseenRemembersNothing) {
   ContextoDePrueba contexto(fixtures::SmallDatabase());
   contexto->uenglish = std::make_unique<FlujoEnMemoria>();

@@ -42,17 +42,17 @@ class Bindings : public ::testing::Test {
 };
 
 TEST_F(Bindings, TheTablesListEveryEntryPoint) {
-  EXPECT_EQ(std::size(kDictionaryEntryPoints), 58u);
+  EXPECT_EQ(std::size(kDictionaryEntryPoints), 59u);
   EXPECT_EQ(std::size(kConjugationEntryPoints), 16u);
   EXPECT_EQ(std::size(kSpeechEntryPoints), 11u);
   EXPECT_STREQ(kDictionaryEntryPoints[0], "CrearArchivosAgregados");
-  EXPECT_STREQ(kDictionaryEntryPoints[57], "DLLDescomprimirRegistroIngles");
+  EXPECT_STREQ(kDictionaryEntryPoints[58], "OlvidarBusquedasGuardadas");
 }
 
 TEST_F(Bindings, ALibraryWithEveryEntryPointBindsThemAll) {
   ASSERT_TRUE(BindDictionaryLibrary(kStubs + "full/"));
   EXPECT_NE(DictionaryLibrary.Handle, nullptr);
-  EXPECT_EQ(FilledSlots(DictionaryLibrary), 58);
+  EXPECT_EQ(FilledSlots(DictionaryLibrary), 59);
   EXPECT_EQ(reinterpret_cast<void*>(DictionaryLibrary.BuscarPalabra),
             dlsym(DictionaryLibrary.Handle, "BuscarPalabra"));
 

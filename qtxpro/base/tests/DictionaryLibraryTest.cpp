@@ -41,7 +41,7 @@ TEST(DictionaryLibrary, BindsEveryEntryPointOfTheTable) {
     EXPECT_NE(slot, nullptr) << name;
     bound += slot != nullptr;
   });
-  EXPECT_EQ(bound, 58);
+  EXPECT_EQ(bound, 59);
   UnbindDictionaryLibrary();
 }
 

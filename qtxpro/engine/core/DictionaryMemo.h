@@ -19,8 +19,45 @@
 
 namespace parlino {
 
+// Every memo of a thread is linked into that thread's list while it lives, so
+// that a long-running program can let all of them go once a document's run
+// is over: a few megabytes of answers that the next run gathers again.
+class TRecuerdosDelHilo {
+ public:
+  TRecuerdosDelHilo(const TRecuerdosDelHilo&) = delete;
+  TRecuerdosDelHilo& operator=(const TRecuerdosDelHilo&) = delete;
+
+  // Empties every memo of the calling thread and gives back the room its
+  // answers took (the next question asks the dictionary again).
+  static void OlvidarTodos() {
+    for (TRecuerdosDelHilo* r = Primero(); r != nullptr; r = r->siguiente_) r->Olvidar();
+  }
+
+ protected:
+  TRecuerdosDelHilo() : siguiente_(Primero()) {
+    if (siguiente_ != nullptr) siguiente_->anterior_ = this;
+    Primero() = this;
+  }
+  ~TRecuerdosDelHilo() {
+    if (anterior_ != nullptr) anterior_->siguiente_ = siguiente_;
+    else Primero() = siguiente_;
+    if (siguiente_ != nullptr) siguiente_->anterior_ = anterior_;
+  }
+  virtual void Olvidar() = 0;
+
+ private:
+  // A plain pointer, so that the list needs no destruction of its own at the
+  // thread's end, whatever order its memos go in.
+  static TRecuerdosDelHilo*& Primero() {
+    thread_local TRecuerdosDelHilo* primero = nullptr;
+    return primero;
+  }
+  TRecuerdosDelHilo* anterior_ = nullptr;
+  TRecuerdosDelHilo* siguiente_ = nullptr;
+};
+
 template <typename Clave, typename Valor, typename Hash = std::hash<Clave>>
-class TRecuerdosDeDiccionario {
+class TRecuerdosDeDiccionario final : public TRecuerdosDelHilo {
  public:
   using Mapa = std::unordered_map<Clave, Valor, Hash>;
 
@@ -67,6 +104,9 @@ class TRecuerdosDeDiccionario {
   }
 
  private:
+  // The bucket array goes too: cleared, the map would keep it at its largest.
+  void Olvidar() override { Mapa().swap(respuestas_); }
+
   std::size_t limite_;
   const TArchivosDiccionario* contexto_ = nullptr;
   TFirmaDeArchivos firma_;

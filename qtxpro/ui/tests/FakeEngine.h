@@ -41,6 +41,7 @@ struct FakeEngine : TTranslationEngine {
   std::vector<std::string> phrases;
   std::vector<bool> translateFlags;  // per phrase: false asks for an interpretation
   int runs = 0;
+  int endedRuns = 0;
   // Analyses: each request, the context resets and ends in order ("reset",
   // "end", "end-keep"), and how a new analysis is scripted (it may throw).
   std::vector<TAnalysisRequest> requests;
@@ -48,6 +49,7 @@ struct FakeEngine : TTranslationEngine {
   std::function<void(prueba::FakePhraseAnalysis&, const TAnalysisRequest&)> scriptAnalysis;
   prueba::FakePhraseAnalysis* lastAnalysis = nullptr;
   void BeginRun() override { ++runs; }
+  void EndRun() override { ++endedRuns; }
   void TranslatePhrase(const std::string& phrase, char, bool, bool translate, TPhraseTranslation& r) override {
     phrases.push_back(phrase);
     translateFlags.push_back(translate);

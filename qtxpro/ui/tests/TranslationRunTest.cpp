@@ -196,6 +196,7 @@ class TranslationRunTest : public QObject {
     QCOMPARE(b.engine.phrases.size(), std::size_t{2});
     QVERIFY(b.w.DetenerTraduccion);
     QVERIFY(b.w.isEnabled());
+    QCOMPARE(b.engine.endedRuns, 1);  // a stopped run lets the engine's run memory go too
   }
 
   void theCurrentPhraseThenARunTranslatesTheWholeDocumentEveryTime() {
@@ -206,6 +207,7 @@ class TranslationRunTest : public QObject {
       b.w.acTranslationAutomaticallyExecute();
       QCOMPARE(b.Translation(), Numbered(3).toUpper());
       QCOMPARE(CantidadDeFrases(b.E()->TranslationTable.get()), 3);
+      QCOMPARE(b.engine.endedRuns, run + 1);
     }
   }
 

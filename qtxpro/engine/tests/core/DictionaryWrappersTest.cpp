@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/DLLList.h"
+#include "qtxpro/engine/core/DictionaryMemo.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/entry/EngineEntry.h"
@@ -96,6 +97,27 @@ TEST_F(DictionaryWrappers, HyphenatedVerbStartGivesTheSuffixBack) {
   char corta[] = "ed";
   EXPECT_FALSE(EsInicioDeVerboConGuion(Contexto(), corta));
   EXPECT_FALSE(EsInicioDeVerboConGuion(Contexto(), nullptr));
+}
+
+// The end of a run lets every memo of the thread go at once: each answers
+// its next question afresh, and one that is gone has left the list whole.
+TEST_F(DictionaryWrappers, ForgettingEveryMemoOfTheThreadAsksAfresh) {
+  int asked = 0;
+  const auto ask = [&asked] { return ++asked; };
+  TRecuerdosDeDiccionario<std::string, int> first(16);
+  EXPECT_EQ(first.Recordado(Contexto(), "book", ask), 1);
+  {
+    TRecuerdosDeDiccionario<std::string, int> gone(16);
+    EXPECT_EQ(gone.Recordado(Contexto(), "book", ask), 2);
+  }
+  TRecuerdosDeDiccionario<std::string, int> last(16);
+  EXPECT_EQ(last.Recordado(Contexto(), "casa", ask), 3);
+  EXPECT_EQ(first.Recordado(Contexto(), "book", ask), 1) << "remembered until forgotten";
+
+  TRecuerdosDelHilo::OlvidarTodos();
+  EXPECT_EQ(first.Recordado(Contexto(), "book", ask), 4);
+  EXPECT_EQ(last.Recordado(Contexto(), "casa", ask), 5);
+  EXPECT_EQ(last.Recordado(Contexto(), "casa", ask), 5);
 }
 
 TEST(DictionaryWrappersWithoutDictionary, AnswerNothingFound) {
