@@ -1149,7 +1149,7 @@ class Lexicon:
             e["Nivel"] = min(levels) if levels else (
                 self.english[ekey]["Nivel"] if ekey in self.english else 1)
             if pos == N:
-                self._spanish_noun(e, english, ekey)
+                self._spanish_noun(e, english, ekey, skey)
             elif pos == ADJ:
                 self._spanish_adjective(e, english)
             elif pos == V:
@@ -1158,7 +1158,7 @@ class Lexicon:
                 if headword.endswith("mente"):
                     e["Subcategoria"] = ADV_MANNER
 
-    def _spanish_noun(self, e, english, ekey):
+    def _spanish_noun(self, e, english, ekey, skey):
         gender = e.gender
         tags = e.tags
         if "np" in tags:
@@ -1170,6 +1170,8 @@ class Lexicon:
                 gender = BOTH
         elif english and self.wn:
             noun_class = self._noun_class(english, gender)
+            if noun_class == wordnet.PEOPLE_GROUP:
+                noun_class = self._people_only(noun_class, self.es_en.get(skey, []))
             if noun_class:
                 e["Subcategoria"] = NOUN_SUBCATEGORY.get(noun_class, SUB_ABSTRACT)
                 if noun_class == "time":
@@ -1217,6 +1219,17 @@ class Lexicon:
             if others and 2 * len(others) >= len(every):
                 return others[0]
         return first
+
+    def _people_only(self, noun_class, ekeys):
+        """A group of people that also translates a noun of another class is
+        named for that as often ("consejo": council and advice, "partido":
+        party and match), and takes that class: filed as people it took the
+        personal "a" as "advice" ("sigue al consejo")."""
+        for ekey in ekeys:
+            classes = self.wn.noun_classes(ekey[0])
+            if classes and classes[0] not in (wordnet.PEOPLE_GROUP, "person"):
+                return classes[0]
+        return noun_class
 
     def _feminine_to_a_pivot(self, lemma):
         """The first source tags a few feminine nouns with a stressed initial

@@ -45,6 +45,8 @@ SYNSETS = {
     28: (18, ["Romanian"], []),
     29: (10, ["Romanian"], []),
     30: (14, ["mob"], [17]),
+    31: (10, ["advice"], []),
+    32: (14, ["council"], [4]),
 }
 # word: (tagged-sense count, senses in WordNet's order)
 NOUNS = {
@@ -52,6 +54,7 @@ NOUNS = {
     "university": (2, [12, 15]), "audience": (2, [17]), "culture": (4, [19, 20]),
     "mutation": (0, [21, 22, 23]), "calculator": (0, [24, 25]),
     "editor": (1, [26, 27]), "romanian": (0, [28, 29]), "mob": (0, [30]),
+    "advice": (1, [31]), "council": (1, [32]),
 }
 
 
@@ -108,6 +111,15 @@ class NounClasses(unittest.TestCase):
         self.assertEqual(extract.NOUN_SUBCATEGORY[self.noun_class("team")], extract.SUB_GROUP)
         self.assertEqual(extract.NOUN_SUBCATEGORY.get(self.noun_class("school"), extract.SUB_ABSTRACT),
                          extract.SUB_ABSTRACT)
+
+    def test_a_group_of_people_that_also_names_another_thing(self):
+        # The Spanish noun's English translations, as the extraction's keys.
+        people = wordnet.PEOPLE_GROUP
+        self.assertEqual(self.noun_class("council"), people)
+        self.assertEqual(extract.Lexicon._people_only(self.lexicon, people, [("council",), ("advice",)]),
+                         "communication")
+        self.assertEqual(extract.Lexicon._people_only(self.lexicon, people, [("team",), ("mob",), ("editor",)]),
+                         people)
 
     def test_a_person_sense_only_listed_first(self):
         cases = [
