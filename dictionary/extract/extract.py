@@ -84,7 +84,7 @@ SUB_PLACE_NAME, SUB_PERSON_NAME = 4, 5
 SUB_ANIMAL, SUB_PERSON, SUB_GROUP = 6, 8, 9
 NOUN_SUBCATEGORY = {
     "person": SUB_PERSON, "animal": SUB_ANIMAL, "feeling": SUB_FEELING,
-    "group": SUB_GROUP, "artifact": SUB_CONCRETE, "object": SUB_CONCRETE,
+    wordnet.PEOPLE_GROUP: SUB_GROUP, "artifact": SUB_CONCRETE, "object": SUB_CONCRETE,
     "body": SUB_CONCRETE, "food": SUB_CONCRETE, "plant": SUB_CONCRETE,
     "substance": SUB_CONCRETE, "location": SUB_CONCRETE, "shape": SUB_CONCRETE,
 }
@@ -1149,7 +1149,7 @@ class Lexicon:
             e["Nivel"] = min(levels) if levels else (
                 self.english[ekey]["Nivel"] if ekey in self.english else 1)
             if pos == N:
-                self._spanish_noun(e, english, ekey)
+                self._spanish_noun(e, english, ekey, skey)
             elif pos == ADJ:
                 self._spanish_adjective(e, english)
             elif pos == V:
@@ -1158,7 +1158,7 @@ class Lexicon:
                 if headword.endswith("mente"):
                     e["Subcategoria"] = ADV_MANNER
 
-    def _spanish_noun(self, e, english, ekey):
+    def _spanish_noun(self, e, english, ekey, skey):
         gender = e.gender
         tags = e.tags
         if "np" in tags:
@@ -1169,12 +1169,14 @@ class Lexicon:
             if "cog" in tags:
                 gender = BOTH
         elif english and self.wn:
-            classes = self.wn.noun_classes(english)
-            if classes:
-                e["Subcategoria"] = NOUN_SUBCATEGORY.get(classes[0], SUB_ABSTRACT)
-                if classes[0] == "time":
+            noun_class = self._noun_class(english, gender)
+            if noun_class == wordnet.PEOPLE_GROUP:
+                noun_class = self._people_only(noun_class, self.es_en.get(skey, []))
+            if noun_class:
+                e["Subcategoria"] = NOUN_SUBCATEGORY.get(noun_class, SUB_ABSTRACT)
+                if noun_class == "time":
                     e["RasgoDeSubcategoria"] = PLURAL_TIME
-                elif classes[0] == "body":
+                elif noun_class == "body":
                     e["CampoTematico"] = FIELD_BODY
         if "np" not in tags and not e["Subcategoria"]:
             e["Subcategoria"] = SUB_ABSTRACT if english is None else SUB_CONCRETE
@@ -1190,6 +1192,44 @@ class Lexicon:
                 e["RasgoDeSubcategoria"] = PLURAL_MASS
             elif self._plural_of_s_changes(e):
                 e["RasgoDeSubcategoria"] = PLURAL_S_CHANGES
+
+    def _noun_class(self, english, gender):
+        """The WordNet class of a Spanish noun, from its English translation's
+        commonest sense. A group that is not one of people (a collection, an
+        institution, a culture: "núcleo", "escuela", "cultura") takes the
+        class of the next common sense, else abstract: filed as a group it was
+        read as people, and the personal "a" and the reading of "se" went by
+        that. A person sense of a word whose senses WordNet does not rank by
+        frequency is only the first one listed; when the other senses are at
+        least as many and the Spanish noun has one gender (a noun of both
+        names a person), the first of those gives the class ("mutación",
+        "calculadora", "avispa" were filed as persons). A people's name
+        ("Romanian") names its people as often as its language and stays a
+        person."""
+        classes = self.wn.noun_classes(english)
+        if not classes:
+            return None
+        first = classes[0]
+        if first == "group":
+            return next((c for c in classes[1:] if c not in ("group", wordnet.PEOPLE_GROUP)), "group")
+        if (first == "person" and gender != BOTH and english[:1].islower()
+                and not self.wn.noun_senses_ranked(english)):
+            every = self.wn.noun_classes(english, senses=None)
+            others = [c for c in every if c not in ("person", wordnet.PEOPLE_GROUP)]
+            if others and 2 * len(others) >= len(every):
+                return others[0]
+        return first
+
+    def _people_only(self, noun_class, ekeys):
+        """A group of people that also translates a noun of another class is
+        named for that as often ("consejo": council and advice, "partido":
+        party and match), and takes that class: filed as people it took the
+        personal "a" as "advice" ("sigue al consejo")."""
+        for ekey in ekeys:
+            classes = self.wn.noun_classes(ekey[0])
+            if classes and classes[0] not in (wordnet.PEOPLE_GROUP, "person"):
+                return classes[0]
+        return noun_class
 
     def _feminine_to_a_pivot(self, lemma):
         """The first source tags a few feminine nouns with a stressed initial

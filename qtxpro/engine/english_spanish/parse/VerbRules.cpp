@@ -811,6 +811,16 @@ class TReglasDeVerbo {
     for (int32_t k = 0; k < cuenta; ++k) {
       const int32_t w = sujetos[k];
       if (w == n) continue;
+      // A word the verb already takes as it reads keeps its sense, as the nearest one does:
+      // re-read, it would only swap to a sense of another class ("un grupo de niños" read
+      // "un conjunto", "un par de días" read "una pareja").
+      const uint8_t delVerbo = Elegida(p_);
+      const bool acepta = AceptaTipo(c_, e_, p_, objeto_, TipoDeSujetoDe(c_, e_, w), clase_);
+      e_->AcepcionElegida[p_] = delVerbo;
+      if (acepta) {
+        femenino = femenino && ObtenerGeneroAcepcion(e_, w, Elegida(w)) == kGeneroFemenino;
+        continue;
+      }
       if (ReinterpretarSujetoParaVerbo(c_, e_, p_, w, objeto_, clase_)) {
         ReleerSujeto(w, e_->AcepcionEncontrada);
       }

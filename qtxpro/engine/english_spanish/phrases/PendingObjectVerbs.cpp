@@ -28,7 +28,7 @@ namespace parlino {
 namespace {
 
 constexpr int32_t kTipoPersona = 3;
-constexpr uint8_t kSubcategoriaGrupo = 9;  // noun subcategory of a group
+constexpr uint8_t kSubcategoriaGrupo = 9;  // noun subcategory of a group of people
 constexpr uint8_t kClausulaConA = 6;  // a level whose "a" goes before the word before the object
 
 bool SoloBlancos(const TTira& t) {
@@ -154,11 +154,13 @@ class TUnion {
     // noun, animal or person: "tiene un gato", "tengo dos hermanos"; a definite
     // one keeps it ("tengo a mi madre").
     if (EsTener() && sub != 5 && !Determinado(o, w)) return false;
-    // A group noun names people only now and then ("la escuela", "el consejo", "la fauna", "una
-    // cultura" are groups too): it takes the "a" as a possessor's own people ("a mi familia") or
-    // when English counts its members ("people are": "a la gente").
+    // A group of people ("el equipo", "el comité", "la familia") is its people when it is a
+    // known one, named with a definite article, a demonstrative or a possessive ("ayudó al
+    // equipo", "a mi familia"); an undetermined one is more often made or sought than acted on
+    // ("formó un equipo"). It also takes the "a" when English counts its members ("people are":
+    // "a la gente").
     if (sub == kSubcategoriaGrupo) {
-      return ConPosesivo(o, w) || NombraSusMiembros(w) ||
+      return Determinado(o, w) || NombraSusMiembros(w) ||
              (Subcategoria(e_, v_) == 1 && ObjetoIndirecto());
     }
     if (sub >= 5 && sub != 255) return true;
@@ -187,13 +189,6 @@ class TUnion {
       const char letra = Letra(e_, g);
       const uint8_t sub = Subcategoria(e_, g);
       if ((letra == 'I' && sub == 1) || (letra == 'A' && (sub == 2 || sub == 4))) return true;
-    }
-    return false;
-  }
-
-  bool ConPosesivo(int32_t desde, int32_t nucleo) {
-    for (int32_t g = desde; g < nucleo; ++g) {
-      if (Letra(e_, g) == 'A' && Subcategoria(e_, g) == 4) return true;
     }
     return false;
   }

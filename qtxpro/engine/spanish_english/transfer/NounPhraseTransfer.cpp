@@ -715,9 +715,10 @@ void TransferirFrasePreposicional(TArchivosDiccionario* ctx, TRegGlobalEsp* e, T
     } else if (q->Tipo == nodo::kGrupoNominal) {
       TransferirGrupoNominal(ctx, e, n, 0, q);
       // A superlative keeps its article: "uno de los ejemplos más claros" is
-      // "one of the clearest examples".
+      // "one of the clearest examples". Only the definite article is the generic one English
+      // leaves out: an indefinite one counts ("de una empresa" is "of a company").
       if (prep != nullptr && Lee(e, prep, {"de"}) && IncluyeConcepto(q->TipoSemantico) &&
-          ObtenerTipoDeDeterminanteDeFrase(e, q) != 0 && q->PrimerHijo != nullptr && !DiceSuperlativo(e, q)) {
+          ObtenerTipoDeDeterminanteDeFrase(e, q) == 2 && q->PrimerHijo != nullptr && !DiceSuperlativo(e, q)) {
         if (q->PrimerHijo->Tipo == nodo::kArticulo) q->PrimerHijo->Oculto = 1;
         else if (q->PrimerHijo->Tipo == nodo::kSustantivo) q->PrimerHijo->MarcaInicial = 0;
       }

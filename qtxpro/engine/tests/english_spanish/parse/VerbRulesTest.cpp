@@ -138,6 +138,42 @@ TEST(VerbRules, SubjectWordsAreReReadOnlyFromSensitivityTwo) {
   }
 }
 
+// "a group of cooks played": the verb takes a subject of any class, so the noun before "of"
+// keeps the sense its phrase committed (a group of people first, a set second); re-read, it
+// went to the next class ("un conjunto de cocineros"). "a group of stones fell": a verb that
+// takes only things still re-reads it.
+TEST(VerbRules, AnEarlierSubjectWordTheVerbTakesKeepsItsSense) {
+  const struct {
+    const char* nombre;
+    uint8_t subcategoriaDelNombre, subcategoriaDelVerbo, complemento;
+    int32_t esperada;
+  } casos[] = {{"cooks", 5, 5, 0, 0}, {"stones", 2, 8, 2, 1}};
+  for (const auto& caso : casos) {
+    OracionDePrueba o;
+    o.Palabra("a", {{.Letra = 'I', .Subcategoria = 2}});
+    o.Palabra("group", {{.Letra = 'H', .Traduccion = "grupo", .Subcategoria = 9},
+                        {.Letra = 'H', .Traduccion = "conjunto", .Subcategoria = 2}});
+    o.Palabra("of", {{.Letra = 'G'}});
+    o.Palabra(caso.nombre, {{.Letra = 'H', .Subcategoria = caso.subcategoriaDelNombre, .Numero = 2}});
+    o.Palabra("verb", {{.Letra = 'K', .Subcategoria = caso.subcategoriaDelVerbo, .Tiempo = 3,
+                        .Complemento = caso.complemento}});
+    o.Confirmar(0, 'I', 0);
+    o.Confirmar(1, 'H', 0);
+    o.Confirmar(2, 'G', 0);
+    o.Confirmar(3, 'H', 0);
+    o.Confirmar(4, 'K', 0);
+    TRegGlobalIng* e = o.Estado();
+    e->Sensibilidad = 2;
+    e->VerboDeClausula = 4;
+    e->FuncionDePalabra[1] = 'S';
+    e->FuncionDePalabra[2] = 's';
+    e->FuncionDePalabra[3] = 'S';
+    AplicarReglasDeVerbo(nullptr, e, 4, 255);
+    EXPECT_EQ(e->AcepcionElegida[1], caso.esperada) << caso.nombre;
+    EXPECT_EQ(e->AcepcionElegida[3], 0) << caso.nombre;
+  }
+}
+
 // "I admire the oldest": the object noun read again as a person when the verb wants one. After
 // an article only an "-er" comparative keeps its reading ("the older" stays as it is); a
 // superlative in "-est" is read again like any noun.

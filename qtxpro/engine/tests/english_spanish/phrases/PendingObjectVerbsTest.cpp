@@ -93,15 +93,17 @@ TEST(PendingObjectVerbs, TenerKeepsTheAOnlyBeforeADeterminedObject) {
 // A group noun names people only now and then ("mejoró la escuela", "tomó el consejo"): it
 // takes the "a" as a possessor's own people ("visitó a su familia") or when English counts its
 // members and Spanish does not ("atrae a la gente"), not after a plain article.
-TEST(PendingObjectVerbs, AGroupNounTakesTheAOnlyForItsPeople) {
+TEST(PendingObjectVerbs, AGroupOfPeopleTakesTheAWhenItIsAKnownOne) {
   struct Caso {
     char letra;
     uint8_t subcategoria;
     uint8_t numeroIngles;
     bool conA;
   };
-  // "visited the family", "visited his family", "attracted the people".
-  for (const Caso& c : {Caso{'I', 1, 1, false}, Caso{'A', 4, 1, true}, Caso{'I', 1, 2, true}}) {
+  // "visited the family", "visited his family", "visited this family", "visited a family",
+  // "attracted people" (English counts its members).
+  for (const Caso& c : {Caso{'I', 1, 1, true}, Caso{'A', 4, 1, true}, Caso{'A', 2, 1, true},
+                        Caso{'I', 2, 1, false}, Caso{'A', 5, 2, true}}) {
     SCOPED_TRACE(testing::Message() << c.letra << int(c.subcategoria) << int(c.numeroIngles));
     OracionDePrueba o;
     o.Palabra("She", {{.Letra = 'F', .Subcategoria = 1}});

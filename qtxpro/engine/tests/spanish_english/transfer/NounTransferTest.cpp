@@ -401,6 +401,33 @@ TEST_F(TransferenciaNominal, ADayOrADateAsATimePhraseTakesOn) {
   }
 }
 
+// After "de" a concept's definite article is the generic one English leaves
+// out ("the study of economy"); an indefinite one counts and stays ("the seal
+// of a company").
+TEST_F(TransferenciaNominal, AfterDeAConceptLosesOnlyItsDefiniteArticle) {
+  struct Caso {
+    const char* articulo;
+    uint8_t subcategoria;
+    bool oculto;
+  };
+  for (const Caso& c : {Caso{"la", 1, true}, Caso{"una", 2, false}}) {
+    SCOPED_TRACE(c.articulo);
+    TNodoEsp* articulo = Hoja(nodo::kArticulo, c.articulo,
+                              {.Letra = 'I', .Subcategoria = c.subcategoria, .Espanol = c.articulo,
+                               .Ingles = c.oculto ? "the" : "a"});
+    TNodoEsp* grupo = Nodo(nodo::kGrupoNominal,
+                           {articulo, Hoja(nodo::kSustantivo, "empresa", {.Letra = 'H', .Subcategoria = 2,
+                                                                          .Espanol = "empresa", .Ingles = "company"})});
+    grupo->TipoSemantico = 2;
+    TNodoEsp* de = Hoja(nodo::kPreposicion, "de", {.Letra = 'G', .Espanol = "de", .Ingles = "of"});
+    raiz_ = Nodo(nodo::kFrasePreposicional, {de, grupo});
+    TransferirFrasePreposicional(nullptr, o_.Estado(), nullptr, raiz_);
+    EXPECT_EQ(articulo->Oculto, c.oculto ? 1 : 0);
+    LiberarListaDeNodos(o_.Estado(), raiz_);
+    raiz_ = nullptr;
+  }
+}
+
 // "como de madera": "as if made out of wood", the "de" hidden; "como con": "as if".
 TEST_F(TransferenciaNominal, ComoDeGivesAsIfMadeOutOf) {
   TNodoEsp* como = Hoja(nodo::kPreposicion, "como", {.Letra = 'G', .Ingles = "like"});
