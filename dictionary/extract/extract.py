@@ -650,9 +650,10 @@ class Lexicon:
     def _keep_feminine_translations(self, key, e, tag):
         """A feminine whose English differs from the masculine's (niña: girl,
         niño: boy) also gets an entry of its own under its own form, so that
-        the Spanish analysis finds it before reducing it to the masculine.
-        The joint entry keeps every translation, so English-to-Spanish and
-        the masculine read as before."""
+        the Spanish analysis finds it before reducing it to the masculine,
+        and English-to-Spanish writes it for the English words it has alone.
+        The joint entry keeps every translation, so the masculine reads as
+        before."""
         headword, pos, _, kind = key
         masculine = self.es_en.get((headword, pos, MASC, kind), [])
         own = [k for k in self.es_en.get(key, []) if k not in masculine]
@@ -670,6 +671,14 @@ class Lexicon:
         f.gender = FEM
         self.spanish[fkey] = f
         self.es_en[fkey] = list(own)
+        # English-to-Spanish, a word that names only the woman (queen, niece,
+        # waitress) takes the feminine form first: through the joint entry it
+        # was written in the masculine ("The queen arrived." gave "El rey
+        # llegó.").
+        for k in own:
+            targets = self.en_es.get(k, [])
+            if key in targets and fkey not in targets:
+                targets.insert(targets.index(key), fkey)
         self.feminines_added += 1
 
     def _entries_so_far(self):

@@ -404,6 +404,19 @@ TEST_F(BundledDictionaryTest, TheUsualSenseOfACommonWordComesFirst) {
   }
 }
 
+// An English word that names only the woman writes the feminine form: through
+// the joint entry of both genders it was written in the masculine ("The queen
+// arrived." gave "El rey lleg\xf3.").
+TEST_F(BundledDictionaryTest, AWordForAWomanLeadsWithTheFeminineForm) {
+  for (const auto& [headword, first] : {std::pair{"queen", "reina"}, std::pair{"niece", "sobrina"},
+                                        std::pair{"waitress", "camarera"}, std::pair{"king", "rey"}}) {
+    SCOPED_TRACE(headword);
+    const auto t = TranslationsOf(true, headword);
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.front(), first);
+  }
+}
+
 // The first translation of a record is the one the analysis reads unless a
 // rule asks for another, so it is the word's domain-neutral sense: a
 // participle adjective says its verb's participle ("known": conocido, not
