@@ -327,6 +327,21 @@ void ConcordarPalabraDestino(TArchivosDiccionario* contexto, TRegGlobalIng* e, i
     FemenizarTira(r.TextoAdicional, 0, participio, r.Categoria, r.GeneroTraduccion, 0, 0);
   }
   const int32_t sub = r.Subcategoria;
+  // A cardinal that ends in "uno" is cut before its masculine noun ("un
+  // perro", "veintiún años"): the feminine has its own step below, and the
+  // masculine kept the form a cardinal has alone ("Vi a uno perro"), which
+  // it keeps where no noun follows ("el único uno en problemas").
+  if (genero == 1 && adjetivo && sub == 8 && letra == 'A' && EnOrdenDestino(e, k + 1) &&
+      (LetraDe(e, k + 1) == 'H' || LetraDe(e, k + 1) == 'A')) {
+    std::string t = TextoDe(r.Traduccion);
+    if (t == "uno" || t.ends_with(" uno")) {
+      t.pop_back();
+      r.Traduccion.AssignString(t);
+    } else if (t.ends_with("iuno")) {
+      t.replace(t.size() - 3, 3, "\xFAn");
+      r.Traduccion.AssignString(t);
+    }
+  }
   if (genero == 2) {
     if (!adjetivo) {
       if (r.MarcaCompuesto2 == 0 &&

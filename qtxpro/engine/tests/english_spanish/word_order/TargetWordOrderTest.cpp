@@ -405,6 +405,27 @@ TEST_F(OrdenDestino, TheBeforeAFigureIsNeverNeuter) {
   }
 }
 
+// A cardinal that ends in "uno" is cut before a masculine noun, and keeps its
+// form where no noun follows ("el \xfanico uno en problemas").
+TEST_F(OrdenDestino, ACardinalInUnoIsCutBeforeAMasculineNoun) {
+  struct Caso {
+    const char* cardinal;
+    char siguiente;
+    uint8_t numero;
+    uint8_t genero;
+    const char* esperada;
+  };
+  for (const Caso& c : {Caso{"uno", 'H', 1, 1, "un"}, Caso{"veintiuno", 'H', 2, 1, "veinti\xfan"},
+                        Caso{"treinta y uno", 'A', 2, 1, "treinta y un"}, Caso{"uno", 'G', 1, 1, "uno"},
+                        Caso{"uno", 'H', 1, 2, "una"}}) {
+    Nueva();
+    Oracion({{"one", 'A', c.cardinal, 8}, {"next", c.siguiente, "perro"}}, -1);
+    CopiarOrden();
+    ConcordarPalabraDestino(dic_.Contexto(), e(), 0, c.numero, c.genero, 0, 0);
+    EXPECT_STREQ(TraduccionDe(e(), 0), c.esperada) << c.cardinal << " " << c.siguiente;
+  }
+}
+
 // "de ojos azules" names a part with its own noun: a feminine plural head
 // ("chicas") changes neither, where a plain adjective agrees.
 TEST_F(OrdenDestino, AnAdjectiveBuiltOnItsOwnNounKeepsThatNounsAgreement) {
