@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "qtxpro/engine/core/SenseRecords.h"
+#include "testing/engine/CommittedWords.h"
 #include "testing/engine/SentenceBuilder.h"
 
 namespace parlino {
 namespace {
 
 using prueba::OracionDePrueba;
+using prueba::ConfirmarPrimeras;
 
 TEST(VerbRules, BothValueMatchesEither) {
   struct Caso {
@@ -157,11 +159,7 @@ TEST(VerbRules, AnEarlierSubjectWordTheVerbTakesKeepsItsSense) {
     o.Palabra(caso.nombre, {{.Letra = 'H', .Subcategoria = caso.subcategoriaDelNombre, .Numero = 2}});
     o.Palabra("verb", {{.Letra = 'K', .Subcategoria = caso.subcategoriaDelVerbo, .Tiempo = 3,
                         .Complemento = caso.complemento}});
-    o.Confirmar(0, 'I', 0);
-    o.Confirmar(1, 'H', 0);
-    o.Confirmar(2, 'G', 0);
-    o.Confirmar(3, 'H', 0);
-    o.Confirmar(4, 'K', 0);
+    ConfirmarPrimeras(o, "IHGHK");
     TRegGlobalIng* e = o.Estado();
     e->Sensibilidad = 2;
     e->VerboDeClausula = 4;

@@ -12,6 +12,7 @@
 #include "qtxpro/engine/english_spanish/phrases/NounPhraseExtent.h"
 #include "qtxpro/engine/english_spanish/phrases/NounPhraseRuleTree.h"
 #include "qtxpro/engine/english_spanish/phrases/NounPhraseTransfer.h"
+#include "testing/engine/CommittedWords.h"
 #include "testing/engine/DictionaryFixture.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -19,6 +20,7 @@ namespace parlino {
 namespace {
 
 using prueba::AcepcionDePrueba;
+using prueba::ConfirmarPrimeras;
 using prueba::OracionDePrueba;
 
 // The phrase end and the head as a test fixes them: the scanner ends the
@@ -533,9 +535,7 @@ TEST_F(NounPhrase, AConjunctionAfterAnAdjectiveIsNotReadAsTheNounsAdjective) {
     o.Palabra("that", {{.Letra = letra, .Traduccion = "que", .Subcategoria = 2},
                        {.Letra = 'A', .Traduccion = "ese", .Subcategoria = 2}});
     o.Palabra("dogs", {{.Letra = 'H', .Traduccion = "perro", .Subcategoria = 6}});
-    o.Confirmar(0, 'K', 0);
-    o.Confirmar(1, 'A', 0);
-    o.Confirmar(2, letra, 0);
+    ConfirmarPrimeras(o, std::string("KA") + letra);
     TRegGlobalIng* e = o.Estado();
     e->PalabraActual = 3;
     e->SujetoDeClausula = 1;
