@@ -904,19 +904,16 @@ void SerYSujetoIt(TArchivosDiccionario* ctx, TRegGlobalEsp* e, TNodoEsp* clausul
   }
   if (EsSer(e, v) && r.Sujeto != nullptr && Entre(tipo, 16, 19) && r.GrupoComplemento != nullptr &&
       r.GrupoComplemento->PrimerHijo != nullptr && r.GrupoComplemento->PrimerHijo->Tipo == nodo::kComparacion &&
-      r.Sujeto->PrimerHijo != nullptr && r.Sujeto->PrimerHijo->Tipo == nodo::kClausulaInfinitiva &&
-      r.Precede(r.Sujeto, v)) {
-    v->PronombreSujeto = kEso;
-    v->SujetoPropio = 1;
-    MoverNodoDespues(r.Sujeto, r.GrupoComplemento, dueno);
-  } else if (EsSer(e, v) && r.Sujeto != nullptr && Entre(tipo, 16, 19) && r.Sujeto->PrimerHijo != nullptr &&
-             r.Sujeto->PrimerHijo->Tipo == nodo::kClausulaInfinitiva && r.Sujeto->Padre == r.GrupoComplemento &&
-             r.GrupoComplemento != nullptr && r.GrupoComplemento->PrimerHijo != nullptr &&
-             r.GrupoComplemento->PrimerHijo->Tipo == nodo::kComparacion) {
-    // The infinitive said after the attribute ("es posible ganar") is
-    // already in the English place: "it" goes before the verb.
-    v->PronombreSujeto = kEso;
-    v->SujetoPropio = 1;
+      r.Sujeto->PrimerHijo != nullptr && r.Sujeto->PrimerHijo->Tipo == nodo::kClausulaInfinitiva) {
+    // An infinitive before the verb goes after the attribute; one said
+    // after it ("es posible ganar", in the complement group) is already in
+    // the English place. Either way "it" goes before the verb.
+    const bool delante = r.Precede(r.Sujeto, v);
+    if (delante || r.Sujeto->Padre == r.GrupoComplemento) {
+      v->PronombreSujeto = kEso;
+      v->SujetoPropio = 1;
+      if (delante) MoverNodoDespues(r.Sujeto, r.GrupoComplemento, dueno);
+    }
   }
   if (v->PronombreSujeto == kEso || v->PersonaVerbo != 3) return;
   bool conInfinitiva = tipo == 26 || tipo == 28 || tipo == 30 || tipo == 33;
