@@ -14,6 +14,7 @@
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
 #include "qtxpro/engine/core/SpanishSentenceState.h"
+#include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/Tokenizer.h"
 #include "qtxpro/engine/core/WordUtilities.h"
 #include "qtxpro/engine/english_spanish/clauses/SpanishSurfaceContractions.h"
@@ -279,6 +280,10 @@ int32_t ContarEntradasDeConsulta(TSesionOracion* sesion) {
 bool EntradaHalladaEnDiccionario(TSesionOracion* sesion, int32_t i) {
   if (i < 0 || i >= ContarEntradasDeConsulta(sesion)) return false;
   if (TRegGlobalIng* e = EstadoIngles(sesion)) {
+    // The possessive ending is no word of the dictionary: the possessive
+    // rules read it and write "de" before the owner.
+    const TFicha* ficha = FichaDeSesion(sesion, i);
+    if (ficha != nullptr && CompararConApostrofos(TextoDe(ficha->Texto), "'s") == 0) return true;
     const auto* acepciones =
         static_cast<const TColeccion*>(e->LecturasPorPalabra->ObtenerEn(static_cast<uint16_t>(i)));
     if (acepciones == nullptr) return false;

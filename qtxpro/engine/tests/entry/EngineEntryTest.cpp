@@ -707,12 +707,15 @@ TEST(EngineEntry, UntranslatedWordsAreTheTokensWithoutDictionarySenses) {
                             r.MarcaDeSegmento = 1;
                             r.ClaseDeSegmento = 4;
                           }}});
+  // The possessive ending, with either apostrophe, is read by the possessive rules.
+  o.Palabra("'s", {{.Letra = 'H', .PosicionInglesa = -1}});
+  o.Palabra("\x92s", {{.Letra = 'H', .PosicionInglesa = -1}});
   TSesionOracion* s = SesionSobre(o);
 
   std::vector<std::string> lista;
   ReunirPalabrasNoTraducidas(s, lista);
   EXPECT_EQ(lista, (std::vector<std::string>{"Zorblax", std::string(53, 'x')}));
-  EXPECT_EQ(TextoFuenteDeSesion(s), "dog Zorblax #  " + std::string(70, 'x') + " run gap-year")
+  EXPECT_EQ(TextoFuenteDeSesion(s), "dog Zorblax #  " + std::string(70, 'x') + " run gap-year 's \x92s")
       << "DUMMY adds nothing but its blank";
   std::string token;
   ObtenerTextoDeTokenDeSesion(s, 1, token);
