@@ -12,6 +12,7 @@
 #include "qtxpro/engine/core/SpanishSentenceState.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_english/lexical/VerbGroupTypes.h"
 #include "qtxpro/engine/spanish_english/parser/ParserPredicates.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
 #include "qtxpro/engine/spanish_english/transfer/VerbLists.h"
@@ -61,10 +62,10 @@ std::string Conjugar(TArchivosDiccionario* contexto, const TVerboIngles& v, uint
   return FormaDeTabla(formas.Tabla, persona);
 }
 
-// "be" with the codes of its English entry.
-TVerboIngles VerboSer(TArchivosDiccionario* contexto, const TRegGlobalEsp* estado) {
-  TVerboIngles be{"be", -1, 0, 0};
-  TDLLList* lista = BuscarPalabraLista(contexto, 1, "be", 0, 0,
+// An English verb with the codes of its entry.
+TVerboIngles VerboInglesDeTexto(TArchivosDiccionario* contexto, const TRegGlobalEsp* estado, const char* texto) {
+  TVerboIngles be{texto, -1, 0, 0};
+  TDLLList* lista = BuscarPalabraLista(contexto, 1, texto, 0, 0,
                                        estado == nullptr ? 0 : estado->PalabrasDeUsuarioPrimero);
   if (lista != nullptr) {
     TRegistroPalabra r;
@@ -79,6 +80,10 @@ TVerboIngles VerboSer(TArchivosDiccionario* contexto, const TRegGlobalEsp* estad
   }
   TerminarListaDeBusqueda(lista);
   return be;
+}
+
+TVerboIngles VerboSer(TArchivosDiccionario* contexto, const TRegGlobalEsp* estado) {
+  return VerboInglesDeTexto(contexto, estado, "be");
 }
 
 
@@ -111,10 +116,12 @@ std::size_t SaltarUno(std::string_view texto, std::size_t desde,
   return desde;
 }
 
-// "usually" for a habitual "soler" group: after a first auxiliary or a
-// form of "be" and its "not" ("is usually", "will usually go", "does not
-// usually go"), else before the verb ("usually goes").
-void PonerUsually(std::string& s, std::size_t desde, bool perfecto) {
+// "usually" for a habitual "soler" group, "just" for an "acabar de" one:
+// after a first auxiliary or a form of "be" and its "not" ("is usually",
+// "will usually go", "does not usually go", "has just left"), else before
+// the verb ("usually goes").
+void PonerAdverbioDeGrupo(std::string& s, std::size_t desde, bool perfecto, std::string_view adverbio) {
+  const std::string delante = std::string(adverbio) + ' ';
   std::size_t i = std::min(desde, s.size());
   while (i < s.size() && s[i] == ' ') ++i;
   const std::size_t fin = std::min(s.find(' ', i), s.size());
@@ -125,15 +132,16 @@ void PonerUsually(std::string& s, std::size_t desde, bool perfecto) {
                         (perfecto && (primera == "has" || primera == "have" || primera == "had")) ||
                         (negada && (primera == "do" || primera == "does" || primera == "did"));
   if (!auxiliar) {
-    s.insert(i, "usually ");
+    s.insert(i, delante);
     return;
   }
   std::size_t tras = fin;
   if (negada) tras += 4;
   if (tras >= s.size()) {
-    s += " usually";
+    s += ' ';
+    s += adverbio;
   } else {
-    s.insert(tras + 1, "usually ");
+    s.insert(tras + 1, delante);
   }
 }
 
@@ -241,8 +249,12 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
   if (sinBe) n->CodigoVerbal = static_cast<uint8_t>(n->CodigoVerbal - 50);
   const uint8_t modo = n->CodigoVerbal;
 
-  const TVerboIngles verbo{T(l->FormaInglesa), l->PosicionInglesa,
-                           static_cast<uint16_t>(l->ConjugacionInglesa), l->IrregularidadInglesa};
+  const TVerboIngles delLector{T(l->FormaInglesa), l->PosicionInglesa,
+                              static_cast<uint16_t>(l->ConjugacionInglesa), l->IrregularidadInglesa};
+  // "dejar de" + infinitive: "stop" carries the tense and the person, the
+  // reading's verb follows as a gerund with the objects after it.
+  const bool dejarDe = l->TipoDeGrupoVerbal == grupo_verbal::kDejarDe;
+  const TVerboIngles verbo = dejarDe ? VerboInglesDeTexto(contexto, estado, "stop") : delLector;
   const uint8_t grupo = (l->TipoDeGrupoVerbal == 3 || l->TipoDeGrupoVerbal == 4)
                             ? l->TipoDeGrupoVerbal
                             : 0;
@@ -260,6 +272,11 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
   uint8_t persona = n->PersonaVerbo;
   auto participio = [&] { return Conjugar(contexto, verbo, 20, 1, false); };
   auto gerundio = [&] { return Conjugar(contexto, verbo, 21, 1, false); };
+  auto gerundioDejado = [&] {
+    std::string forma = Conjugar(contexto, delLector, 21, 1, false);
+    SustituirOnes(forma, persona == 0 || persona > 6 ? 1 : persona, n->Genero, n->TipoSemantico);
+    return forma;
+  };
 
   // With an object clitic the past reads as a simple past.
   const uint8_t c1Original = n->CliticoPrimero;
@@ -438,6 +455,11 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
       if (t == 21 && negada) s += l->GerundioForzado != 0 ? "not " : "no ";
       if (t == 21) SustituirOnes(forma, personaForma, n->Genero, n->TipoSemantico);
       s += forma;
+      if (dejarDe) {
+        s += ' ';
+        desplazamientoDelObjeto = s.size();
+        s += gerundioDejado();
+      }
     }
   } else {
     // The infinitive.
@@ -449,6 +471,11 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     }
     SustituirOnes(forma, personaForma, n->Genero, n->TipoSemantico);
     s += forma;
+    if (dejarDe) {
+      s += ' ';
+      desplazamientoDelObjeto = s.size();
+      s += gerundioDejado();
+    }
   }
 
   // Object clitics.
@@ -513,7 +540,10 @@ void GenerarGrupoVerbalIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* est
     if (!pronombre.empty()) s += ' ' + pronombre;
   }
 
-  if (usually) PonerUsually(s, desplazamiento, perfecto || (t >= 10 && t <= 18));
+  if (usually) PonerAdverbioDeGrupo(s, desplazamiento, perfecto || (t >= 10 && t <= 18), "usually");
+  if (l->TipoDeGrupoVerbal == grupo_verbal::kRecienHecho) PonerAdverbioDeGrupo(s, desplazamiento, true, "just");
+  // After the clitic objects and the reflexive: "he called me again".
+  if (l->TipoDeGrupoVerbal == grupo_verbal::kOtraVez) s += " again";
 
   // First-person-plural imperative.
   if (t == 9 && persona == 4) s = "Let's " + s;

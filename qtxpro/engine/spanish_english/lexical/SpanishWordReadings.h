@@ -103,7 +103,7 @@ struct TLecturaEsp {
   uint8_t MarcaPasiva2 = 0;  // impersonal "se" resolved by the transfer
   uint8_t EsPronominal = 0;
   uint8_t TiempoVerbal = 0;
-  uint8_t TipoDeGrupoVerbal = 0;  // 1 haber, 2 estar, 3 poder, 4 deber, 5 soler
+  uint8_t TipoDeGrupoVerbal = 0;  // 1 haber, 2 estar, 3 poder, 4 deber, 5 soler; 6-8 VerbGroupTypes.h
   uint8_t EsFormaCompuesta = 0;
   uint8_t TieneGerundio = 0;
   uint8_t Persona = 0;

@@ -23,6 +23,7 @@
 #include "qtxpro/engine/spanish_english/lexical/SmallReadingWordQueries.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_english/lexical/TokenRules.h"
+#include "qtxpro/engine/spanish_english/lexical/VerbGroupTypes.h"
 #include "qtxpro/engine/spanish_english/lexical/VerbFormLookup.h"
 
 namespace parlino {
@@ -88,7 +89,34 @@ uint8_t ClaseDeAuxiliar(const char* palabra) {
   return 0;
 }
 
-bool EsAuxiliarDeInfinitivo(uint8_t clase) { return clase == 3 || clase == 4 || clase == 5; }
+// Verbs that make a periphrasis with a preposition and an infinitive,
+// which English says with the infinitive's verb ("volvi\xf3 a llamar": he
+// called again; "acaba de salir": he has just left; "dej\xf3 de llover": it
+// stopped raining). Read word by word they gave "went back to call",
+// "finishes of leaving", "let of to rain". The class is the group type the
+// reading carries; the preposition is the one the periphrasis takes.
+struct TPerifrasis {
+  const char* Verbo;
+  const char* Preposicion;
+  uint8_t Clase;
+};
+constexpr std::array<TPerifrasis, 3> kPerifrasis{{
+    {"volver", "a", grupo_verbal::kOtraVez},
+    {"acabar", "de", grupo_verbal::kRecienHecho},
+    {"dejar", "de", grupo_verbal::kDejarDe},
+}};
+
+const TPerifrasis* PerifrasisDe(const char* palabra) {
+  for (const TPerifrasis& p : kPerifrasis) {
+    if (Igual(palabra, p.Verbo)) return &p;
+  }
+  return nullptr;
+}
+
+bool EsAuxiliarDeInfinitivo(uint8_t clase) {
+  return clase == 3 || clase == 4 || clase == 5 || clase == grupo_verbal::kOtraVez ||
+         clase == grupo_verbal::kRecienHecho || clase == grupo_verbal::kDejarDe;
+}
 
 bool EsAdverbioDeGrupo(TArchivosDiccionario* contexto, const std::string& texto, uint8_t agregadas) {
   if (texto.empty()) return false;
@@ -226,6 +254,8 @@ class AnalisisDeGrupo {
   void Decidir();
   void Estar();
   void PoderODeber();
+  void CliticosDeInfinitivos(Registros& infinitivos) const;
+  bool Perifrasis();
   void Haber();
   void AsignarCliticos();
   void LeerArticuloYNombre(TColeccion* lecturas, uint8_t claseDeMayusculas);
@@ -257,7 +287,9 @@ class AnalisisDeGrupo {
 void AnalisisDeGrupo::Decidir() {
   if (n_.empty()) return;
   const uint8_t clase = ClaseDeAuxiliar(n_.front().Palabra);
-  if (clase == 2) {
+  if (clase == 0) {
+    Perifrasis();
+  } else if (clase == 2) {
     auxiliar_ = 2;
     Estar();
   } else if (EsAuxiliarDeInfinitivo(clase)) {
@@ -324,18 +356,7 @@ void AnalisisDeGrupo::PoderODeber() {
   }
   Avanzar(g, saltados, tg);
   TomarPares(n_, true);
-  for (TRegistroPalabra& r : infinitivos) {
-    const bool pronominal = EsEncabezadoPronominal(r.Palabra);
-    if (Clitico1(r) != 0 && pronominal && Clitico1(r) < 20) {
-      Clitico1(r) = static_cast<uint8_t>(Clitico1(r) + 20);
-    } else if (Clitico1(r) == 0 && Clitico2(r) == 3 && pronominal) {
-      Clitico1(r) = 23;
-      Clitico2(r) = 0;
-    } else if (Persona(r) != 0 && (Persona(r) != 3 || Clitico1(r) == 0) && pronominal &&
-               r.Subcategoria < 8) {
-      Clitico1(r) = Persona(r);
-    }
-  }
+  CliticosDeInfinitivos(infinitivos);
   n_ = ConPares(infinitivos);
   if (n_.empty()) return;
   const char* primero = n_.front().Palabra;
@@ -368,6 +389,77 @@ void AnalisisDeGrupo::PoderODeber() {
   } else if (se_) {
     AgregarPronominalesSinTiempo(primero);
   }
+}
+
+// The enclitics of a governed infinitive as the group's clitics.
+void AnalisisDeGrupo::CliticosDeInfinitivos(Registros& infinitivos) const {
+  for (TRegistroPalabra& r : infinitivos) {
+    const bool pronominal = EsEncabezadoPronominal(r.Palabra);
+    if (Clitico1(r) != 0 && pronominal && Clitico1(r) < 20) {
+      Clitico1(r) = static_cast<uint8_t>(Clitico1(r) + 20);
+    } else if (Clitico1(r) == 0 && Clitico2(r) == 3 && pronominal) {
+      Clitico1(r) = 23;
+      Clitico2(r) = 0;
+    } else if (Persona(r) != 0 && (Persona(r) != 3 || Clitico1(r) == 0) && pronominal &&
+               r.Subcategoria < 8) {
+      Clitico1(r) = Persona(r);
+    }
+  }
+}
+
+// A periphrasis verb right before its preposition and an infinitive: the
+// group reads as the infinitive's verb in the periphrasis verb's tense and
+// person. Only a verb form with no clitic of its own leads one ("d\xe9jame
+// salir" is another verb's object). "acabar de" is "have just" in the
+// present and the imperfect only, said as the perfect tenses; elsewhere,
+// negated ("no acabo de entenderlo") or compound it is another verb.
+bool AnalisisDeGrupo::Perifrasis() {
+  const TPerifrasis* p = nullptr;
+  for (TRegistroPalabra r : n_) {
+    const TPerifrasis* q = PerifrasisDe(r.Palabra);
+    if (q == nullptr || Clitico1(r) != 0 || Clitico2(r) != 0) continue;
+    if (q->Clase == grupo_verbal::kRecienHecho && (unida_ || negada_ || (Tiempo(r) != 1 && Tiempo(r) != 2))) {
+      continue;
+    }
+    p = q;
+    break;
+  }
+  if (p == nullptr || u_ + 2 > ultimo_ || !Igual(EnMinusculas(Ficha(u_ + 1)), p->Preposicion)) return false;
+  const int32_t g = u_ + 2;
+  std::string tg = Ficha(g);
+  bool se = false;
+  Registros infinitivos = BuscarFormaEspanolaSinTiempo(ctx_, tg.c_str());
+  if (infinitivos.empty() && tg.size() > 2 && TerminaEn(tg, "se")) {
+    se = true;
+    tg.resize(tg.size() - 2);
+    infinitivos = BuscarFormaEspanolaSinTiempo(ctx_, tg.c_str());
+  }
+  if (infinitivos.empty()) return false;
+  pares_.clear();
+  for (TRegistroPalabra r : n_) {
+    if (PerifrasisDe(r.Palabra) != p || Clitico1(r) != 0 || Clitico2(r) != 0) continue;
+    uint8_t tiempo = Tiempo(r);
+    if (p->Clase == grupo_verbal::kRecienHecho) {
+      if (tiempo != 1 && tiempo != 2) continue;
+      tiempo = static_cast<uint8_t>(tiempo + 9);
+    }
+    const std::pair<uint8_t, uint8_t> par{tiempo, Persona(r)};
+    if (std::find(pares_.begin(), pares_.end(), par) == pares_.end() && pares_.size() < kMaxPares) {
+      pares_.push_back(par);
+    }
+  }
+  if (pares_.empty()) return false;
+  se_ = se_ || se;
+  grupo_ += ' ';
+  grupo_ += Ficha(u_ + 1);
+  Avanzar(g, {}, tg);
+  CliticosDeInfinitivos(infinitivos);
+  n_ = ConPares(infinitivos);
+  auxiliar_ = p->Clase;
+  tipoDeGrupo_ = p->Clase;
+  if (p->Clase == grupo_verbal::kRecienHecho) unida_ = true;
+  if (se && !n_.empty()) AgregarPronominalesSinTiempo(n_.front().Palabra);
+  return true;
 }
 
 void AnalisisDeGrupo::Haber() {
@@ -866,6 +958,7 @@ bool AnalisisDeGrupo::Analizar(bool& variasPalabras, TColeccion* lecturas, uint8
     if (auxiliar_ == 0) {
       w_ = wGuardado;
       y_ = yGuardado;
+      Perifrasis();
     }
   }
 

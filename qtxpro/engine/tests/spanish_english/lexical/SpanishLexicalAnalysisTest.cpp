@@ -925,6 +925,16 @@ TEST_F(SpanishLexicalPass, VerbGroupsBecomeOneWord) {
       // "soler": the habit of the infinitive's verb, in soler's tense.
       {"suele venir", "suele venir", "venir", 1, 3, 5, 0, 0, 0, 0},
       {"no sol\xED" "an venir", "no sol\xED" "an venir", "venir", 2, 6, 5, 0, 0, 1, 0},
+      // The periphrases with a preposition: the infinitive's verb in the
+      // periphrasis verb's tense; "acabar de" in the present or the
+      // imperfect is the perfect tense of the verb just done.
+      {"volvi\xF3 a llamar", "volvi\xF3 a llamar", "llamar", 3, 3, 6, 0, 0, 0, 0},
+      {"lo vuelve a intentar", "lo vuelve a intentar", "intentar", 1, 3, 6, 0, 0, 0, 8},
+      {"ha vuelto a llover", "ha vuelto a llover", "llover", 10, 3, 6, 1, 0, 0, 0},
+      {"acabo de comer", "acabo de comer", "comer", 10, 1, 7, 1, 0, 0, 0},
+      {"acababan de salir", "acababan de salir", "salir", 11, 6, 7, 1, 0, 0, 0},
+      {"dej\xF3 de llover", "dej\xF3 de llover", "llover", 3, 3, 8, 0, 0, 0, 0},
+      {"no deja de hablar", "no deja de hablar", "hablar", 1, 3, 8, 0, 0, 1, 0},
   };
   for (const Caso& c : casos) {
     Analizar(c.oracion);
@@ -953,6 +963,20 @@ TEST_F(SpanishLexicalPass, VerbGroupEdges) {
   EXPECT_EQ(irse->Persona, 3);
   if (const TLecturaEsp* ir = LecturaVerbal(e_, 0, "ir")) {
     EXPECT_EQ(ir->SeNoPronominal, 1);
+  }
+
+  // A periphrasis verb with a clitic of its own, with no infinitive after
+  // its preposition, or "acabar de" out of the present and the imperfect
+  // or negated, stays a word of its own.
+  for (const char* oracion : {"d\xE9jame de llamar", "volvi\xF3 a casa", "acab\xF3 de comer",
+                              "no acabo de entender"}) {
+    Analizar(oracion);
+    const std::vector<std::string> fichas = Fichas(e_->Fichas);
+    EXPECT_EQ(std::count_if(fichas.begin(), fichas.end(),
+                            [](const std::string& f) { return f.find(" de ") != std::string::npos ||
+                                                              f.find(" a ") != std::string::npos; }),
+              0)
+        << oracion;
   }
 
   // An estar expression is no progressive.

@@ -12,6 +12,7 @@
 #include "qtxpro/engine/core/Colecciones.h"
 #include "qtxpro/engine/spanish_english/lexical/EnglishVerbGroups.h"
 #include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
+#include "qtxpro/engine/spanish_english/lexical/VerbGroupTypes.h"
 #include "qtxpro/engine/spanish_english/parser/ReadingAccessors.h"
 #include "qtxpro/engine/spanish_english/transfer/OutputAssembly.h"
 #include "qtxpro/engine/spanish_english/transfer/PipelineSteps.h"
@@ -98,6 +99,12 @@ TEST_F(SalidaInglesa, VerbGroups) {
     l.TipoDeGrupoVerbal = 5;
     l.Negada = 1;
   };
+  auto otraVez = [](TLecturaEsp& l) { l.TipoDeGrupoVerbal = grupo_verbal::kOtraVez; };
+  auto recienHecho = [](TLecturaEsp& l) {
+    l.TipoDeGrupoVerbal = grupo_verbal::kRecienHecho;
+    l.EsFormaCompuesta = 1;
+  };
+  auto dejarDe = [](TLecturaEsp& l) { l.TipoDeGrupoVerbal = grupo_verbal::kDejarDe; };
   const Grupo casos[] = {
       {"present", {.Letra = 'J', .Ingles = "go", .Tiempo = 1, .Persona = 3}, conSujeto(3, 7),
        "she goes"},
@@ -227,6 +234,49 @@ TEST_F(SalidaInglesa, VerbGroups) {
          n.CodigoVerbal = 1;
        },
        "use to go"},
+      // The periphrases: "volver a" says the verb again, "acabar de" (read
+      // into the perfect tenses) just done, "dejar de" stopped.
+      {"volver a, preterite with an object",
+       {.Letra = 'J', .Ingles = "call", .Tiempo = 3, .Persona = 3, .Ajustar = otraVez},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.CliticoPrimero = 1;
+       },
+       "called me again"},
+      {"volver a, negated future",
+       {.Letra = 'J', .Ingles = "go", .Tiempo = 4, .Persona = 1,
+        .Ajustar = [&](TLecturaEsp& l) { otraVez(l); l.Negada = 1; }},
+       persona(1), "will not go again"},
+      {"acabar de, present",
+       {.Letra = 'J', .Ingles = "leave", .Tiempo = 10, .Persona = 3, .Ajustar = recienHecho},
+       persona(3), "has just left"},
+      {"acabar de, imperfect with an object",
+       {.Letra = 'J', .Ingles = "see", .Tiempo = 11, .Persona = 1, .Ajustar = recienHecho},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 1;
+         n.CliticoPrimero = 8;
+       },
+       "had just seen it"},
+      {"acabar de under a question's auxiliary",
+       {.Letra = 'J', .Ingles = "say", .Tiempo = 10, .Persona = 2, .Ajustar = recienHecho},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 2;
+         n.CodigoVerbal = 1;
+       },
+       "just said"},
+      {"dejar de, preterite with an object",
+       {.Letra = 'J', .Ingles = "call", .Tiempo = 3, .Persona = 3, .Ajustar = dejarDe},
+       [](TNodoEsp& n) {
+         n.PersonaVerbo = 3;
+         n.CliticoPrimero = 7;
+       },
+       "stopped calling her"},
+      {"dejar de, negated present",
+       {.Letra = 'J', .Ingles = "be", .Tiempo = 1, .Persona = 3,
+        .Ajustar = [&](TLecturaEsp& l) { dejarDe(l); l.Negada = 1; }},
+       persona(3), "does not stop being"},
+      {"dejar de, infinitive",
+       {.Letra = 'J', .Ingles = "smoke", .Ajustar = dejarDe}, persona(0), "to stop smoking"},
       {"first-person-plural imperative", {.Letra = 'J', .Ingles = "go", .Tiempo = 9, .Persona = 4},
        persona(4), "Let's go"},
       {"third-person imperative", {.Letra = 'J', .Ingles = "go", .Tiempo = 9, .Persona = 3},
