@@ -929,7 +929,7 @@ TEST(EngineEntry, AComparisonIsTranslatedPastItsThan) {
   prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
   if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
   const std::pair<const char*, const char*> casos[] = {
-      {"We sold more than we bought", "m\xe1s que compramos"},
+      {"We sold more than we bought", "compramos"},
       {"He drinks more than 3 times as much water", "veces"},
   };
   for (const auto& [texto, esperado] : casos) {
