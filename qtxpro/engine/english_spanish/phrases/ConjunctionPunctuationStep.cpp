@@ -188,10 +188,12 @@ int32_t TPaso::Vuelta() {
     case 3: return 2;
     default: break;
   }
+  // A word the subordinate rules left a preposition ("than" after "eats more") goes on as at
+  // the first look: ending the parse here lost every word after it.
   c = C();
   switch (AnalizarConjuncionOPreposicion(c_, e, c)) {
     case 1: return 5;
-    case 2: return 0;
+    case 2: return Es(c, 'N') ? 0 : 5;
     default: break;
   }
   int32_t largo = 0;

@@ -88,6 +88,12 @@ class Colocador {
         } else if (nucleo_ < 0 && rerun_ == 0) {
           e_->CodigoDeDiagnostico = 15;
         }
+      } else if (letra == ',' && nucleo_ >= 0 && p + 1 == nucleo_ && !GrupoAbiertoAntes(p)) {
+        // A comma right before the head ends its group unless a determiner opened the group
+        // before it ("a smooth, quite narrow, sole"): what stands before it is not the head's
+        // ("Well, girls, ..."; "solid, liquid, gas"), and moving the head over it left the comma
+        // behind it doubled ("Las chicas bien,, ...").
+        Procesar(p);
       } else if (letra == 'C' && nucleo_ >= 0) {
         continue;
       } else if (nucleo_ < 0 && letra == 'F' &&
@@ -133,6 +139,17 @@ class Colocador {
   bool EsDeterminante(int32_t k) {
     const int32_t sub = SubcategoriaDe(e_, k);
     return LetraDe(e_, k) == 'I' || (LetraDe(e_, k) == 'A' && sub >= 2 && sub <= 7);
+  }
+
+  // Going back from the comma at p over adjectives, adverbs and commas reaches an article or a
+  // determiner.
+  bool GrupoAbiertoAntes(int32_t p) {
+    int32_t k = p - 1;
+    while (k >= inicio_ && (LetraDe(e_, k) == 'A' || LetraDe(e_, k) == 'C' || LetraDe(e_, k) == ',') &&
+           !EsDeterminante(k)) {
+      --k;
+    }
+    return k >= inicio_ && k < p - 1 && EsDeterminante(k);
   }
 
   // An article, or an adjective of subcategory 2 to 7 inside a group, ends

@@ -132,6 +132,21 @@ class Comparacion {
     }
   }
 
+  // Going back from the comma at p over adjectives, adverbs and commas reaches an article or a
+  // determiner (an adjective of subcategory 2 to 7).
+  bool GrupoAbiertoAntes(int32_t p) const {
+    auto determinante = [this](int32_t k) {
+      const int32_t sub = SubcategoriaDe(e_, k);
+      return LetraDe(e_, k) == 'I' || (LetraDe(e_, k) == 'A' && sub >= 2 && sub <= 7);
+    };
+    int32_t k = p - 1;
+    while (k >= s_ && (LetraDe(e_, k) == 'A' || LetraDe(e_, k) == 'C' || LetraDe(e_, k) == ',') &&
+           !determinante(k)) {
+      --k;
+    }
+    return k >= s_ && k < p - 1 && determinante(k);
+  }
+
   bool CierraAntes(int32_t p) {
     const char letra = LetraDe(e_, p);
     const int32_t sub = SubcategoriaDe(e_, p);
@@ -158,6 +173,15 @@ class Comparacion {
       TomarNucleo(p);
       Concordar(p, lectura_);
       if (!cierraGrupo) ConcordarParticipios(as_ >= 0 ? as_ : p);
+    } else if (letra == ',' && nucleo_ >= 0 && p + 1 == nucleo_ && nucleo_ != pronombre_ &&
+               !GrupoAbiertoAntes(p)) {
+      // A comma right before the head ends its group unless a determiner opened the group
+      // before it ("a smooth, quite narrow, sole"): what stands before it is not the head's
+      // ("Sadly, girls, ..."), and moving the head over it left the comma behind it doubled
+      // ("Las chicas tristemente,, ...").
+      Procesar(p);
+      nucleo_ = -1;
+      pronombre_ = -1;
     } else if (letra == 'C' && nucleo_ >= 0) {
       // stays in the group
     } else if (letra == 'F' && nucleo_ < 0) {

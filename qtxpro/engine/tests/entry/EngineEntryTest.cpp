@@ -922,6 +922,25 @@ TEST(EngineEntry, AStopStillTranslatesTheWordsThatWereNotReached) {
   }
 }
 
+// A comparison whose "than" the subordinate-clause rules leave a preposition goes on past it:
+// the conjunction step ended the parse there and every word after it was lost with result 0
+// ("We sold more than we bought." kept only its first three words).
+TEST(EngineEntry, AComparisonIsTranslatedPastItsThan) {
+  prueba::DiccionarioDePrueba dic(prueba::DiccionarioDePrueba::Empaquetado());
+  if (!dic.Abierto()) GTEST_SKIP() << "bundled dictionary not available";
+  const std::pair<const char*, const char*> casos[] = {
+      {"We sold more than we bought", "compramos"},
+      {"He drinks more than 3 times as much water", "veces"},
+  };
+  for (const auto& [texto, esperado] : casos) {
+    const Resultado r = Traducir(texto, 1, '.', {}, dic.Contexto());
+    EXPECT_EQ(r.codigo, 0) << texto;
+    EXPECT_NE(r.traduccion.find(esperado), std::string::npos) << texto << ": " << r.traduccion;
+    ASSERT_FALSE(r.alineacion.empty()) << texto;
+    EXPECT_GE(r.alineacion.back().InicioTraduccion, 0) << texto << ": the last word is lost";
+  }
+}
+
 // The handle takes the adjectival options over from the parse's state.
 TEST(EngineEntry, TheHandleTakesTheAdjectivalOptionsFromTheState) {
   struct Caso {

@@ -725,6 +725,43 @@ TEST_F(ReglasDeOrden, ComparisonAdjectivePairs) {
   }
 }
 
+// A comma right before a noun ends its group in both noun-group scans: the word before the comma
+// stays before the noun, which moving the noun over it left with two commas ("Los perros
+// adem\xc3\xa1s, necesitan", "el l\xc3\xadquido s\xc3\xb3lido,, gasista"); a determiner
+// before the comma-enclosed modifiers keeps them the noun's ("a smooth, narrow, sole").
+TEST_F(ReglasDeOrden, ACommaRightBeforeTheHeadEndsItsGroup) {
+  struct Caso {
+    const char* nombre;
+    std::initializer_list<Pal> palabras;
+    const char* orden;
+  };
+  const Caso casos[] = {
+      {"an adverb before the comma",
+       {{"moreover", 'C', "adem\xc3\xa1s"}, {",", ',', ","}, {"dogs", 'H', "perro", 0, 1, 2}},
+       "012"},
+      {"an adjective before the comma",
+       {{"solid", 'A', "s\xc3\xb3lido", 1}, {",", ',', ","}, {"liquid", 'H', "l\xc3\xadquido"}},
+       "012"},
+      {"a determiner opened the group",
+       {{"a", 'I', "un"}, {"smooth", 'A', "liso", 1}, {",", ',', ","}, {"narrow", 'A', "estrecho", 1},
+        {",", ',', ","}, {"sole", 'H', "suela", 0, 2}},
+       "051234"},
+  };
+  for (const bool comparacion : {false, true}) {
+    for (const Caso& c : casos) {
+      Nueva();
+      Clausula(c.palabras, comparacion ? 10 : 0);
+      if (comparacion) {
+        ColocarAdjetivosDeComparacion(dic_.Contexto(), e(), 1, 0, 1, 0);
+      } else {
+        uint8_t primera = 1;
+        AplicarColocacionDeClausula(dic_.Contexto(), e(), 1, 1, 0, 1, primera);
+      }
+      EXPECT_EQ(Orden(), c.orden) << c.nombre << (comparacion ? " (comparison scan)" : "");
+    }
+  }
+}
+
 TEST_F(ReglasDeOrden, StackedAdjectivesFollowTheHeadInMirrorOrderWithoutY) {
   // English stacks modifiers, each narrowing what follows it: after the head
   // the one nearest the English noun stays nearest it, and no "y" joins them.
