@@ -199,6 +199,7 @@ class TRelativaTrasFrase {
                  TCoordinadorPendiente& coordinador) {
     pos_ = pos;
     TNodoEsp* base = Base(adjuntas);
+    const bool deLaFraseMisma = frase_->Tipo != nodo::kFrasePreposicional;
     TNodoEsp* grupo = nullptr;
     uint8_t clase = 4;
     if (base != nullptr && ObtenerPosicionDePreposicion(base) >= 0) {
@@ -208,6 +209,19 @@ class TRelativaTrasFrase {
       forma_ = FormaEspanola(posPrep_, lecturaPrep_);
       grupo = BuscarUltimoGrupoNominal(base);
       clase = grupo != nullptr ? ClasificarDeterminacionDeFrase(ctx_, e_, grupo) : 4;
+    }
+    // The bare noun right before the clause ("de madera", "en casas") is
+    // offered it only when no other head takes it (below).
+    TNodoEsp* const ultimaAdjunta = adjuntas.empty() ? (deLaFraseMisma ? nullptr : frase_) : adjuntas.back();
+    TNodoEsp* grupoSinDeterminar = nullptr;
+    const int32_t finDeLaAdjunta = ultimaAdjunta != nullptr ? ultimaAdjunta->UltimaPalabra : -1;
+    const bool antesDelNexo = finDeLaAdjunta == pos_ || (coordinador.Letra == ',' &&
+                                                          coordinador.Posicion == finDeLaAdjunta &&
+                                                          finDeLaAdjunta == pos_ - 1);
+    if (ultimaAdjunta != nullptr && (adjuntas.empty() || antesDelNexo)) {
+      TNodoEsp* g = BuscarUltimoGrupoNominal(ultimaAdjunta);
+      const uint8_t c = g != nullptr ? ClasificarDeterminacionDeFrase(ctx_, e_, g) : 4;
+      if (c == 1 || c == 3) grupoSinDeterminar = g;
     }
     const bool deBase = posPrep_ >= 0 && forma_ == "de";
     // The "que" rule against the prepositional phrase's noun, then against
@@ -297,6 +311,16 @@ class TRelativaTrasFrase {
     } else if (r3_.get() != nullptr) {
       elegida = &r3_;
       enFrasePreposicional = true;
+    }
+    if (elegida == nullptr && grupoSinDeterminar != nullptr) {
+      // No head of the phrase takes the clause ("una caja de libros que
+      // costaban mucho": "caja" does not agree with "costaban"), so it
+      // belongs to the bare noun before it.
+      QueRelativa(q1_, true, grupoSinDeterminar);
+      if (q1_.get() == nullptr) Relativa(r2_, false, false, grupoSinDeterminar);
+      elegida = Primera({&q1_, &r2_});
+      if (elegida != nullptr) base = ultimaAdjunta;
+      enFrasePreposicional = elegida != nullptr;
     }
     if (elegida == nullptr) return false;
     TNodoEsp* clausula = elegida->Soltar();

@@ -255,7 +255,12 @@ class TFrasePreposicional {
         AgregarHijo(frase_, grupo);
         if (ultimo_ == nullptr) tipoDelPrimero_ = grupo->TipoSemantico;
         ultimo_ = grupo;
-        if (!a_.Relativo && FrasePreposicionalDeterminada(ctx_, e_, frase_)) {
+        // A bare noun asks the complement rule only for a relative clause right
+        // after it, where the phrase is a complement of the clause: no noun
+        // phrase around it can be its head ("Vive en ciudades que tienen puertos").
+        const bool relativaDeNombreSolo = a_.ModoClausula && a_.Modificado == nullptr &&
+                                          EmpiezaClausulaSubordinada(ctx_, e_, pos_);
+        if (!a_.Relativo && (FrasePreposicionalDeterminada(ctx_, e_, frase_) || relativaDeNombreSolo)) {
           TArgumentosDeComplementos c;
           c.ContextoC = a_.Contexto;
           c.TipoDeClausula = a_.TipoDeClausula;

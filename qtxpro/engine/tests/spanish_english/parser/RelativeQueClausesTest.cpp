@@ -152,6 +152,42 @@ TEST_F(RelativasConQue, TheRelativeClauseHangsInTheSubjectPhrase) {
 // comma that closes it goes with it, so that a subject still reaches its
 // verb. Read as a parenthetical "que" clause it gave "The city, that she is
 // very ancient, ..." and a subject cut from its verb ("..., they are here").
+// A relative clause after a noun without article hangs in that noun's
+// prepositional phrase when no other head takes it: the phrase of the
+// clause's own verb ("en ciudades"), or the noun of "de" whose verb the
+// phrase's head does not agree with ("un plato de proteinas que
+// contienen"). Its verb has the noun for subject, no pronoun of its own.
+// The head still goes first: "una casa de madera que compre" keeps the
+// clause out of "de madera".
+TEST_F(RelativasConQue, ARelativeAfterABareNounHangsInItsPrepositionalPhrase) {
+  struct Caso {
+    const char* oracion;
+    int32_t preposicion;  // first word of the phrase that holds the clause; -1: none
+    int32_t verbo;
+  };
+  for (const Caso& c : {Caso{"Vive en ciudades que tienen puertos.", 1, 4},
+                        Caso{"Habl\xe9 con hombres que viv\xed" "an all\xed.", 1, 4},
+                        Caso{"Com\xed un plato de prote\xed" "nas que contienen hierro.", 3, 6},
+                        Caso{"Es una casa de madera que compr\xe9 ayer.", -1, 5}}) {
+    TNodoEsp* arbol = Arbol(c.oracion);
+    SCOPED_TRACE(std::string(c.oracion) + " " + Volcado(arbol));
+    TNodoEsp* relativa = Primero(arbol, nodo::kClausulaRelativa);
+    ASSERT_NE(relativa, nullptr);
+    const TNodoEsp* frase = relativa->Padre;
+    ASSERT_NE(frase, nullptr);
+    if (c.preposicion >= 0) {
+      EXPECT_EQ(frase->Tipo, nodo::kFrasePreposicional);
+      EXPECT_EQ(frase->PrimeraPalabra, c.preposicion);
+    } else {
+      EXPECT_NE(frase->Tipo, nodo::kFrasePreposicional);
+    }
+    const TNodoEsp* verbo = BuscarVerboDeClausula(Primero(relativa, nodo::kClausula));
+    ASSERT_NE(verbo, nullptr);
+    EXPECT_EQ(verbo->PrimeraPalabra, c.verbo);
+    EXPECT_EQ(Contar(arbol, nodo::kConstruccionConNexo), 0);
+  }
+}
+
 TEST_F(RelativasConQue, ARelativeAfterACommaHangsInItsPhrase) {
   struct Caso {
     const char* oracion;
