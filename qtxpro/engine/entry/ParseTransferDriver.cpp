@@ -1597,6 +1597,7 @@ void Analisis::Terminar(int32_t& palabraSeleccionada) {
   TRegGlobalIng* e = e_;
   AjustarPronombresTrasPreposicion(c_, e);
   QuitarPreposicionFinalDeVerbos(c_, e);
+  DecirDeQueTrasAtributo(e);
   AplicarReglasThanDearBoth(c_, e);
   DecirPreguntaPorElDueno(e);
   DecirObjetoDeWhoseConDo(e);

@@ -236,4 +236,34 @@ void QuitarPreposicionFinalDeVerbos(TArchivosDiccionario*, TRegGlobalIng* estado
   }
 }
 
+void DecirDeQueTrasAtributo(TRegGlobalIng* estado) {
+  TRegGlobalIng* e = estado;
+  const int32_t total = PalabrasConfirmadas(e);
+  for (int32_t q = 2; q < total; ++q) {
+    const int32_t sq = e->AcepcionElegida[q];
+    if (e->LetrasAsignadas[q] != 'B' || !EsTextoInglesAcepcion(e, q, sq, "that") ||
+        !Es(Traduccion(e, q, sq), "que")) {
+      continue;
+    }
+    const int32_t a = q - 1;
+    if (e->LetrasAsignadas[a] != 'A' ||
+        ObtenerTiempoVerbalAcepcion(e, a, e->AcepcionElegida[a]) == tiempo::kParticipio) {
+      continue;
+    }
+    int32_t v = a - 1;
+    bool grado = false;
+    for (; v >= 0 && e->LetrasAsignadas[v] == 'C'; --v) {
+      const int32_t sv = e->AcepcionElegida[v];
+      grado = grado || EsTextoInglesAcepcion(e, v, sv, "so") || EsTextoInglesAcepcion(e, v, sv, "such") ||
+              EsTextoInglesAcepcion(e, v, sv, "too");
+    }
+    if (grado || v < 0 || e->LetrasAsignadas[v] != 'K' ||
+        ObtenerSubcategoriaAcepcion(e, v, e->AcepcionElegida[v]) != 6) {
+      continue;
+    }
+    if (v > 0 && EsTextoInglesAcepcion(e, v - 1, e->AcepcionElegida[v - 1], "it")) continue;
+    PonerTraduccionAcepcion(e, q, sq, "de que");
+  }
+}
+
 }  // namespace parlino

@@ -25,4 +25,12 @@ void AjustarPronombresTrasPreposicion(TArchivosDiccionario* contexto, TRegGlobal
 // place adverb for "de", "desde" and "por").
 void QuitarPreposicionFinalDeVerbos(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
+// A that-clause after the predicate adjective of a linking verb that has a
+// subject of its own complements the adjective, and Spanish governs it with
+// "de": "She is aware that ..." is "Ella es consciente de que ...", "I am
+// sure that" "estoy seguro de que". After "it" the clause is the subject
+// ("Es cierto que ..."); after "so", "such" or "too" it is a result clause;
+// a participle is left to the verb it comes from ("I was told that").
+void DecirDeQueTrasAtributo(TRegGlobalIng* estado);
+
 }  // namespace parlino

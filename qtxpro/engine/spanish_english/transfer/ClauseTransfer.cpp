@@ -27,6 +27,7 @@
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
 #include "qtxpro/engine/spanish_english/transfer/VerbLists.h"
 
+
 namespace parlino {
 
 namespace {
@@ -451,6 +452,36 @@ void PresenteConDesdeHace(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesDeCl
   if (desdeHace) PonerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, 10);
 }
 
+// "es capaz de conducir", "es f\xe1cil de leer", "est\xe1 listo para salir": an
+// infinitive right after the predicate adjective is the adjective's
+// complement, said with "to" ("able to drive", "easy to read", "ready to
+// leave"); read as the verb's, "de" gave "from" + gerund. After a
+// participle "de" reads "of" + gerund ("cansado de esperar": "tired of
+// waiting"). True when the infinitive was said here.
+bool ComplementaAlAdjetivo(TRegGlobalEsp* e, const TNodoEsp* antes, TNodoEsp* inf, TNodoEsp* prep, int32_t codigo) {
+  if (antes == nullptr || antes->Tipo != nodo::kComparacion || (codigo != 2 && codigo != 3)) return false;
+  const TNodoEsp* a = antes->PrimerHijo;
+  while (a != nullptr && a->Siguiente != nullptr) a = a->Siguiente;
+  if (a == nullptr || a->Tipo != nodo::kAdjetivo || a->UltimaPalabra + 1 != prep->PrimeraPalabra) return false;
+  const TLecturaEsp* l = LecturaDePalabra(e, a->PrimeraPalabra, a->LecturaElegida);
+  const std::string_view ingles = l != nullptr && l->FormaInglesa.Data != nullptr ? l->FormaInglesa.Data : "";
+  const bool participio = ingles.ends_with("ed");
+  if (participio && codigo == 2) return false;
+  if (participio) {
+    PonerFormaInglesaDeLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, "of");
+    MarcarInfinitivoDeClausula(e, inf, 1);
+    return true;
+  }
+  PonerFormaInglesaDeLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, "to");
+  // The parse may have made the infinitive after "de" a gerund already.
+  const TNodoEsp* vi = BuscarVerboDeClausulaTipo13(e, inf);
+  if (vi != nullptr && ObtenerTiempoVerbalDeLectura(e, vi->PrimeraPalabra, vi->LecturaElegida) == tiempo::kGerundio) {
+    PonerTiempoVerbalDeLectura(e, vi->PrimeraPalabra, vi->LecturaElegida, 0);
+    MarcarGerundioForzadoEnLectura(e, vi->PrimeraPalabra, vi->LecturaElegida, 0);
+  }
+  return true;
+}
+
 // An infinitive clause after its verb, introduced by a preposition the verb
 // does not take: "a" reads "to", "para" and "por" "in order to", "de"
 // "from" + gerund, "en" a gerund; the infinitive loses its own "to".
@@ -472,6 +503,7 @@ void PreposicionDeInfinitiva(TRegGlobalEsp* e, TNodoEsp* clausula, const TRolesD
     }
     const bool porOculta = prep->Oculto != 0 && codigo == 6;
     if (!porOculta) MarcarFormaInglesaRehechaEnLectura(e, vi->PrimeraPalabra, vi->LecturaElegida, 1);
+    if (i > 0 && ComplementaAlAdjetivo(e, r.Constituyentes[i - 1], inf, prep, codigo)) continue;
     switch (codigo) {
       case 1: PonerFormaInglesaDeLectura(e, prep->PrimeraPalabra, prep->LecturaElegida, "to"); break;
       case 2:
@@ -1004,6 +1036,24 @@ void DecirSubjuntivoEnIndicativo(TRegGlobalEsp* e, const TNodoEsp* v) {
   if (t == 15) indicativo = 10;
   if (t == 16 || t == 17) indicativo = 11;
   if (indicativo != t) PonerTiempoVerbalDeLectura(e, v->PrimeraPalabra, v->LecturaElegida, indicativo);
+}
+
+void DecirDeQueAnteClausula(TRegGlobalEsp* estado, TNodoEsp* nodo) {
+  for (TNodoEsp* n = nodo; n != nullptr; n = n->Siguiente) {
+    DecirDeQueAnteClausula(estado, n->PrimerHijo);
+    if (n->Tipo != nodo::kFrasePreposicional || n->Siguiente == nullptr || n->Siguiente->Tipo != nodo::kClausula) {
+      continue;
+    }
+    TNodoEsp* de = n->PrimerHijo;
+    TNodoEsp* que = de != nullptr ? de->Siguiente : nullptr;
+    if (de == nullptr || de->Tipo != nodo::kPreposicion || !NodoTieneFormaEspanola(estado, de, "de") ||
+        que == nullptr || que->Tipo != nodo::kPronombre || que->Siguiente != nullptr ||
+        !NodoTieneFormaEspanola(estado, que, "que")) {
+      continue;
+    }
+    de->Oculto = 1;
+    PonerFormaInglesaDeLectura(estado, que->PrimeraPalabra, que->LecturaElegida, "that");
+  }
 }
 
 }  // namespace parlino

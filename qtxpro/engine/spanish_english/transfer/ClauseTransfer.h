@@ -28,4 +28,11 @@ uint8_t ElegirPronombreDeTerceraPersona(TRegGlobalEsp* estado, const TNodoEsp* v
 // "que". Other tenses are left alone.
 void DecirSubjuntivoEnIndicativo(TRegGlobalEsp* estado, const TNodoEsp* verbo);
 
+// "consciente de que", "la teor\xeda de que", "convencer de que": a "de" + "que"
+// the parse left before a clause introduces that clause as the complement
+// of the word before it, and English says the clause with "that" alone
+// ("aware that", "the theory that"); read as "of" + the pronoun, "de que"
+// gave "of that". Run over the whole tree before its transfer.
+void DecirDeQueAnteClausula(TRegGlobalEsp* estado, TNodoEsp* nodo);
+
 }  // namespace parlino

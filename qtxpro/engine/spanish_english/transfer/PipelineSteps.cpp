@@ -9,6 +9,7 @@
 #include "qtxpro/engine/spanish_english/parser/NounGroupRecognizer.h"
 #include "qtxpro/engine/spanish_english/parser/ParserDriver.h"
 #include "qtxpro/engine/spanish_english/parser/TreeEditing.h"
+#include "qtxpro/engine/spanish_english/transfer/ClauseTransfer.h"
 #include "qtxpro/engine/spanish_english/transfer/ClockTimes.h"
 #include "qtxpro/engine/spanish_english/transfer/OutputAssembly.h"
 #include "qtxpro/engine/spanish_english/transfer/RelativeClauseTransfer.h"
@@ -69,6 +70,7 @@ void TransferirIngles(TArchivosDiccionario* contexto, TRegGlobalEsp* estado) {
   LiberarListaDeNodos(estado, estado->ArbolDeTransferencia);
   CopiarArbol(estado, estado->ArbolDeAnalisis, estado->ArbolDeTransferencia, true, nullptr);
   PrepararVerbosParaTransferencia(estado, estado->ArbolDeTransferencia);
+  DecirDeQueAnteClausula(estado, estado->ArbolDeTransferencia);
   TransferirArbol(contexto, estado, estado->ArbolDeTransferencia, estado->ArbolDeTransferencia);
   DecirRelativasTrasComa(estado, estado->ArbolDeTransferencia);
   RestaurarSegmentos(estado);

@@ -22,8 +22,17 @@ constexpr uint8_t kImperativo = 9;
 constexpr uint8_t kInfinitivo = 0;
 constexpr uint8_t kGerundio = 21;
 
+// "la teor\xeda de que todo cambia": a "de que" whose "de" says nothing is the
+// "that" of the clause after it (DecirDeQueAnteClausula) and stays before it.
+bool EsQueDeClausula(const TNodoEsp* n) {
+  const TNodoEsp* de = n->PrimerHijo;
+  return n->Tipo == nodo::kFrasePreposicional && de != nullptr && de->Tipo == nodo::kPreposicion &&
+         de->Oculto != 0 && de->Siguiente != nullptr && de->Siguiente->Tipo == nodo::kPronombre &&
+         de->Siguiente->Siguiente == nullptr;
+}
+
 bool PuedeMoverClausula(const TNodoEsp* n) {
-  return (n->Tipo == nodo::kFrasePreposicional || n->Tipo == nodo::kComparacion) &&
+  return (n->Tipo == nodo::kFrasePreposicional || n->Tipo == nodo::kComparacion) && !EsQueDeClausula(n) &&
          ClausulaTieneVerboYComplementoSimple(n->Siguiente);
 }
 

@@ -230,5 +230,41 @@ TEST(EndParseVerbPasses, FinalPrepositionOfAVerb) {
   }
 }
 
+// "She is aware that ...": the that-clause after the predicate adjective of a linking verb
+// with a subject of its own reads "de que"; after "it" the clause is the subject, after "so"
+// it is a result, a participle is left to its verb, and another verb keeps "que".
+TEST(EndParseVerbPasses, ThatAfterAPredicateAdjectiveReadsDeQue) {
+  struct Caso {
+    const char* nombre;
+    std::vector<Palabra> palabras;  // "that" follows them
+    const char* esperado;
+  };
+  const AcepcionDePrueba ser = {.Letra = 'K', .Traduccion = "ser", .Subcategoria = 6, .Tiempo = 1, .Ingles = "be"};
+  const AcepcionDePrueba ella = {.Letra = 'F', .Traduccion = "ella", .Subcategoria = 1};
+  const AcepcionDePrueba ello = {.Letra = 'F', .Traduccion = "", .Subcategoria = 1, .Ingles = "it"};
+  const AcepcionDePrueba consciente = {.Letra = 'A', .Traduccion = "consciente", .Subcategoria = 1};
+  const AcepcionDePrueba muy = {.Letra = 'C', .Traduccion = "muy", .Subcategoria = 8, .Ingles = "very"};
+  const AcepcionDePrueba tan = {.Letra = 'C', .Traduccion = "tan", .Subcategoria = 6, .Ingles = "so"};
+  const Caso casos[] = {
+      {"subject", {{"she", ella}, {"is", ser}, {"aware", consciente}}, "de que"},
+      {"degree adverb", {{"she", ella}, {"is", ser}, {"very", muy}, {"aware", consciente}}, "de que"},
+      {"imperative", {{"be", ser}, {"aware", consciente}}, "de que"},
+      {"it", {{"it", ello}, {"is", ser}, {"true", {.Letra = 'A', .Traduccion = "cierto"}}}, "que"},
+      {"so", {{"she", ella}, {"is", ser}, {"so", tan}, {"tired", {.Letra = 'A', .Traduccion = "cansado"}}}, "que"},
+      {"participle", {{"she", ella}, {"was", ser}, {"told", {.Letra = 'A', .Traduccion = "dicho", .Tiempo = tiempo::kParticipio}}}, "que"},
+      {"other verb", {{"she", ella}, {"found", {.Letra = 'K', .Traduccion = "encontrar", .Subcategoria = 1, .Tiempo = 3}}, {"it", ello}, {"odd", {.Letra = 'A', .Traduccion = "raro"}}}, "que"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionDePrueba o;
+    std::vector<Palabra> palabras = c.palabras;
+    palabras.push_back({"that", {.Letra = 'B', .Traduccion = "que", .Subcategoria = 2}});
+    palabras.push_back({"dogs", {.Letra = 'H', .Traduccion = "perro"}});
+    Construir(o, palabras);
+    DecirDeQueTrasAtributo(o.Estado());
+    EXPECT_EQ(Traduccion(o.Estado(), static_cast<int32_t>(c.palabras.size())), c.esperado);
+  }
+}
+
 }  // namespace
 }  // namespace parlino

@@ -7,6 +7,7 @@
 
 #include "qtxpro/engine/spanish_english/lexical/SpanishWordReadings.h"
 #include "qtxpro/engine/spanish_english/parser/TreeEditing.h"
+#include "qtxpro/engine/spanish_english/transfer/ClauseTransfer.h"
 #include "qtxpro/engine/spanish_english/transfer/RelativeClauseTransfer.h"
 #include "qtxpro/engine/spanish_english/transfer/TreeNodes.h"
 #include "testing/engine/SpanishSentenceBuilder.h"
@@ -472,6 +473,43 @@ TEST(RelativeClauseTransferClitics, SecondCliticOfAReflexiveReading) {
   int32_t nada = -1;
   prueba::OracionEspanolaDePrueba vacia;
   EXPECT_FALSE(ObtenerSegundoCliticoSiReflexivo(vacia.Estado(), 4, 0, nada));
+}
+
+// "conscientes de que hay": "de" + the pronoun "que" before a clause is the clause's "that";
+// before anything else, or with another preposition, the phrase keeps its words.
+TEST(DeQueBeforeAClause, SaysThatAndHidesDe) {
+  struct Caso {
+    const char* preposicion;
+    uint8_t siguiente;
+    bool esperado;
+  };
+  const Caso casos[] = {{"de", nodo::kClausula, true}, {"de", nodo::kFraseNominal, false}, {"en", nodo::kClausula, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.preposicion) + " " + std::to_string(c.siguiente));
+    prueba::OracionEspanolaDePrueba o;
+    o.Palabra(c.preposicion, {{.Letra = 'G', .Ingles = "of"}});
+    o.Palabra("que", {{.Letra = 'F', .Ingles = "what"}});
+    o.Palabra("hay", {{.Letra = 'J', .Espanol = "haber", .Ingles = "be", .Tiempo = 1, .Persona = 3}});
+    auto hoja = [&](uint8_t tipo, int32_t w) {
+      TNodoEsp* n = CrearNodo(o.Estado(), tipo, 0);
+      n->PrimeraPalabra = n->UltimaPalabra = w;
+      n->LecturaElegida = 0;
+      return n;
+    };
+    TNodoEsp* raiz = CrearNodo(o.Estado(), nodo::kRaiz, 0);
+    TNodoEsp* frase = CrearNodo(o.Estado(), nodo::kFrasePreposicional, 0);
+    TNodoEsp* de = hoja(nodo::kPreposicion, 0);
+    AgregarHijo(frase, de);
+    AgregarHijo(frase, hoja(nodo::kPronombre, 1));
+    AgregarHijo(raiz, frase);
+    TNodoEsp* despues = CrearNodo(o.Estado(), c.siguiente, 0);
+    AgregarHijo(despues, CrearNodoVerbo(o.Estado(), 2, 0, 1));
+    AgregarHijo(raiz, despues);
+    DecirDeQueAnteClausula(o.Estado(), raiz);
+    EXPECT_EQ(de->Oculto != 0, c.esperado);
+    EXPECT_EQ(std::string(o.Lectura(1, 0).FormaInglesa.Data), c.esperado ? "that" : "what");
+    LiberarListaDeNodos(o.Estado(), raiz);
+  }
 }
 
 }  // namespace
