@@ -101,6 +101,15 @@ bool AjustarPartitivoConOf(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
   if (pronombre) {
     PonerNumeroConcordanciaAcepcion(e, q, sq, static_cast<uint8_t>(concordancia));
     PonerNumeroAcepcion(e, q, sq, static_cast<uint8_t>(numero));
+    // "una de las chicas": "one" is one of the whole and takes the gender of its head noun
+    // (the first word may be an adjective: "the most important holidays").
+    if (Dice(e, q, "one")) {
+      if (nucleo >= 0 && l.Es(nucleo, 'H')) {
+        PonerGeneroAcepcion(e, q, sq, ObtenerGeneroAcepcion(e, nucleo, e->AcepcionEncontrada));
+      } else if (nominal) {
+        PonerGeneroAcepcion(e, q, sq, genero);
+      }
+    }
     if (Dice(e, q, "some") && numero == 1) {
       // "una parte de la leche".
       const uint8_t parte = BuscarAcepcionPorTraduccion(e, q, "una parte", 'F');

@@ -826,6 +826,13 @@ void Analizador::SentidosOrdinarios(int32_t i, TColeccion* lista) {
           !SiguePalabraTras(i + 1)) {
         continue;
       }
+      // The possessive a pronoun makes with "'s" ("one's": "su") is a determiner of its own:
+      // word by word, "one" read as the number and "'s" as nothing ("en uno el cuerpo").
+      if (categoria == PartOfSpeech::Adjective && ingles.size() == w.size() + 2 &&
+          Igual(ingles.substr(0, w.size()), w.c_str()) &&
+          CompararConApostrofos(ingles.substr(w.size()).c_str(), "'s") == 0) {
+        continue;
+      }
       delete static_cast<TAcepcion*>(lista->ObtenerEn(static_cast<uint16_t>(j)));
       lista->BorrarEn(static_cast<uint16_t>(j));
     }

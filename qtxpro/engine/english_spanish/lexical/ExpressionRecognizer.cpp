@@ -145,7 +145,9 @@ int32_t Reconocedor::Anexar(std::string& t, int32_t k, int32_t& saltados, bool& 
   }
   if (f->Tipo != tipo_ficha::kPalabra && f->Tipo != tipo_ficha::kApostrofo) return -1;
   if (EsFormaConApostrofo(f)) {
-    t += TextoDe(f);
+    // The entries are written with the plain apostrophe: a typographic one found none.
+    t += '\'';
+    t += TextoDe(f).substr(1);
   } else if (f->Tipo == tipo_ficha::kApostrofo) {
     TTira unida(1, 1);
     unida.AssignString(t + " " + TextoDe(f));

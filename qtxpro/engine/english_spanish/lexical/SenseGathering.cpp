@@ -337,9 +337,13 @@ bool Filtro::Borrar(const TRegistroPalabra& r) {
     }
     if (forma == 21 && !bit1 && LibreAntes(0)) return true;
   }
+  // A possessive made with "'s" ("one's": "su") is a determiner, at home after a preposition
+  // or at the start: dropped there, "in one's body" read "en uno el cuerpo".
+  const bool posesivoConS = titulo.size() > 2 &&
+                            CompararConApostrofos(titulo.substr(titulo.size() - 2).c_str(), "'s") == 0;
   if (pos == PartOfSpeech::Adjective && comp != 14 && !textoConGuion && !ContieneGuion(titulo.c_str()) &&
       !EmpiezaConAdverbioDeModo(texto) && !TerminaEnEd(texto) && forma != 20 && forma != 21 &&
-      !bit1 && LibreAntes(0)) {
+      !bit1 && !posesivoConS && LibreAntes(0)) {
     if (verbal) Enlazar(r, 1);  // 18
     return true;
   }

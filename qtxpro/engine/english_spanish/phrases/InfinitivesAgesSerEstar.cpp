@@ -257,6 +257,8 @@ bool Edad(TArchivosDiccionario* ctx, TRegGlobalIng* e, int32_t& codigo) {
        EsHalladaConTexto(e, c + 1, "which"))) {
     return false;
   }
+  // "She is one of my friends": a number before "of" counts the whole after it.
+  if (Puede(ctx, e, c + 1, 'G') && EsHalladaConTexto(e, c + 1, "of")) return false;
   if (!Puede(ctx, e, c, 'A', 8)) return false;
   const int32_t sentido = e->AcepcionEncontrada;
   if (!ConfirmarComo(ctx, e, 'A')) {

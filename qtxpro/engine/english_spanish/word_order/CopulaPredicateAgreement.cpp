@@ -197,7 +197,24 @@ void ConcordarPredicadoDeCopula(TArchivosDiccionario* contexto, TRegGlobalIng* e
     const char letra = LetraDe(e, i);
     const int32_t w = OrigenDe(e, i);
     if (letra == 'F') {
-      if (!(adjetivoVisto && SubcategoriaDe(e, i) == 1)) {
+      // "one of" is one of the whole after "of", whose gender it already has ("Es una de las
+      // ciudades"): made to agree with the subject it read "Era uno de las atracciones".
+      const bool unoDe = InglesDe(e, i, "one") && w + 1 < ContarPalabrasDeOracion(e) &&
+                         EsTextoInglesAcepcion(e, w + 1, e->AcepcionElegida[w + 1], "of");
+      if (unoDe) {
+        // Its gender is that of the whole's head noun, past its article, adjectives and adverbs.
+        int32_t h = w + 2;
+        const int32_t n = ContarPalabrasDeOracion(e);
+        while (h < n && h < w + 8 && e->LetrasAsignadas[h] != 'H' && e->LetrasAsignadas[h] != 'G' &&
+               e->LetrasAsignadas[h] != 'K' && e->LetrasAsignadas[h] != 'B' &&
+               e->LetrasAsignadas[h] != ',') {
+          ++h;
+        }
+        if (h < n && e->LetrasAsignadas[h] == 'H') {
+          ConcordarPalabraDestino(contexto, e, i, 1, ObtenerGeneroAcepcion(e, h, e->AcepcionElegida[h]),
+                                  0, 0);
+        }
+      } else if (!(adjetivoVisto && SubcategoriaDe(e, i) == 1)) {
         ConcordarPalabraDestino(contexto, e, i, predicado, genero, 0, 0);
       }
     } else if (letra == 'A') {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "testing/engine/CommittedWords.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -61,6 +62,31 @@ TEST(PartitiveOf, TheQuantityPronounFollowsTheWholeAfterOf) {
     EXPECT_EQ(e->RanurasDeSujeto.GeneroDeSujeto[n], c.genero) << c.cantidad << " of " << c.todo;
     EXPECT_EQ(e->LetrasAsignadas[1] != 'G', c.ofAnulado) << c.cantidad << " of " << c.todo;
     EXPECT_EQ(e->ClaseDeExploracionDeComplemento, 3);
+  }
+}
+
+// "una de las chicas", "uno de los libros": "one" takes the gender of the whole's head noun,
+// also past its adjectives.
+TEST(PartitiveOf, OneTakesTheGenderOfTheWhole) {
+  struct Caso {
+    bool adjetivo;
+    uint8_t genero;
+  };
+  for (const Caso& c : {Caso{false, 2}, Caso{true, 2}, Caso{false, 1}}) {
+    OracionDePrueba o;
+    o.Palabra("one", {{.Letra = 'F', .Traduccion = "uno", .Subcategoria = 7, .Genero = 1, .Numero = 1}});
+    o.Palabra("of", {{.Letra = 'G', .Traduccion = "de"}});
+    o.Palabra("the", {{.Letra = 'I', .Traduccion = "el"}});
+    if (c.adjetivo) o.Palabra("old", {{.Letra = 'A', .Traduccion = "viejo", .Subcategoria = 1}});
+    o.Palabra(c.genero == 2 ? "girls" : "books",
+              {{.Letra = 'H', .Traduccion = c.genero == 2 ? "chica" : "libro", .Subcategoria = 1,
+                .Genero = c.genero, .Numero = 2}});
+    o.Palabra(".", {{.Letra = 'N'}});
+    ConfirmarPrimeras(o, "FG");
+    TRegGlobalIng* e = o.Estado();
+    EXPECT_FALSE(AjustarPartitivoConOf(nullptr, e));
+    EXPECT_EQ(ObtenerGeneroAcepcion(e, 0, e->AcepcionElegida[0]), c.genero) << c.adjetivo;
+    EXPECT_EQ(ObtenerNumeroAcepcion(e, 0, e->AcepcionElegida[0]), 1) << c.adjetivo;
   }
 }
 

@@ -464,6 +464,23 @@ TEST_P(LexicalAnalysisBundled, AnInflectedFormOpeningTheSentenceIsNoName) {
   }
 }
 
+// "one's" is a possessive determiner of its own ("su") wherever it stands: after a preposition
+// (where adjective expressions are left out) and with a typographic apostrophe as well.
+TEST_P(LexicalAnalysisBundled, OnesIsAPossessiveDeterminer) {
+  for (const char* oracion : {"She felt pain in one's body", "She felt pain in one\x92s body",
+                              "She washed one's hands"}) {
+    const TVolcadoLexico v = Analizar(oracion);
+    bool posesivo = false;
+    for (const auto& p : v.Palabras) {
+      for (const auto& s : p.Sentidos) {
+        posesivo = posesivo || (s.Letra == 'A' && s.Subcategoria == 4 && s.Traduccion == "su" &&
+                                s.PalabrasExtra == 1);
+      }
+    }
+    EXPECT_TRUE(posesivo) << oracion << "\n" << volcado_;
+  }
+}
+
 TEST_P(LexicalAnalysisBundled, HyphenCompoundMovesAfterTheSentenceAsASegment) {
   const TVolcadoLexico v = Analizar("a red-and-blue flag");
   std::vector<std::string> fuentes;
