@@ -72,6 +72,8 @@ class CacheDeParadigmas {
  public:
   explicit CacheDeParadigmas(const ConjugadorEspanol& c) : c_(c) {}
   const ParadigmaEspanol& Obtener(const std::string& infinitivo, int clase, bool hiato);
+  // Lets every paradigm go, and the room the map took with them.
+  void Olvidar() { std::unordered_map<std::string, ParadigmaEspanol>().swap(mapa_); }
 
  private:
   const ConjugadorEspanol& c_;

@@ -140,6 +140,18 @@ MotorDeConjugacion* CargarMotor(Cache& c, TArchivosDiccionario* contexto) {
 
 }  // namespace
 
+void OlvidarLoRecordado() {
+  Cache& c = LaCache();
+  if (c.dueno.load() == std::this_thread::get_id()) return;
+  const std::lock_guard<std::mutex> bloqueo(c.m);
+  if (!c.desconjugaciones.empty()) {
+    decltype(c.desconjugaciones)().swap(c.desconjugaciones);
+    // What an analysis kept under the de-conjugations' generation goes too.
+    ++c.generacion;
+  }
+  if (c.motor) c.motor->OlvidarRecuerdos();
+}
+
 UsoDelMotor::UsoDelMotor(TArchivosDiccionario* contexto) {
   Cache& c = LaCache();
   if (c.dueno.load() == std::this_thread::get_id()) return;

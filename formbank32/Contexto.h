@@ -25,6 +25,12 @@ bool EnListaSinConjugacion(TArchivosDiccionario* contexto, std::string_view pala
 // irreging.dic's records and the built-in ones, as far as the context has them.
 std::vector<FormaIrregularDeContexto> FormasIrregularesDeContexto(TArchivosDiccionario* contexto);
 
+// Lets go of the de-conjugations, conjugations and analyses the library
+// remembers, for whatever context, and of the room they took; the tables read
+// from verbos.dic stay. Waits for a call in progress on another thread; on a
+// thread inside the library it does nothing.
+void OlvidarLoRecordado();
+
 // The library's engine for the context's verbos.dic, held for the length of
 // one entry point's call. Motor() is null when the context has none or it
 // does not read (the entry points then answer with empty results), and also

@@ -82,6 +82,11 @@ class AnalizadorEspanol {
   // Infinitives that `forma` (without pronouns) may come from.
   std::vector<std::string> Candidatos(std::string_view forma) const;
 
+  // Lets go of everything remembered from the words analysed so far (the
+  // tables' endings and model forms stay): the next words are worked out
+  // afresh, with the same answers.
+  void Olvidar();
+
  private:
   void AnalizarPalabra(const std::string& palabra, const std::vector<std::string>& procliticos,
                        const OpcionesDeAnalisis& o, DiccionarioDeVerbos& d,

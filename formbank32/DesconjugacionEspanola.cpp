@@ -365,6 +365,14 @@ bool AnalizadorEspanol::PuedeSerFormaVerbalSinRecordar(std::string_view texto) c
   return false;
 }
 
+void AnalizadorEspanol::Olvidar() {
+  cache_.Olvidar();
+  decltype(entradas_)().swap(entradas_);
+  memoriaDeEntradas_ = {};
+  decltype(candidatos_)().swap(candidatos_);
+  decltype(formasVerbales_)().swap(formasVerbales_);
+}
+
 const std::vector<TRegistroPalabra>& AnalizadorEspanol::Entradas(DiccionarioDeVerbos& d, const std::string& inf) {
   auto it = entradas_.find(inf);
   if (it != entradas_.end()) return it->second;

@@ -71,6 +71,9 @@ class ConjugadorDeFrases {
   };
   static bool AnalizarVerbo(std::string_view texto, Verbo& v);
 
+  // Lets the paradigms made so far go; they are made again when asked.
+  void OlvidarParadigmas() const { cache_.Olvidar(); }
+
  private:
   const ConjugadorEspanol& c_;
   // The conjugator's table asks for one verb in 17 tenses in a row.

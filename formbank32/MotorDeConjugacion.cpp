@@ -84,6 +84,14 @@ const TablaDeFormas& MotorDeConjugacion::ConjugarFrase(std::string_view texto, i
   return espanolas_.emplace(std::move(clave), std::move(tabla)).first->second;
 }
 
+void MotorDeConjugacion::OlvidarRecuerdos() {
+  decltype(inglesas_)().swap(inglesas_);
+  decltype(espanolas_)().swap(espanolas_);
+  frases_.OlvidarParadigmas();
+  if (analisisEspanol_) analisisEspanol_->Olvidar();
+  if (analisisDeIndice_) analisisDeIndice_->Olvidar();
+}
+
 std::vector<DatosConjugacion> MotorDeConjugacion::BuscarConjugacion(std::string_view palabra) {
   std::vector<DatosConjugacion> r;
   if (tablas_.PosicionesDeVerbos().empty()) return r;

@@ -53,6 +53,10 @@ class MotorDeConjugacion {
   // lists) that the word is, without pronouns; empty when the file lists none.
   std::vector<DatosConjugacion> BuscarConjugacion(std::string_view palabra);
 
+  // Lets go of the conjugations and analyses remembered so far, and of the
+  // room they took; the tables and what was made from them stay.
+  void OlvidarRecuerdos();
+
  private:
   TablasDeConjugacion tablas_;
   ConjugadorEspanol espanol_;

@@ -470,4 +470,6 @@ void DescompactarDatosConjugacion(std::int32_t valor, std::uint8_t* tiempo, std:
   if (posicion) *posicion = d.posicion;
 }
 
+void OlvidarConjugacionesGuardadas() { OlvidarLoRecordado(); }
+
 }  // extern "C"

@@ -153,4 +153,9 @@ FORMBANK32_EXPORT void DescompactarDatosConjugacion(std::int32_t valor, std::uin
                                                     std::uint8_t* clitico2, std::uint8_t* plural,
                                                     std::uint8_t* femenino, std::int32_t* posicion);
 
+// Drops the de-conjugations, conjugations and analyses the library remembers
+// and frees their memory; the tables stay read, later calls work the answers
+// out again (the same answers).
+FORMBANK32_EXPORT void OlvidarConjugacionesGuardadas();
+
 }  // extern "C"

@@ -17,12 +17,14 @@ void TWorkbenchEngine::BeginRun() { ResetSentenceContext(); }
 
 void TWorkbenchEngine::EndRun() {
   // The remembered dictionary answers of a document's run (thousands of
-  // them, the engine's and the dictionary library's) would otherwise stay in
-  // memory for as long as the window is open; the next run gathers what it
-  // asks again. The freed room goes back to the
-  // system rather than staying with the allocator.
+  // them, the engine's, the dictionary library's and the conjugation
+  // library's) would otherwise stay in memory for as long as the window is
+  // open; the next run gathers what it asks again. The freed room goes back
+  // to the system rather than staying with the allocator.
   TRecuerdosDelHilo::OlvidarTodos();
   if (DictionaryLibrary.OlvidarBusquedasGuardadas != nullptr) DictionaryLibrary.OlvidarBusquedasGuardadas();
+  if (ConjugationLibrary.OlvidarConjugacionesGuardadas != nullptr)
+    ConjugationLibrary.OlvidarConjugacionesGuardadas();
   malloc_trim(0);
 }
 

@@ -116,7 +116,8 @@
   X(DLLTerminarBuscarConjugacion, bool(TDLLList** list))                                           \
   X(DescompactarDatosConjugacion, void(int32_t packed, uint8_t* tense, uint8_t* person,            \
     uint8_t* clitic1, uint8_t* clitic2, uint8_t* plural, uint8_t* feminine,                        \
-    int32_t* spanishPosition))
+    int32_t* spanishPosition))                                                                     \
+  X(OlvidarConjugacionesGuardadas, void())
 
 // libeci.so, the speech engine: optional, each entry point on its own.
 #define PARLINO_SPEECH_ENTRY_POINTS(X)                                                             \

@@ -33,6 +33,9 @@ class DesconjugacionRecordada : public BibliotecaCargada {
     desconjugar_ = reinterpret_cast<decltype(&::DLLDesconjugarEspanol)>(
         dlsym(conjugacion_, "DLLDesconjugarEspanol"));
     ASSERT_NE(desconjugar_, nullptr);
+    olvidar_ = reinterpret_cast<decltype(&::OlvidarConjugacionesGuardadas)>(
+        dlsym(conjugacion_, "OlvidarConjugacionesGuardadas"));
+    ASSERT_NE(olvidar_, nullptr);
     buscar_ = Entrada<decltype(::BuscarPalabra)>("BuscarPalabra");
     terminar_ = Entrada<decltype(::TerminarBusqueda)>("TerminarBusqueda");
     leer_ = Entrada<decltype(::LeerPosicion)>("LeerPosicion");
@@ -58,6 +61,7 @@ class DesconjugacionRecordada : public BibliotecaCargada {
 
   void* conjugacion_ = nullptr;
   decltype(&::DLLDesconjugarEspanol) desconjugar_ = nullptr;
+  decltype(&::OlvidarConjugacionesGuardadas) olvidar_ = nullptr;
   decltype(&::BuscarPalabra) buscar_ = nullptr;
   decltype(&::TerminarBusqueda) terminar_ = nullptr;
   decltype(&::LeerPosicion) leer_ = nullptr;
@@ -122,6 +126,40 @@ TEST_F(DesconjugacionRecordada, ACandidateInfinitiveLookedUpBeforeAChangeIsLooke
   const std::int32_t suya = contexto->AgregarDeUsuario(kEspanol, "hablar", kVerbo);
   EXPECT_EQ(Desconjugar(**contexto, "hablas"), (std::vector<std::int32_t>{hablar, suya}));
   EXPECT_EQ(Desconjugar(**contexto, "hablan", true), (std::vector<std::int32_t>{suya, hablar}));
+}
+
+// The lookups the library asks the dictionary for, counted.
+decltype(&::BuscarPalabra) gBuscarContado = nullptr;
+int gBusquedas = 0;
+TDLLList* BuscarContando(TArchivosDiccionario* contexto, bool ingles, const char* palabra, bool prefijo,
+                         bool todas, std::int32_t filtro, bool agregadasPrimero, bool binaria,
+                         TControlDeBusqueda* control, const TSearchOptions* restricciones,
+                         std::int32_t maximo) {
+  ++gBusquedas;
+  return gBuscarContado(contexto, ingles, palabra, prefijo, todas, filtro, agregadasPrimero, binaria,
+                        control, restricciones, maximo);
+}
+
+// A program done with a long run lets the library's remembered analyses go:
+// the next call asks the dictionary again and answers the same.
+TEST_F(DesconjugacionRecordada, ForgettingWhatWasRememberedAsksTheDictionaryAgainForTheSameAnswer) {
+  ContextoDePrueba contexto(fixtures::SmallDatabase());
+  gBuscarContado = buscar_;
+  buscar_ = &BuscarContando;
+  gBusquedas = 0;
+  const std::vector<std::int32_t> hablar = Desconjugar(*contexto, "hablo");
+  ASSERT_EQ(hablar.size(), 1u);
+  const int primeras = gBusquedas;
+  ASSERT_GT(primeras, 0);
+  EXPECT_EQ(Desconjugar(*contexto, "hablo"), hablar);
+  EXPECT_EQ(gBusquedas, primeras) << "remembered until forgotten";
+
+  olvidar_();
+  EXPECT_EQ(Desconjugar(*contexto, "hablo"), hablar);
+  EXPECT_EQ(gBusquedas, 2 * primeras) << "the same lookups as the first time";
+  olvidar_();
+  olvidar_();  // nothing remembered: nothing to let go
+  EXPECT_EQ(Desconjugar(*contexto, "hablo"), hablar);
 }
 
 }  // namespace

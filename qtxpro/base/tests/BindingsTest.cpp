@@ -43,7 +43,7 @@ class Bindings : public ::testing::Test {
 
 TEST_F(Bindings, TheTablesListEveryEntryPoint) {
   EXPECT_EQ(std::size(kDictionaryEntryPoints), 59u);
-  EXPECT_EQ(std::size(kConjugationEntryPoints), 16u);
+  EXPECT_EQ(std::size(kConjugationEntryPoints), 17u);
   EXPECT_EQ(std::size(kSpeechEntryPoints), 11u);
   EXPECT_STREQ(kDictionaryEntryPoints[0], "CrearArchivosAgregados");
   EXPECT_STREQ(kDictionaryEntryPoints[58], "OlvidarBusquedasGuardadas");
@@ -57,7 +57,7 @@ TEST_F(Bindings, ALibraryWithEveryEntryPointBindsThemAll) {
             dlsym(DictionaryLibrary.Handle, "BuscarPalabra"));
 
   ASSERT_TRUE(BindConjugationLibrary(kStubs + "full"));  // the final "/" may be missing
-  EXPECT_EQ(FilledSlots(ConjugationLibrary), 16);
+  EXPECT_EQ(FilledSlots(ConjugationLibrary), 17);
 
   UnbindDictionaryLibrary();
   EXPECT_EQ(DictionaryLibrary.Handle, nullptr);
