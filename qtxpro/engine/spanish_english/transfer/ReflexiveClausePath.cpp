@@ -11,6 +11,7 @@
 #include "qtxpro/engine/spanish_english/parser/PhraseTests.h"
 #include "qtxpro/engine/spanish_english/parser/ReadingAccessors.h"
 #include "qtxpro/engine/spanish_english/parser/SemanticTypes.h"
+#include "qtxpro/engine/spanish_english/parser/TreeEditing.h"
 #include "qtxpro/engine/spanish_english/transfer/ClauseTransfer.h"
 #include "qtxpro/engine/spanish_english/transfer/ClauseWordOrder.h"
 #include "qtxpro/engine/spanish_english/transfer/InfinitiveClitics.h"
@@ -306,17 +307,60 @@ class TRutaReflexiva {
     if (!(q == kEl && v_->PersonaVerbo == 6)) v_->PersonaVerbo = PersonaVerbalDePronombre(q);
   }
 
+  // "se venden casas", "las ruedas se cambiaron": a plural verb whose only
+  // clitic is the "se" of a verb that is not pronominal agrees with its
+  // object phrase, which is what the passive is said of, as a singular's
+  // is ("the houses are sold", not "they sell the houses").
+  // People may act on one another ("se llaman unos a otros"), and a phrase
+  // after the verb that holds a clause of its own ("cuando ...") or runs
+  // over a comma is no plain object: it is left where it stands.
+  bool PasivaPlural() const {
+    const TNodoEsp* p1 = r_.Pronombre1;
+    const uint8_t t = ObtenerTiempoDeNodo(e_, v_);
+    return v_->PersonaVerbo == 6 && p1 != nullptr && ObtenerPersonaDeNodo(p1) == 6 &&
+           !TipoSemanticoAdmitePersona(p1->TipoSemantico) &&
+           ContarNodosDeTipo(p1, nodo::kConstruccionConNexo) == 0 &&
+           (Precede(p1, v_) || ContarNodosDeTipo(p1, nodo::kComa) == 0) &&
+           segundo_ == 0 && t >= 1 && t <= 19 && t != 9 && TieneSeNoPronominalLectura(e_, W(), L()) &&
+           Subcategoria() < 8 && !NodoTieneFormaEspanola(e_, v_, "haber");
+  }
+
+  // A comparison says the verb has a subject of its own ("se siente
+  // cansado") only when it is the clause's: one inside the object phrase
+  // ("las ruedas hechas de hierro", a que-clause) or in a later clause
+  // says nothing of this verb.
+  bool ComparacionPropia(const TNodoEsp* comparacion) const {
+    for (const TNodoEsp* n = comparacion; n != nullptr; n = n->Padre) {
+      if (n == r_.Pronombre1) return false;
+      if (n == c_) return true;
+    }
+    return false;
+  }
+
+  // The phrase opens with the "que" of a that-clause: the conjunction, or
+  // the word alone read as a pronoun where the verb has no "que" entry of its
+  // own ("se sostiene que ...", whose clause the parse leaves after it).
+  bool EsClausulaQue(TNodoEsp* frase) const {
+    TNodoEsp* hoja = BuscarPrimeraHojaDeUnaPalabra(frase);
+    if (hoja == nullptr || !NodoTieneFormaEspanola(e_, hoja, "que")) return false;
+    return hoja->Tipo == nodo::kConjuncion ||
+           (hoja->Tipo == nodo::kPronombre && frase->PrimerHijo == hoja && hoja->Siguiente == nullptr);
+  }
+
   void SinSujeto() {
     TNodoEsp* p1 = r_.Pronombre1;
     uint8_t personal = 0;
     const uint8_t k = ElegirPronombreDeTerceraPersona(e_, v_, v_, personal);
     TNodoEsp* comparacion = BuscarNodoTipo11(c_);
     const bool campo = p1 != nullptr && TieneNombreConCampoMarcado(e_, p1);
+    // After a "que" read as a pronoun, a second phrase is the subject of the
+    // clause it opens, not a second object of this verb.
+    const bool que = p1 != nullptr && EsClausulaQue(p1);
     const bool propio =
         (p1 == nullptr && Subcategoria() < 8 &&
          !TipoSemanticoCumpleRestriccion(1, ObtenerGeneroDeLectura(e_, W(), L()))) ||
-        (campo && Determinada(p1, PersonaVerbalDePronombre(k))) || (comparacion != nullptr && !EsSer()) ||
-        segundo_ != 0 || r_.Pronombre2 != nullptr || v_->PersonaVerbo != 3;
+        (campo && Determinada(p1, PersonaVerbalDePronombre(k))) || (ComparacionPropia(comparacion) && !EsSer()) ||
+        segundo_ != 0 || (r_.Pronombre2 != nullptr && !que) || (v_->PersonaVerbo != 3 && !PasivaPlural());
     if (propio) {
       Sujeto(RefinarPronombrePorComparacion(e_, k, comparacion, tipo_));
       if (personal != 0) v_->SujetoUno = 1;
@@ -345,6 +389,12 @@ class TRutaReflexiva {
       }
     } else if (FormaInglesaTerminaEnPreposicion(ctx_, e_, W(), L(), false)) {
       v_->SujetoPropio = 1;
+    } else if (EsClausulaQue(p1)) {
+      // "se sostiene que ...": English keeps the that-clause after the
+      // passive and says "it" before it ("it is held that ..."), as it does
+      // after "se dice que".
+      Sujeto(kEso);
+      Resuelto(v_);
     } else {
       // "se venden casas" → "houses are sold".
       MoverNodoAntes(p1, v_, dueno_);
