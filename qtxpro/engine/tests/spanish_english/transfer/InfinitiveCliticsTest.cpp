@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "qtxpro/engine/spanish_english/lexical/SpanishReadingQueries.h"
 #include "qtxpro/engine/spanish_english/parser/ReadingAccessors.h"
@@ -345,6 +346,177 @@ TEST(ReflexiveClausePassive, AThingOrAPlaceTakesThePassive) {
     EXPECT_EQ(LecturaDePalabra(e, 1, 0)->MarcaPasiva2 != 0, c.pasiva) << c.sujeto;
     EXPECT_EQ(v->CliticoPrimero, 0) << c.sujeto;
     LiberarListaDeNodos(e, clausula);
+  }
+}
+
+// A clause without a subject whose verb (word 0) carries the "se" of a verb
+// that is not pronominal ("se venden casas"), under a root that may hold a
+// later clause. Gives the English subject the path chose: the object phrase
+// moved before the verb, or the verb's own pronoun.
+class SeWithoutASubject {
+ public:
+  SeWithoutASubject(const char* espanol, uint8_t persona) {
+    o.Estado()->AutorMasculino = 1;  // an unknown third person is "he"
+    o.Palabra("se V", {{.Letra = 'J', .Subcategoria = 1, .Espanol = espanol, .Ingles = "x", .Tiempo = 1,
+                        .Persona = persona, .Ajustar = [](TLecturaEsp& l) {
+                          l.Clitico1 = 3;
+                          l.SeNoPronominal = 1;
+                        }}});
+  }
+  ~SeWithoutASubject() { LiberarListaDeNodos(o.Estado(), raiz_); }
+  SeWithoutASubject(const SeWithoutASubject&) = delete;
+  SeWithoutASubject& operator=(const SeWithoutASubject&) = delete;
+
+  TNodoEsp* Hoja(uint8_t tipo, int32_t w) { return prueba::Hoja(o.Estado(), tipo, w); }
+  TNodoEsp* Con(uint8_t tipo, std::vector<TNodoEsp*> hijos) { return prueba::Con(o.Estado(), tipo, std::move(hijos)); }
+  // An article and a noun (words w and w + 1), and any more nodes, as an
+  // object phrase of the person and semantic type.
+  TNodoEsp* Frase(int32_t w, uint8_t persona, uint8_t tipo, std::vector<TNodoEsp*> mas = {}) {
+    std::vector<TNodoEsp*> hijos = {Hoja(nodo::kArticulo, w), Hoja(nodo::kSustantivo, w + 1)};
+    hijos.insert(hijos.end(), mas.begin(), mas.end());
+    TNodoEsp* f = Con(nodo::kFrasePronominal, {Con(nodo::kGrupoNominal, hijos)});
+    f->Persona = persona;
+    f->TipoSemantico = tipo;
+    return f;
+  }
+  // The clause "se V P1 [P2] [otros]" and the later clause, transferred.
+  std::string Transferir(TNodoEsp* p1, TNodoEsp* p2 = nullptr, std::vector<TNodoEsp*> otros = {},
+                         TNodoEsp* posterior = nullptr) {
+    v_ = CrearNodoVerbo(o.Estado(), 0, 0, 1);
+    std::vector<TNodoEsp*> hijos = {v_, p1};
+    if (p2 != nullptr) hijos.push_back(p2);
+    TRolesDeClausula r;
+    for (TNodoEsp* n : hijos) r.Registrar(n);
+    hijos.insert(hijos.end(), otros.begin(), otros.end());
+    TNodoEsp* clausula = Con(nodo::kClausula, hijos);
+    clausula->TipoDePatron = 11;
+    raiz_ = posterior != nullptr ? Con(nodo::kRaiz, {clausula, posterior}) : Con(nodo::kRaiz, {clausula});
+    r.Verbo = v_;
+    r.Pronombre1 = p1;
+    r.Pronombre2 = p2;
+    r.CliticoAlRegistrar = 3;
+    TransferirClausulaReflexiva(nullptr, o.Estado(), nullptr, clausula, r);
+    if (v_->SujetoPropio == 0) return clausula->PrimerHijo == p1 ? "the phrase" : "none";
+    switch (v_->PronombreSujeto) {
+      case 3: return "he";
+      case 6: return "they";
+      case 8: return "it";
+      default: return std::to_string(v_->PronombreSujeto);
+    }
+  }
+  const TNodoEsp* Verbo() const { return v_; }
+  bool Pasiva() { return LecturaDePalabra(o.Estado(), 0, 0)->MarcaPasiva2 != 0; }
+
+  prueba::OracionEspanolaDePrueba o;
+
+ private:
+  TNodoEsp* raiz_ = nullptr;
+  TNodoEsp* v_ = nullptr;
+};
+
+// "se venden casas": a plural verb agrees with its object phrase, which
+// becomes the subject of the passive ("houses are sold"), as a singular's
+// does. A phrase that can name people may be acted on by each other ("se
+// llaman"), and one that holds a clause or runs over a comma is a misparsed
+// span: those keep the verb's own "they".
+TEST(ReflexiveClausePassive, APluralVerbTakesItsObjectPhraseAsSubject) {
+  enum Mas : uint8_t { kNada, kComa, kNexo };
+  struct Caso {
+    const char* caso;
+    uint8_t tipo;
+    Mas mas;
+    const char* sujeto;
+  };
+  for (const Caso& c : {Caso{"houses", 1, kNada, "the phrase"}, Caso{"people", 3, kNada, "they"},
+                        Caso{"an open type", 5, kNada, "they"}, Caso{"a comma inside", 1, kComa, "they"},
+                        Caso{"a clause inside", 1, kNexo, "they"}}) {
+    SeWithoutASubject s("vender", 6);
+    s.o.Palabra("las", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
+    s.o.Palabra("casas", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "houses"}});
+    s.o.Palabra(",", {{.Letra = ','}});
+    s.o.Palabra("cuando", {{.Letra = 'B', .Ingles = "when"}});
+    std::vector<TNodoEsp*> mas;
+    if (c.mas == kComa) mas = {s.Hoja(nodo::kComa, 3)};
+    if (c.mas == kNexo) mas = {s.Con(nodo::kConstruccionConNexo, {s.Hoja(nodo::kConjuncion, 4)})};
+    EXPECT_EQ(s.Transferir(s.Frase(1, 6, c.tipo, mas)), c.sujeto) << c.caso;
+    EXPECT_EQ(s.Verbo()->PersonaVerbo, 6) << c.caso;
+    EXPECT_EQ(s.Pasiva(), std::string(c.sujeto) == "the phrase") << c.caso;
+  }
+}
+
+// "el sistema se utiliza ...": a comparison gives the verb a subject of its
+// own ("se siente cansado": "he feels tired") only when it is the clause's;
+// one inside the object phrase or in a later clause leaves the passive.
+TEST(ReflexiveClausePassive, OnlyTheClausesOwnComparisonGivesTheVerbASubject) {
+  enum Donde : uint8_t { kEnLaFrase, kEnLaClausulaSiguiente, kEnLaClausula };
+  struct Caso {
+    const char* caso;
+    Donde donde;
+    const char* sujeto;
+  };
+  for (const Caso& c : {Caso{"in the object phrase", kEnLaFrase, "the phrase"},
+                        Caso{"in a later clause", kEnLaClausulaSiguiente, "the phrase"},
+                        Caso{"in the clause", kEnLaClausula, "he"}}) {
+    SeWithoutASubject s("utilizar", 3);
+    s.o.Palabra("el", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
+    s.o.Palabra("sistema", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "system"}});
+    s.o.Palabra("cansado", {{.Letra = 'A', .Subcategoria = 1, .Ingles = "tired"}});
+    TNodoEsp* comparacion = s.Con(nodo::kComparacion, {s.Hoja(nodo::kAdjetivo, 3)});
+    std::vector<TNodoEsp*> enLaFrase, enLaClausula;
+    TNodoEsp* posterior = nullptr;
+    if (c.donde == kEnLaFrase) enLaFrase = {comparacion};
+    if (c.donde == kEnLaClausula) enLaClausula = {comparacion};
+    if (c.donde == kEnLaClausulaSiguiente) posterior = s.Con(nodo::kClausula, {comparacion});
+    const std::string sujeto = s.Transferir(s.Frase(1, 3, 1, enLaFrase), nullptr, enLaClausula, posterior);
+    EXPECT_EQ(sujeto, c.sujeto) << c.caso;
+  }
+}
+
+// "se sostiene que es rico", for a verb with no "que" entry of its own: the
+// "que" (a conjunction, or the word alone read as a pronoun with the
+// that-clause's subject after it as a second phrase) stays after the passive
+// and English says "it" ("it is held that he is rich"). A second phrase after
+// a plain object still gives the verb its own subject.
+TEST(ReflexiveClausePassive, AThatClauseAfterSeTakesIt) {
+  enum Que : uint8_t { kConjuncion, kPronombreYFrase, kObjetoYFrase };
+  struct Caso {
+    const char* caso;
+    Que que;
+    const char* sujeto;
+  };
+  for (const Caso& c : {Caso{"conjunction", kConjuncion, "it"}, Caso{"pronoun", kPronombreYFrase, "it"},
+                        Caso{"a plain object", kObjetoYFrase, "he"}}) {
+    SeWithoutASubject s("sostener", 3);
+    s.o.Palabra("que", {{.Letra = c.que == kConjuncion ? 'B' : 'F', .Ingles = "that"}});
+    s.o.Palabra("el", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
+    s.o.Palabra("agua", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "water"}});
+    s.o.Palabra("hierve", {{.Letra = 'J', .Subcategoria = 11, .Espanol = "hervir", .Ingles = "boil", .Tiempo = 1,
+                            .Persona = 3}});
+    s.o.Palabra("el", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
+    s.o.Palabra("vaso", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "glass"}});
+    TNodoEsp* p1 = nullptr;
+    TNodoEsp* p2 = nullptr;
+    switch (c.que) {
+      case kConjuncion:
+        p1 = s.Con(nodo::kConstruccionConNexo,
+                   {s.Hoja(nodo::kConjuncion, 1),
+                    s.Con(nodo::kClausula, {s.Frase(2, 3, 1), CrearNodoVerbo(s.o.Estado(), 4, 0, 1)})});
+        break;
+      case kPronombreYFrase:
+        p1 = s.Con(nodo::kFrasePronominal, {s.Hoja(nodo::kPronombre, 1)});
+        p2 = s.Frase(2, 3, 1);
+        break;
+      case kObjetoYFrase:
+        p1 = s.Frase(5, 3, 1);
+        p2 = s.Frase(2, 3, 1);
+        break;
+    }
+    p1->Persona = 3;
+    EXPECT_EQ(s.Transferir(p1, p2), c.sujeto) << c.caso;
+    if (c.que != kObjetoYFrase) {
+      EXPECT_TRUE(s.Pasiva()) << c.caso;
+      EXPECT_EQ(s.Verbo()->Siguiente, p1) << c.caso;
+    }
   }
 }
 
