@@ -57,6 +57,20 @@ class BundledDictionaryTest : public ::testing::Test {
   };
   static constexpr uint8_t kAdjective = 0, kNoun = 7, kVerb = formbank::kParteVerbo, kFeminine = 2;
 
+  // The English entries of `headword` with part of speech `part` carry
+  // `number` in their English number field; there is at least one.
+  static void ExpectEnglishNumber(const char* headword, uint8_t part, int number) {
+    SCOPED_TRACE(headword);
+    bool found = false;
+    for (const int32_t p : db_->Find(true, headword)) {
+      const TRegistroPalabra entry = db_->Entry(true, p);
+      if (entry.ParteDeLaOracion != part) continue;
+      found = true;
+      EXPECT_EQ(entry.NumeroIngles, number);
+    }
+    EXPECT_TRUE(found);
+  }
+
   static std::vector<std::string> TranslationsOf(bool english, const char* headword) {
     std::vector<std::string> found;
     for (const int32_t p : db_->Find(english, headword)) {
@@ -361,15 +375,7 @@ TEST_F(BundledDictionaryTest, ADeterminerAsksTheNumberOfItsNoun) {
   for (const auto& [headword, number] : {std::pair{"this", 1}, std::pair{"another", 1},
                                          std::pair{"these", 2}, std::pair{"few", 2},
                                          std::pair{"other", 0}}) {
-    SCOPED_TRACE(headword);
-    bool determiner = false;
-    for (const int32_t p : db_->Find(true, headword)) {
-      const TRegistroPalabra entry = db_->Entry(true, p);
-      if (entry.ParteDeLaOracion != kAdjective) continue;
-      determiner = true;
-      EXPECT_EQ(entry.NumeroIngles, number);
-    }
-    EXPECT_TRUE(determiner);
+    ExpectEnglishNumber(headword, kAdjective, number);
   }
 }
 
@@ -379,15 +385,7 @@ TEST_F(BundledDictionaryTest, ADeterminerAsksTheNumberOfItsNoun) {
 TEST_F(BundledDictionaryTest, BothSpellingsOfAVerbTakeItsThatClause) {
   constexpr int kThatClause = 3;
   for (const char* verb : {"recognise", "recognize", "realise", "realize", "visualise"}) {
-    SCOPED_TRACE(verb);
-    bool found = false;
-    for (const int32_t p : db_->Find(true, verb)) {
-      const TRegistroPalabra entry = db_->Entry(true, p);
-      if (entry.ParteDeLaOracion != kVerb) continue;
-      found = true;
-      EXPECT_EQ(entry.NumeroIngles, kThatClause);
-    }
-    EXPECT_TRUE(found);
+    ExpectEnglishNumber(verb, kVerb, kThatClause);
   }
 }
 
