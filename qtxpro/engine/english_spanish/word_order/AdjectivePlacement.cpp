@@ -23,6 +23,13 @@ namespace parlino {
 
 namespace {
 
+// An article, or an adjective of subcategory 2 to 7 (demonstrative, quantity,
+// possessive, cardinal).
+bool EsDeterminanteDestino(TRegGlobalIng* e, int32_t k) {
+  const int32_t sub = SubcategoriaDe(e, k);
+  return LetraDe(e, k) == 'I' || (LetraDe(e, k) == 'A' && sub >= 2 && sub <= 7);
+}
+
 // A reading: number, gender, masculine-article flag.
 struct TLectura {
   uint8_t Numero = 1;
@@ -88,7 +95,8 @@ class Colocador {
         } else if (nucleo_ < 0 && rerun_ == 0) {
           e_->CodigoDeDiagnostico = 15;
         }
-      } else if (letra == ',' && nucleo_ >= 0 && p + 1 == nucleo_ && !GrupoAbiertoAntes(p)) {
+      } else if (letra == ',' && nucleo_ >= 0 && p + 1 == nucleo_ &&
+                 !GrupoAbiertoAntesDeComa(e_, inicio_, p)) {
         // A comma right before the head ends its group unless a determiner opened the group
         // before it ("a smooth, quite narrow, sole"): what stands before it is not the head's
         // ("Well, girls, ..."; "solid, liquid, gas"), and moving the head over it left the comma
@@ -134,23 +142,7 @@ class Colocador {
     ConcordarPalabraDestino(contexto_, e_, k, l.Numero, l.Genero, l.Masculino, 0);
   }
 
-  // An article, or an adjective of subcategory 2 to 7 (demonstrative, quantity, possessive,
-  // cardinal).
-  bool EsDeterminante(int32_t k) {
-    const int32_t sub = SubcategoriaDe(e_, k);
-    return LetraDe(e_, k) == 'I' || (LetraDe(e_, k) == 'A' && sub >= 2 && sub <= 7);
-  }
-
-  // Going back from the comma at p over adjectives, adverbs and commas reaches an article or a
-  // determiner.
-  bool GrupoAbiertoAntes(int32_t p) {
-    int32_t k = p - 1;
-    while (k >= inicio_ && (LetraDe(e_, k) == 'A' || LetraDe(e_, k) == 'C' || LetraDe(e_, k) == ',') &&
-           !EsDeterminante(k)) {
-      --k;
-    }
-    return k >= inicio_ && k < p - 1 && EsDeterminante(k);
-  }
+  bool EsDeterminante(int32_t k) { return EsDeterminanteDestino(e_, k); }
 
   // An article, or an adjective of subcategory 2 to 7 inside a group, ends
   // the group here unless it belongs with the word before it.
@@ -507,6 +499,15 @@ bool TraduccionEmpiezaConPreposicion(TRegGlobalIng* e, int32_t palabra, int32_t 
   const std::string t = TextoDe(r->Traduccion);
   const std::size_t blanco = t.find(' ');
   return blanco != std::string::npos && EsPreposicionEspanola(t.substr(0, blanco).c_str());
+}
+
+bool GrupoAbiertoAntesDeComa(TRegGlobalIng* e, int32_t inicio, int32_t coma) {
+  int32_t k = coma - 1;
+  while (k >= inicio && (LetraDe(e, k) == 'A' || LetraDe(e, k) == 'C' || LetraDe(e, k) == ',') &&
+         !EsDeterminanteDestino(e, k)) {
+    --k;
+  }
+  return k >= inicio && k < coma - 1 && EsDeterminanteDestino(e, k);
 }
 
 bool EsAdjetivoAnteNombresPropios(TRegGlobalIng* e, int32_t k) {

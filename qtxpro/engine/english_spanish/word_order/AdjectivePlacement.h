@@ -48,4 +48,11 @@ bool SonModificadoresApilados(TRegGlobalIng* estado, int32_t k);
 // first other word, at a comma or conjunction, and never passes `fin`.
 void InvertirAdjetivosApilados(TRegGlobalIng* estado, int32_t nucleo, int32_t fin);
 
+// Going back from the comma at target word `coma` over adjectives, adverbs
+// and commas, no further than `inicio`, reaches an article or a determiner
+// (an adjective of subcategory 2 to 7): the comma stands inside a group that
+// the determiner opened ("a smooth, quite narrow, sole"). A comma right
+// before a head outside such a group ends the head's group ("Well, girls").
+bool GrupoAbiertoAntesDeComa(TRegGlobalIng* estado, int32_t inicio, int32_t coma);
+
 }  // namespace parlino

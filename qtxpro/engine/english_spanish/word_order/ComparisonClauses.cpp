@@ -132,21 +132,6 @@ class Comparacion {
     }
   }
 
-  // Going back from the comma at p over adjectives, adverbs and commas reaches an article or a
-  // determiner (an adjective of subcategory 2 to 7).
-  bool GrupoAbiertoAntes(int32_t p) const {
-    auto determinante = [this](int32_t k) {
-      const int32_t sub = SubcategoriaDe(e_, k);
-      return LetraDe(e_, k) == 'I' || (LetraDe(e_, k) == 'A' && sub >= 2 && sub <= 7);
-    };
-    int32_t k = p - 1;
-    while (k >= s_ && (LetraDe(e_, k) == 'A' || LetraDe(e_, k) == 'C' || LetraDe(e_, k) == ',') &&
-           !determinante(k)) {
-      --k;
-    }
-    return k >= s_ && k < p - 1 && determinante(k);
-  }
-
   bool CierraAntes(int32_t p) {
     const char letra = LetraDe(e_, p);
     const int32_t sub = SubcategoriaDe(e_, p);
@@ -174,7 +159,7 @@ class Comparacion {
       Concordar(p, lectura_);
       if (!cierraGrupo) ConcordarParticipios(as_ >= 0 ? as_ : p);
     } else if (letra == ',' && nucleo_ >= 0 && p + 1 == nucleo_ && nucleo_ != pronombre_ &&
-               !GrupoAbiertoAntes(p)) {
+               !GrupoAbiertoAntesDeComa(e_, s_, p)) {
       // A comma right before the head ends its group unless a determiner opened the group
       // before it ("a smooth, quite narrow, sole"): what stands before it is not the head's
       // ("Sadly, girls, ..."), and moving the head over it left the comma behind it doubled
