@@ -2,8 +2,11 @@
 
 #include <malloc.h>
 
+#include <array>
+
 #include "common/Cp1252.h"
 #include "common/MiTira.h"
+#include "platform/CodePages.h"
 #include "qtxpro/WorkbenchAnalysis.h"
 #include "qtxpro/base/Common_Structures.h"
 #include "qtxpro/base/DllProcs.h"
@@ -26,6 +29,15 @@ void TWorkbenchEngine::EndRun() {
   if (ConjugationLibrary.OlvidarConjugacionesGuardadas != nullptr)
     ConjugationLibrary.OlvidarConjugacionesGuardadas();
   malloc_trim(0);
+  // A run brings in the code of the engine and of both libraries (some
+  // 2.5 MB of the program's pages) and little of it serves the editing that
+  // follows. Those pages are clean copies of the files: the next run reads
+  // them again from the system's file cache.
+  const std::array<const void*, 3> code{
+      reinterpret_cast<const void*>(&TraducirOracion),
+      reinterpret_cast<const void*>(DictionaryLibrary.OlvidarBusquedasGuardadas),
+      reinterpret_cast<const void*>(ConjugationLibrary.OlvidarConjugacionesGuardadas)};
+  platform::ReleaseCodePages(code);
 }
 
 void TWorkbenchEngine::ResetSentenceContext() { InicializarContextoOracion(sentenceContext_); }
