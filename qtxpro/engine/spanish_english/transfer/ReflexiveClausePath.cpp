@@ -385,7 +385,8 @@ class TRutaReflexiva {
         (p1 == nullptr && Subcategoria() < 8 &&
          !TipoSemanticoCumpleRestriccion(1, ObtenerGeneroDeLectura(e_, W(), L()))) ||
         (campo && Determinada(p1, PersonaVerbalDePronombre(k))) || (ComparacionPropia(comparacion) && !EsSer()) ||
-        segundo_ != 0 || (r_.Pronombre2 != nullptr && !que) || (v_->PersonaVerbo != 3 && !PasivaPlural() && !PasivaPluralSinObjeto());
+        segundo_ != 0 || (r_.Pronombre2 != nullptr && !que) ||
+        (v_->PersonaVerbo != 3 && !PasivaPlural() && !PasivaPluralSinObjeto());
     if (propio) {
       Sujeto(RefinarPronombrePorComparacion(e_, k, comparacion, tipo_));
       if (personal != 0) v_->SujetoUno = 1;
