@@ -288,6 +288,14 @@ class TRutaReflexiva {
     if (r_.ConA == nullptr) {
       const bool pronominal = vi != nullptr ? EsVerboPronominal(e_, vi) : EsVerboPronominal(e_, v_);
       if (pronominal) return;
+      if (p1 != nullptr && vi == nullptr && segundo_ == 0) {
+        // The verb group says the reflexive right after the verb ("bought
+        // himself a car"); written after the phrase it landed past the
+        // object or a later phrase ("bought a car himself").
+        CliticoResuelto(v_);
+        PersonaDelReflexivo(ingles);
+        return;
+      }
       if (p1 != nullptr) {
         PonerTextoDespuesEnUltimaHoja(e_, p1, TextoReflexivoIngles(p == kEl ? ingles : p), 2);
       } else {
@@ -301,6 +309,12 @@ class TRutaReflexiva {
       return;
     }
     CliticoResuelto(v_);
+    PersonaDelReflexivo(ingles);
+  }
+
+  // The person the verb group's reflexive names: the subject's pronoun, or
+  // the clitic the clause recorded when the subject is written.
+  void PersonaDelReflexivo(uint8_t ingles) {
     const uint8_t q = r_.Sujeto == nullptr ? ingles : r_.CliticoAlRegistrar;
     // The pronoun code is stored as the person it names: "she" (7) read as
     // a person above 6 made the verb first person ("she comb").
@@ -323,6 +337,17 @@ class TRutaReflexiva {
            (Precede(p1, v_) || ContarNodosDeTipo(p1, nodo::kComa) == 0) &&
            segundo_ == 0 && t >= 1 && t <= 19 && t != 9 && TieneSeNoPronominalLectura(e_, W(), L()) &&
            Subcategoria() < 8 && !NodoTieneFormaEspanola(e_, v_, "haber");
+  }
+
+  // "se pronuncian de otra forma", "como se escriben": a plural verb whose
+  // only clitic is the "se" of a verb that is not pronominal, with neither
+  // subject nor object phrase, is the passive of the singular's "se
+  // pronuncia" ("they are pronounced", not "they pronounce themselves").
+  bool PasivaPluralSinObjeto() const {
+    const uint8_t t = ObtenerTiempoDeNodo(e_, v_);
+    return v_->PersonaVerbo == 6 && r_.Pronombre1 == nullptr && r_.Pronombre2 == nullptr && r_.ConA == nullptr &&
+           v_->Anexo2 == nullptr && segundo_ == 0 && t >= 1 && t <= 19 && t != 9 &&
+           TieneSeNoPronominalLectura(e_, W(), L()) && Subcategoria() < 8 && !NodoTieneFormaEspanola(e_, v_, "haber");
   }
 
   // A comparison says the verb has a subject of its own ("se siente
@@ -360,7 +385,8 @@ class TRutaReflexiva {
         (p1 == nullptr && Subcategoria() < 8 &&
          !TipoSemanticoCumpleRestriccion(1, ObtenerGeneroDeLectura(e_, W(), L()))) ||
         (campo && Determinada(p1, PersonaVerbalDePronombre(k))) || (ComparacionPropia(comparacion) && !EsSer()) ||
-        segundo_ != 0 || (r_.Pronombre2 != nullptr && !que) || (v_->PersonaVerbo != 3 && !PasivaPlural());
+        segundo_ != 0 || (r_.Pronombre2 != nullptr && !que) ||
+        (v_->PersonaVerbo != 3 && !PasivaPlural() && !PasivaPluralSinObjeto());
     if (propio) {
       Sujeto(RefinarPronombrePorComparacion(e_, k, comparacion, tipo_));
       if (personal != 0) v_->SujetoUno = 1;
@@ -381,7 +407,7 @@ class TRutaReflexiva {
       return;
     }
     if (p1 == nullptr) {
-      Sujeto(kEso);
+      Sujeto(v_->PersonaVerbo == 6 ? 6 : kEso);
       if (!EsSer() && Subcategoria() < 8) {
         Resuelto(v_);
       } else {

@@ -261,7 +261,7 @@ class ReflexiveClausePath : public HandBuiltClauses {
 };
 
 // "María se compró el libro": a reflexive verb with a subject and an object
-// says the reflexive of the subject after it, "herself" for a woman.
+// says the reflexive of the subject, "herself" for a woman.
 TEST_F(ReflexiveClausePath, AFeminineSubjectGivesHerself) {
   o_.Palabra("María", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "María", .Genero = 2}});
   o_.Palabra("se compró", {{.Letra = 'J', .Subcategoria = 1, .Espanol = "comprar", .Ingles = "buy", .Tiempo = 3,
@@ -269,7 +269,11 @@ TEST_F(ReflexiveClausePath, AFeminineSubjectGivesHerself) {
   o_.Palabra("el", {{.Letra = 'I', .Subcategoria = 1, .Ingles = "the"}});
   o_.Palabra("libro", {{.Letra = 'H', .Subcategoria = 1, .Ingles = "book"}});
   const auto [v, pp] = TransferirSujetoVerboYObjeto();
-  EXPECT_EQ(Despues(pp), "herself");
+  // The verb group says it, right after the verb ("bought herself the
+  // book"), of the subject's person; nothing is written after the object.
+  EXPECT_EQ(Despues(pp), "");
+  EXPECT_NE(ObtenerCliticoResueltoDeLectura(o_.Estado(), 1, 0), 0);
+  EXPECT_EQ(v->PersonaVerbo, 3);
   EXPECT_EQ(v->CliticoPrimero, 0);
 }
 
@@ -342,7 +346,10 @@ TEST(ReflexiveClausePassive, AThingOrAPlaceTakesThePassive) {
     TransferirClausulaReflexiva(nullptr, e, nullptr, clausula, r);
     const TNodoEsp* hojaFinal = pp->PrimerHijo->PrimerHijo->Siguiente;
     const std::string despues = hojaFinal->TextoDespues.Data != nullptr ? hojaFinal->TextoDespues.Data : "";
-    EXPECT_EQ(despues.empty(), c.pasiva) << c.sujeto << " " << despues;
+    // A person's reflexive is the verb group's, said right after the verb
+    // ("bought himself a car"), never after the phrase that follows it.
+    EXPECT_TRUE(despues.empty()) << c.sujeto << " " << despues;
+    EXPECT_EQ(ObtenerCliticoResueltoDeLectura(e, 1, 0) != 0, !c.pasiva) << c.sujeto;
     EXPECT_EQ(LecturaDePalabra(e, 1, 0)->MarcaPasiva2 != 0, c.pasiva) << c.sujeto;
     EXPECT_EQ(v->CliticoPrimero, 0) << c.sujeto;
     LiberarListaDeNodos(e, clausula);
@@ -383,8 +390,10 @@ class SeWithoutASubject {
   std::string Transferir(TNodoEsp* p1, TNodoEsp* p2 = nullptr, std::vector<TNodoEsp*> otros = {},
                          TNodoEsp* posterior = nullptr) {
     v_ = CrearNodoVerbo(o.Estado(), 0, 0, 1);
-    std::vector<TNodoEsp*> hijos = {v_, p1};
+    std::vector<TNodoEsp*> hijos = {v_};
+    if (p1 != nullptr) hijos.push_back(p1);
     if (p2 != nullptr) hijos.push_back(p2);
+    if (conA != nullptr) hijos.push_back(conA);
     TRolesDeClausula r;
     for (TNodoEsp* n : hijos) r.Registrar(n);
     hijos.insert(hijos.end(), otros.begin(), otros.end());
@@ -394,9 +403,10 @@ class SeWithoutASubject {
     r.Verbo = v_;
     r.Pronombre1 = p1;
     r.Pronombre2 = p2;
+    r.ConA = conA;
     r.CliticoAlRegistrar = 3;
     TransferirClausulaReflexiva(nullptr, o.Estado(), nullptr, clausula, r);
-    if (v_->SujetoPropio == 0) return clausula->PrimerHijo == p1 ? "the phrase" : "none";
+    if (v_->SujetoPropio == 0) return p1 != nullptr && clausula->PrimerHijo == p1 ? "the phrase" : "none";
     switch (v_->PronombreSujeto) {
       case 3: return "he";
       case 6: return "they";
@@ -408,6 +418,8 @@ class SeWithoutASubject {
   bool Pasiva() { return LecturaDePalabra(o.Estado(), 0, 0)->MarcaPasiva2 != 0; }
 
   prueba::OracionEspanolaDePrueba o;
+  // An "a"-phrase after the verb, set before `Transferir`.
+  TNodoEsp* conA = nullptr;
 
  private:
   TNodoEsp* raiz_ = nullptr;
@@ -441,6 +453,32 @@ TEST(ReflexiveClausePassive, APluralVerbTakesItsObjectPhraseAsSubject) {
     EXPECT_EQ(s.Transferir(s.Frase(1, 6, c.tipo, mas)), c.sujeto) << c.caso;
     EXPECT_EQ(s.Verbo()->PersonaVerbo, 6) << c.caso;
     EXPECT_EQ(s.Pasiva(), std::string(c.sujeto) == "the phrase") << c.caso;
+  }
+}
+
+// "se pronuncian de otra forma", "como se escriben": with neither subject
+// nor object phrase a plural verb's "se" is the passive, as the singular's
+// is ("they are pronounced", "it is pronounced"), never "they pronounce
+// themselves"; an "a"-phrase (a person acted on) keeps the verb's own
+// subject.
+TEST(ReflexiveClausePassive, APluralVerbWithoutAnObjectTakesThePassive) {
+  struct Caso {
+    uint8_t persona;
+    bool conA;
+    const char* sujeto;
+    bool pasiva;
+  };
+  for (const Caso& c : {Caso{6, false, "they", true}, Caso{3, false, "it", true}, Caso{6, true, "they", false}}) {
+    SeWithoutASubject s("pronunciar", c.persona);
+    s.o.Palabra("a", {{.Letra = 'G', .Ingles = "to"}});
+    s.o.Palabra("Juan", {{.Letra = 'H', .Subcategoria = 5, .Ingles = "Juan", .Genero = 1}});
+    if (c.conA) s.conA = s.Con(nodo::kAConFraseNominal, {s.Hoja(nodo::kPreposicion, 1), s.Hoja(nodo::kSustantivo, 2)});
+    const std::string sujeto = s.Transferir(nullptr);
+    EXPECT_EQ(sujeto, c.sujeto) << int(c.persona) << c.conA;
+    EXPECT_EQ(s.Pasiva(), c.pasiva) << int(c.persona) << c.conA;
+    if (c.pasiva) {
+      EXPECT_EQ(ObtenerCliticoResueltoDeLectura(s.o.Estado(), 0, 0), 0) << int(c.persona);
+    }
   }
 }
 
