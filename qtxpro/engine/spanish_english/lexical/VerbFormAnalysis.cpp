@@ -124,6 +124,15 @@ bool EsCopulaAnteAdjetivo(const char* palabra) {
                      [&](const char* c) { return Igual(palabra, c); });
 }
 
+// The adverbs of doubt after which Spanish puts the verb in the subjunctive
+// and English in the indicative ("quiz\xe1s sea imposible": "maybe it is
+// impossible"); "tal vez" is two tokens.
+bool EsAdverbioDeDuda(const std::string& anterior, const std::string& palabra) {
+  const std::string p = EnMinusculas(palabra);
+  return p == "quiz\xe1s" || p == "quiz\xe1" || p == "acaso" || p == "tal vez" ||
+         (p == "vez" && EnMinusculas(anterior) == "tal");
+}
+
 bool EsAuxiliarDeInfinitivo(uint8_t clase) {
   return clase == 3 || clase == 4 || clase == 5 || clase == grupo_verbal::kOtraVez ||
          clase == grupo_verbal::kRecienHecho || clase == grupo_verbal::kDejarDe;
@@ -269,6 +278,7 @@ class AnalisisDeGrupo {
   bool Perifrasis();
   void Haber();
   void AsignarCliticos();
+  void IndicativoTrasDuda();
   bool PuedeSerAdjetivo(const std::string& t) const;
   void CopulaAnteAdjetivo();
   void LeerArticuloYNombre(TColeccion* lecturas, uint8_t claseDeMayusculas);
@@ -827,6 +837,55 @@ void AnalisisDeGrupo::LeerArticuloYNombre(TColeccion* lecturas, uint8_t claseDeM
   }
 }
 
+// A present subjunctive after an adverb of doubt that opens its clause is
+// said as the present indicative (the perfect as the present perfect).
+// English has no subjunctive there, and the forms read as a bare verb
+// ("Maybe be impossible") or as another verb's indicative ("venga":
+// "avenges").
+void AnalisisDeGrupo::IndicativoTrasDuda() {
+  // The adverb opens the clause: a subject may stand between it and the
+  // verb ("quiz\xe1s tu hermano tenga raz\xf3n"), a sign or a word that opens
+  // another clause may not.
+  int32_t k = s_ - 1;
+  for (; k >= 0 && k >= s_ - 4; --k) {
+    const std::string t = EnMinusculas(Ficha(k));
+    if (EsAdverbioDeDuda(k > 0 ? Ficha(k - 1) : std::string(), t)) break;
+    const bool palabra = std::all_of(t.begin(), t.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0xC0;
+    });
+    if (!palabra || t.empty() || t == "que" || t == "y" || t == "pero" || t == "si" || t == "cuando" ||
+        t == "porque")
+      return;
+  }
+  if (k < 0 || k < s_ - 4) return;
+  const bool sinSujeto = k == s_ - 1;
+  if (std::none_of(n_.begin(), n_.end(), [](TRegistroPalabra r) { return Tiempo(r) == 6 || Tiempo(r) == 15; }))
+    return;
+  Registros leidos;
+  for (TRegistroPalabra r : n_) {
+    uint8_t& t = Tiempo(r);
+    if (t == 6 || t == 15) {
+      t = static_cast<uint8_t>(t - 5);
+    } else if (t != 0 && t != 20 && t != 21 && !EsTiempoSubjuntivo(t)) {
+      continue;  // the indicative or imperative of another verb with the same form
+    }
+    leidos.push_back(r);
+  }
+  // The subjunctive's first and third persons are one form; with no subject
+  // written the third is meant far more often ("quiz\xe1s sea": "maybe it
+  // is"), and in the indicative they are two.
+  const auto tercera = [&](const TRegistroPalabra& r) {
+    return std::any_of(leidos.begin(), leidos.end(), [&](TRegistroPalabra o) {
+      return Persona(o) == 3 && Tiempo(o) == r.Flexion[flexion::kTiempo] && Igual(o.Palabra, r.Palabra);
+    });
+  };
+  Registros sinPrimera;
+  for (const TRegistroPalabra& r : leidos) {
+    if (!sinSujeto || r.Flexion[flexion::kPersona] != 1 || !tercera(r)) sinPrimera.push_back(r);
+  }
+  n_ = std::move(sinPrimera);
+}
+
 // An adjective or a participle, as written or through its singular or
 // masculine form.
 bool AnalisisDeGrupo::PuedeSerAdjetivo(const std::string& t) const {
@@ -1037,6 +1096,7 @@ bool AnalisisDeGrupo::Analizar(bool& variasPalabras, TColeccion* lecturas, uint8
 
   // A failed chain keeps the group up to the verb (the inner adverbs
   // after it were never taken).
+  IndicativoTrasDuda();
   CopulaAnteAdjetivo();
   // Clitics.
   AsignarCliticos();
