@@ -699,5 +699,22 @@ TEST_F(BundledDictionaryTest, AVerbWithItsPrepositionSaysTheEnglishVerbOfThePair
   }
 }
 
+// The verbs of making, letting and perceiving take a bare infinitive after
+// their object (code 6 or 7 in the English entry's second feature byte):
+// "te vi llegar" is "I saw you arrive", "I heard her sing" "la o\xED cantar".
+TEST_F(BundledDictionaryTest, AVerbOfPerceptionOrCausationTakesABareInfinitive) {
+  for (const char* verb : {"let", "make", "see", "hear"}) {
+    SCOPED_TRACE(verb);
+    bool found = false;
+    for (const int32_t p : db_->Find(true, verb)) {
+      const TRegistroPalabra r = db_->Entry(true, p);
+      if (r.ParteDeLaOracion != kVerb) continue;
+      found = true;
+      EXPECT_TRUE(r.Rasgo2 == 6 || r.Rasgo2 == 7) << int(r.Rasgo2);
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
 }  // namespace
 }  // namespace parlino::builder
