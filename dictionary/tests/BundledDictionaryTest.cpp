@@ -670,5 +670,51 @@ TEST_F(BundledDictionaryTest, AVerbOfHappeningTakesAnEventAsSubject) {
   }
 }
 
+// A verb read with the preposition it governs says the English verb of the
+// pair ("pienso en ti": "I think about you", "se trata de": "it is about");
+// those whose subject is a thing or a concept (restriction 6 in the first
+// feature byte of a verb of subcategory 7 or less) say "it" without one.
+TEST_F(BundledDictionaryTest, AVerbWithItsPrepositionSaysTheEnglishVerbOfThePair) {
+  struct Case {
+    const char* headword;
+    const char* english;
+    uint8_t subject;  // the restriction of a subject-less clause, 0 any
+  };
+  for (const Case& c : {Case{"pensar en", "think about", 0}, Case{"so\xF1" "ar con", "dream of", 0},
+                        Case{"tratarse de", "be about", 6}, Case{"consistir en", "consist of", 6}}) {
+    SCOPED_TRACE(c.headword);
+    bool found = false;
+    for (const int32_t p : db_->Find(false, c.headword)) {
+      const TRegistroPalabra r = db_->Entry(false, p);
+      if (r.ParteDeLaOracion != kVerb) continue;
+      found = true;
+      EXPECT_LE(r.Subcategoria, 7);
+      if (c.subject != 0) {
+        EXPECT_EQ(r.Rasgo1, c.subject);
+      }
+    }
+    EXPECT_TRUE(found);
+    const auto t = TranslationsOf(false, c.headword);
+    EXPECT_NE(std::find(t.begin(), t.end(), c.english), t.end());
+  }
+}
+
+// The verbs of making, letting and perceiving take a bare infinitive after
+// their object (code 6 or 7 in the English entry's second feature byte):
+// "te vi llegar" is "I saw you arrive", "I heard her sing" "la o\xED cantar".
+TEST_F(BundledDictionaryTest, AVerbOfPerceptionOrCausationTakesABareInfinitive) {
+  for (const char* verb : {"let", "make", "see", "hear"}) {
+    SCOPED_TRACE(verb);
+    bool found = false;
+    for (const int32_t p : db_->Find(true, verb)) {
+      const TRegistroPalabra r = db_->Entry(true, p);
+      if (r.ParteDeLaOracion != kVerb) continue;
+      found = true;
+      EXPECT_TRUE(r.Rasgo2 == 6 || r.Rasgo2 == 7) << int(r.Rasgo2);
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
 }  // namespace
 }  // namespace parlino::builder

@@ -113,6 +113,26 @@ const TPerifrasis* PerifrasisDe(const char* palabra) {
   return nullptr;
 }
 
+// Verbs that before an adjective are the copula: "resulta f\xe1cil" is "it
+// is easy", "result\xf3 herido" "he was wounded". Read with their own
+// record they gave "it results easy" and kept the clause built around the
+// adjective ("es f\xe1cil aprender", "f\xe1ciles de digerir") from forming.
+constexpr std::array<const char*, 1> kCopulasAnteAdjetivo{"resultar"};
+
+bool EsCopulaAnteAdjetivo(const char* palabra) {
+  return std::any_of(kCopulasAnteAdjetivo.begin(), kCopulasAnteAdjetivo.end(),
+                     [&](const char* c) { return Igual(palabra, c); });
+}
+
+// The adverbs of doubt after which Spanish puts the verb in the subjunctive
+// and English in the indicative ("quiz\xe1s sea imposible": "maybe it is
+// impossible"); "tal vez" is two tokens.
+bool EsAdverbioDeDuda(const std::string& anterior, const std::string& palabra) {
+  const std::string p = EnMinusculas(palabra);
+  return p == "quiz\xe1s" || p == "quiz\xe1" || p == "acaso" || p == "tal vez" ||
+         (p == "vez" && EnMinusculas(anterior) == "tal");
+}
+
 bool EsAuxiliarDeInfinitivo(uint8_t clase) {
   return clase == 3 || clase == 4 || clase == 5 || clase == grupo_verbal::kOtraVez ||
          clase == grupo_verbal::kRecienHecho || clase == grupo_verbal::kDejarDe;
@@ -258,6 +278,9 @@ class AnalisisDeGrupo {
   bool Perifrasis();
   void Haber();
   void AsignarCliticos();
+  void IndicativoTrasDuda();
+  bool PuedeSerAdjetivo(const std::string& t) const;
+  void CopulaAnteAdjetivo();
   void LeerArticuloYNombre(TColeccion* lecturas, uint8_t claseDeMayusculas);
   void UnirFichas();
 
@@ -814,6 +837,115 @@ void AnalisisDeGrupo::LeerArticuloYNombre(TColeccion* lecturas, uint8_t claseDeM
   }
 }
 
+// A present subjunctive after an adverb of doubt that opens its clause is
+// said as the present indicative (the perfect as the present perfect).
+// English has no subjunctive there, and the forms read as a bare verb
+// ("Maybe be impossible") or as another verb's indicative ("venga":
+// "avenges").
+void AnalisisDeGrupo::IndicativoTrasDuda() {
+  // The adverb opens the clause: a subject may stand between it and the
+  // verb ("quiz\xe1s tu hermano tenga raz\xf3n"), a sign or a word that opens
+  // another clause may not.
+  int32_t k = s_ - 1;
+  for (; k >= 0 && k >= s_ - 4; --k) {
+    const std::string t = EnMinusculas(Ficha(k));
+    if (EsAdverbioDeDuda(k > 0 ? Ficha(k - 1) : std::string(), t)) break;
+    const bool palabra = std::all_of(t.begin(), t.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0xC0;
+    });
+    if (!palabra || t.empty() || t == "que" || t == "y" || t == "pero" || t == "si" || t == "cuando" ||
+        t == "porque")
+      return;
+  }
+  if (k < 0 || k < s_ - 4) return;
+  const bool sinSujeto = k == s_ - 1;
+  if (std::none_of(n_.begin(), n_.end(), [](TRegistroPalabra r) { return Tiempo(r) == 6 || Tiempo(r) == 15; }))
+    return;
+  Registros leidos;
+  for (TRegistroPalabra r : n_) {
+    uint8_t& t = Tiempo(r);
+    if (t == 6 || t == 15) {
+      t = static_cast<uint8_t>(t - 5);
+    } else if (t != 0 && t != 20 && t != 21 && !EsTiempoSubjuntivo(t)) {
+      continue;  // the indicative or imperative of another verb with the same form
+    }
+    leidos.push_back(r);
+  }
+  // The subjunctive's first and third persons are one form; with no subject
+  // written the third is meant far more often ("quiz\xe1s sea": "maybe it
+  // is"), and in the indicative they are two.
+  const auto tercera = [&](const TRegistroPalabra& r) {
+    return std::any_of(leidos.begin(), leidos.end(), [&](TRegistroPalabra o) {
+      return Persona(o) == 3 && Tiempo(o) == r.Flexion[flexion::kTiempo] && Igual(o.Palabra, r.Palabra);
+    });
+  };
+  Registros sinPrimera;
+  for (const TRegistroPalabra& r : leidos) {
+    if (!sinSujeto || r.Flexion[flexion::kPersona] != 1 || !tercera(r)) sinPrimera.push_back(r);
+  }
+  n_ = std::move(sinPrimera);
+}
+
+// An adjective or a participle, as written or through its singular or
+// masculine form.
+bool AnalisisDeGrupo::PuedeSerAdjetivo(const std::string& t) const {
+  std::vector<std::string> formas{EnMinusculas(t)};
+  for (const bool plural : {true, false}) {
+    for (std::size_t k = 0, n = formas.size(); k < n; ++k) {
+      std::string base;
+      if (FormaBaseEspanola(ctx_, formas[k].c_str(), plural, e_->TraduccionesDeUsuarioPrimero != 0, base) &&
+          !base.empty())
+        formas.push_back(base);
+    }
+  }
+  for (const std::string& f : formas) {
+    for (const TRegistroPalabra& r : RegistrosDePalabra(f.c_str())) {
+      if (r.ParteDeLaOracion == 0) return true;
+    }
+  }
+  const Registros verbales = Buscar(formas.front(), 0);
+  return std::any_of(verbales.begin(), verbales.end(), [](const TRegistroPalabra& r) {
+    return r.ParteDeLaOracion == 9 && r.Flexion[flexion::kTiempo] == 20;
+  });
+}
+
+// A copula before an adjective (past degree adverbs: "resulta m\xe1s
+// sencillo", "resulta relativamente inaccesible") reads as "ser" in its
+// tense, person and clitics, so the attribute clauses of "ser" take it.
+void AnalisisDeGrupo::CopulaAnteAdjetivo() {
+  if (std::none_of(n_.begin(), n_.end(), [](const TRegistroPalabra& r) { return EsCopulaAnteAdjetivo(r.Palabra); }))
+    return;
+  int32_t g = u_ + 1;
+  for (int32_t saltados = 0; g <= ultimo_ && saltados < 2; ++g, ++saltados) {
+    const std::string t = EnMinusculas(Ficha(g));
+    std::string base;
+    const Registros registros = RegistrosDePalabra(t.c_str());
+    const bool adverbio =
+        QuitarMente(t.c_str(), base) || std::any_of(registros.begin(), registros.end(), [](const TRegistroPalabra& r) {
+          return r.ParteDeLaOracion == 2;
+        });
+    if (!adverbio || PuedeSerAdjetivo(t)) break;
+  }
+  if (g > ultimo_ || !PuedeSerAdjetivo(Ficha(g))) return;
+  Registros ser;
+  for (const TRegistroPalabra& r : RegistrosDePalabra("ser")) {
+    if (r.ParteDeLaOracion == 9) ser.push_back(r);
+  }
+  if (ser.empty()) return;
+  Registros leidos;
+  for (const TRegistroPalabra& r : n_) {
+    if (!EsCopulaAnteAdjetivo(r.Palabra)) {
+      leidos.push_back(r);
+      continue;
+    }
+    for (TRegistroPalabra s : ser) {
+      std::copy(std::begin(r.Flexion), std::end(r.Flexion), std::begin(s.Flexion));
+      leidos.push_back(s);
+    }
+  }
+  n_ = std::move(leidos);
+}
+
 void AnalisisDeGrupo::UnirFichas() {
   std::string unido = Ficha(s_);
   for (int32_t k = s_ + 1; k <= u_; ++k) {
@@ -964,6 +1096,8 @@ bool AnalisisDeGrupo::Analizar(bool& variasPalabras, TColeccion* lecturas, uint8
 
   // A failed chain keeps the group up to the verb (the inner adverbs
   // after it were never taken).
+  IndicativoTrasDuda();
+  CopulaAnteAdjetivo();
   // Clitics.
   AsignarCliticos();
   if (n_.empty()) return false;

@@ -1058,6 +1058,89 @@ TEST_F(SpanishLexicalPass, VerbGroupEdges) {
   }
 }
 
+// "resultar" before an adjective or a participle, past degree adverbs, is
+// the copula in its own tense and person (with its clitic and in a compound
+// or a modal's group); before a noun or a preposition it stays itself.
+TEST_F(SpanishLexicalPass, ResultarBeforeAnAdjectiveIsTheCopula) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    const char* verbo;  // the verb's token
+    bool copula;
+    uint8_t tiempo, persona;
+  };
+  const Caso casos[] = {
+      {"el examen result\xF3 f\xE1" "cil", "result\xF3", true, 3, 3},
+      {"resultan f\xE1" "ciles de digerir", "resultan", true, 1, 6},
+      {"resultar\xED" "an m\xE1s eficientes", "resultar\xED" "an", true, 5, 6},
+      {"resulta relativamente inaccesible", "resulta", true, 1, 3},
+      {"result\xF3 herido", "result\xF3", true, 3, 3},
+      {"le resultar\xE1 sencillo", "le resultar\xE1", true, 4, 3},
+      {"ha resultado caro", "ha resultado", true, 10, 3},
+      {"el plan result\xF3 un fracaso", "result\xF3", false, 3, 3},
+      {"la guerra result\xF3 en muertes", "result\xF3", false, 3, 3},
+      {"resulta que llueve", "resulta", false, 1, 3},
+  };
+  for (const Caso& c : casos) {
+    Analizar(c.oracion);
+    const std::vector<std::string> fichas = Fichas(e_->Fichas);
+    const auto f = std::find(fichas.begin(), fichas.end(), c.verbo);
+    ASSERT_NE(f, fichas.end()) << c.oracion;
+    const int32_t p = static_cast<int32_t>(f - fichas.begin());
+    const TLecturaEsp* ser = LecturaVerbal(e_, p, "ser");
+    EXPECT_EQ(ser != nullptr, c.copula) << c.oracion;
+    EXPECT_EQ(LecturaVerbal(e_, p, "resultar") == nullptr, c.copula) << c.oracion;
+    const TLecturaEsp* l = c.copula ? ser : LecturaVerbal(e_, p, "resultar");
+    if (l == nullptr || !c.copula) continue;
+    EXPECT_EQ(l->TiempoVerbal, c.tiempo) << c.oracion;
+    EXPECT_EQ(l->Persona, c.persona) << c.oracion;
+  }
+  Analizar("le resultar\xE1 sencillo");
+  const TLecturaEsp* conLe = LecturaVerbal(e_, 0, "ser");
+  ASSERT_NE(conLe, nullptr);
+  EXPECT_TRUE(conLe->Clitico1 != 0 || conLe->Clitico2 != 0);
+}
+
+// After an adverb of doubt opening the clause (a subject and "no" may
+// follow it) a present subjunctive is read as the present indicative; with no
+// subject written the shared first person gives way to the third. Another
+// clause or the subjunctive elsewhere keeps it.
+TEST_F(SpanishLexicalPass, ASubjunctiveAfterAnAdverbOfDoubtIsTheIndicative) {
+  ASSERT_TRUE(dic_->Abierto());
+  struct Caso {
+    const char* oracion;
+    const char* verbo;
+    uint8_t tiempo;
+    bool primeraPersona;  // a first-person reading is left
+  };
+  const Caso casos[] = {
+      {"quiz\xE1s sea imposible", "ser", 1, false},
+      {"tal vez venga pronto", "venir", 1, false},
+      {"quiz\xE1 no lo sepa", "saber", 1, false},
+      {"quiz\xE1s haya llegado", "llegar", 10, false},
+      {"quiz\xE1s yo sea el culpable", "ser", 1, true},
+      {"quiz\xE1s tu hermano tenga raz\xF3n", "tener", 1, true},
+      // The subjunctive that a clause of its own asks for stays.
+      {"quiz\xE1s piensa que venga", "venir", 6, true},
+      {"es posible que venga", "venir", 6, true},
+  };
+  for (const Caso& c : casos) {
+    Analizar(c.oracion);
+    // The verb's word ("tal vez" is one word of the reading table).
+    int32_t p = 0;
+    while (p < ContarPalabrasDeTabla(e_) && LecturaVerbal(e_, p, c.verbo) == nullptr) ++p;
+    const TLecturaEsp* l = LecturaVerbal(e_, p, c.verbo);
+    ASSERT_NE(l, nullptr) << c.oracion;
+    EXPECT_EQ(l->TiempoVerbal, c.tiempo) << c.oracion;
+    bool primera = false;
+    for (int32_t r = 0; r < ObtenerNumeroDeLecturas(e_, p); ++r) {
+      const TLecturaEsp* o = LecturaDePalabra(e_, p, r);
+      primera = primera || (o->ParteDeOracion == 9 && Texto(o->FormaEspanola) == c.verbo && o->Persona == 1);
+    }
+    EXPECT_EQ(primera, c.primeraPersona) << c.oracion;
+  }
+}
+
 // The forms of a text are remembered for the dictionary they were read from:
 // a verb added by the program itself, or by another program once the user
 // files are brought up to date, is found for its forms at the next lookup,
