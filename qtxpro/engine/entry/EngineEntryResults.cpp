@@ -43,9 +43,12 @@ constexpr std::size_t kMaxLargoNoTraducida = 53;
 
 // Unit symbols that English and Spanish write alike ("30 m", "40 mph",
 // "3850 km2"): after a figure they pass through as written.
-constexpr const char* kSimbolosDeUnidad[] = {"m",  "cm", "mm",  "km",  "m2", "m3", "cm2", "km2", "ha",
-                                             "kg", "g",  "mg",  "l",   "ml", "h",  "min", "mph", "mi",
-                                             "ft", "kW", "kWh", "MW",  "Hz", "kHz", "MHz", "GHz", "kph"};
+constexpr const char* kSimbolosDeUnidad[] = {"m",      "cm",     "mm",      "km",      "m2",  "m3",
+                                             "cm2",    "km2",    "m\xB2",  "m\xB3",  "cm\xB2", "km\xB2",
+                                             "ha",     "kg",     "g",       "mg",      "l",   "ml",
+                                             "h",      "min",    "mph",     "mi",      "ft",  "kW",
+                                             "kWh",    "MW",     "Hz",      "kHz",     "MHz", "GHz",
+                                             "kph"};
 // Particles that stand, in small letters, inside a capitalised name ("Vasco
 // da Gama", "Ludwig van Beethoven", "Daru l-Badya", "Saint-Georges de
 // l'Oyapock"): part of the name, which is passed through whole.
