@@ -5,8 +5,11 @@
 
 #include "common/CaracteresEspanoles.h"
 #include "common/Cp1252.h"
+#include "common/RegistroPalabra.h"
 #include "common/TablasDePalabrasDelMotor.h"
 #include "qtxpro/base/Conjugacion.h"
+#include "qtxpro/base/DllProcs.h"
+#include "qtxpro/base/GrammarTexts.h"
 #include "qtxpro/engine/core/DictionaryWrappers.h"
 #include "qtxpro/engine/core/TextUtilities.h"
 #include "qtxpro/engine/core/WordUtilities.h"
@@ -60,6 +63,7 @@ struct Lector {
   bool BarraEntreDesconocidas(int32_t pos, int32_t inicio) const;
   bool FinDeOracion(int32_t inicio, int32_t pos) const;
   bool EsPalabraOFormaVerbal(const std::string& palabra) const;
+  bool EsPalabraConocida(const std::string& palabra) const;
 };
 
 bool Lector::SignoDeCorte(int32_t pos, int32_t inicio) const {
@@ -107,11 +111,27 @@ bool Lector::BarraEntreDesconocidas(int32_t pos, int32_t inicio) const {
   while (a >= inicio && a >= 1 && EsCaracterDePalabra(At(a))) --a;
   int32_t b = pos + 1;
   while (b <= n && EsCaracterDePalabra(At(b))) ++b;
-  uint8_t indicador = 0;
   const std::string antes = Sub(a + 1, pos - 1);
   const std::string despues = Sub(pos + 1, b - 1);
-  return !ExistePalabraEnDiccionario(contexto, antes.c_str(), idioma, 255, indicador, 1) &&
-         !ExistePalabraEnDiccionario(contexto, despues.c_str(), idioma, 255, indicador, 1);
+  return !EsPalabraConocida(antes) && !EsPalabraConocida(despues);
+}
+
+// A word of the dictionary as written or, an English plural, through its
+// singular: the two sides of "yards/meters" are words, not a path or a code,
+// and the English compound rules join them again as one noun pair. (The
+// Spanish pass would keep no slash between two words: a pair it does not
+// know as written stays one token.)
+bool Lector::EsPalabraConocida(const std::string& palabra) const {
+  uint8_t indicador = 0;
+  if (ExistePalabraEnDiccionario(contexto, palabra.c_str(), idioma, 255, indicador, 1)) return true;
+  if (idioma == 0 || contexto == nullptr || palabra.size() < 3 || DictionaryLibrary.Despluralizar == nullptr) {
+    return false;
+  }
+  std::string singular(palabra.size() + kMaxCaracteresPalabra + 1, '\0');
+  if (!DictionaryLibrary.Despluralizar(contexto, palabra.c_str(), singular.data(), true, false, nullptr)) {
+    return false;
+  }
+  return ExistePalabraEnDiccionario(contexto, singular.c_str(), idioma, PartOfSpeech::Noun, indicador, 1);
 }
 
 bool Lector::EsPalabraOFormaVerbal(const std::string& palabra) const {
@@ -423,7 +443,9 @@ void ObtenerPrefijoEspanol(int32_t codigo, uint8_t categoria, TTira& texto) {
   const char* forma = "";
   switch (codigo) {
     case 5:
-      forma = "poco ";
+      // "non-" denies the word ("non-Christians": "no cristianos"); "poco"
+      // would grade it ("poco cristianos", little Christian).
+      forma = "no ";
       break;
     case 11:
       forma = "archi-";

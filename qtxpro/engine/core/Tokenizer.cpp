@@ -310,6 +310,12 @@ int32_t Tokenizador::Palabra(int32_t k) {
       if (c == '\xB0' && (C(m) == 'C' || C(m) == 'F') && EsSeparadorDePalabra(C(m + 1))) ++m;
       continue;
     }
+    // A superscript two or three that ends a word is its power ("km\xB2",
+    // "m\xB3"); cut off as a separator it was lost from the translation.
+    if ((c == '\xB2' || c == '\xB3') && m > k && EsLetra(C(m - 1)) && EsSeparadorDePalabra(C(m + 1))) {
+      ++m;
+      continue;
+    }
     if (Corta(m)) {
       if (EsComilla(c) && EsLetra(C(m + 1))) {
         const char* q = P(m);

@@ -247,6 +247,11 @@ std::vector<TAlineacionDePalabra> ObtenerAlineacionesDeTokens(TSesionOracion* se
 int32_t ContarEntradasDeConsulta(TSesionOracion* sesion);
 // Some sense or reading of lookup entry i comes from the dictionary.
 bool EntradaHalladaEnDiccionario(TSesionOracion* sesion, int32_t i);
+// A token that is no untranslated word although no entry reads it: a figure,
+// a unit symbol after a figure, a small-letter particle inside a capitalised
+// name. Its neighbouring tokens' texts are given.
+bool EsPalabraQueSePasaTalCual(const std::string& palabra, const std::string& anterior,
+                               const std::string& siguiente);
 void ObtenerTextoDeTokenDeSesion(TSesionOracion* sesion, int32_t i, std::string& texto);
 // Appends to `lista` the words of the handle's piece that were not found in
 // the dictionary: each cut to 53 characters; single signs and the "DUMMY"

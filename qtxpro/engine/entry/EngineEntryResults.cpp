@@ -2,6 +2,7 @@
 // the translation, the source tokens and the words not found in the
 // dictionary. Each reads the handle's own piece.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -39,6 +40,58 @@ constexpr const char* kSignosSueltos[] = {"'", "-", "(", ")", ",", "|",  "%",  "
 // Untranslated words are reported with at most this many characters.
 constexpr std::size_t kMaxLargoNoTraducida = 53;
 
+
+// Unit symbols that English and Spanish write alike ("30 m", "40 mph",
+// "3850 km2"): after a figure they pass through as written.
+constexpr const char* kSimbolosDeUnidad[] = {"m",      "cm",     "mm",      "km",      "m2",  "m3",
+                                             "cm2",    "km2",    "m\xB2",  "m\xB3",  "cm\xB2", "km\xB2",
+                                             "ha",     "kg",     "g",       "mg",      "l",   "ml",
+                                             "h",      "min",    "mph",     "mi",      "ft",  "kW",
+                                             "kWh",    "MW",     "Hz",      "kHz",     "MHz", "GHz",
+                                             "kph"};
+// Particles that stand, in small letters, inside a capitalised name ("Vasco
+// da Gama", "Ludwig van Beethoven", "Daru l-Badya", "Saint-Georges de
+// l'Oyapock"): part of the name, which is passed through whole.
+constexpr const char* kParticulasDeNombre[] = {"da", "de",  "di",  "do",  "dos", "das", "du",  "del", "della",
+                                               "van", "von", "der", "den", "ter", "al",  "el",  "bin", "ibn",
+                                               "la",  "le",  "l",   "d"};
+
+bool EsCifra(const std::string& t) {
+  return !t.empty() && std::isdigit(static_cast<unsigned char>(t.back())) &&
+         t.find_first_not_of("0123456789.,:") == std::string::npos;
+}
+
+bool EmpiezaConMayuscula(const std::string& t) {
+  const auto c = static_cast<unsigned char>(t.empty() ? 0 : t[0]);
+  return std::isupper(c) || (c >= 0xC0 && c <= 0xDE && c != 0xD7);  // Windows-1252 capitals
+}
+
+template <std::size_t N>
+bool EstaEn(const char* const (&tabla)[N], const std::string& t) {
+  return std::any_of(std::begin(tabla), std::end(tabla), [&](const char* s) { return t == s; });
+}
+
+}  // namespace
+
+bool EsPalabraQueSePasaTalCual(const std::string& palabra, const std::string& anterior,
+                               const std::string& siguiente) {
+  if (palabra.empty()) return false;
+  // A figure the number rules read ("16th", "1850s", "30°C") is written by them.
+  if (std::isdigit(static_cast<unsigned char>(palabra[0]))) return true;
+  if (EsCifra(anterior) && EstaEn(kSimbolosDeUnidad, palabra)) return true;
+  // An elided particle glued to the name ("l'Oyapock", "d'Artagnan").
+  if (palabra.size() > 2 && (palabra[0] == 'l' || palabra[0] == 'd') &&
+      (palabra[1] == '\'' || static_cast<unsigned char>(palabra[1]) == 0x92) &&
+      EmpiezaConMayuscula(palabra.substr(2))) {
+    return true;
+  }
+  std::string particula = palabra;
+  if (particula.back() == '-' || particula.back() == '\'') particula.pop_back();
+  return EstaEn(kParticulasDeNombre, particula) && EmpiezaConMayuscula(anterior) &&
+         EmpiezaConMayuscula(siguiente);
+}
+
+namespace {
 
 const TFicha* FichaDeSesion(const TSesionOracion* s, int32_t i) {
   TColeccion* fichas = FichasDeSesion(s);
@@ -329,9 +382,18 @@ void ObtenerTextoDeTokenDeSesion(TSesionOracion* sesion, int32_t i, std::string&
 
 void ReunirPalabrasNoTraducidas(TSesionOracion* sesion, std::vector<std::string>& lista) {
   const int32_t n = ContarEntradasDeConsulta(sesion);
+  const auto texto = [&](int32_t k) {
+    std::string t;
+    ObtenerTextoDeTokenDeSesion(sesion, k, t);
+    return t;
+  };
   for (int32_t i = 0; i < n; ++i) {
     std::string palabra;
     ObtenerTextoDeTokenDeSesion(sesion, i, palabra);
+    if (EsPalabraQueSePasaTalCual(palabra, i > 0 ? texto(i - 1) : std::string(),
+                                  i + 1 < n ? texto(i + 1) : std::string())) {
+      continue;
+    }
     if (palabra.size() > kMaxLargoNoTraducida) palabra.resize(kMaxLargoNoTraducida);
     if (palabra.empty()) continue;
     // A run of one sign ("--") is that sign.

@@ -697,8 +697,24 @@ bool Analizador::ProbarUnidades(int32_t& i, TColeccion* lista, bool& repetir) {
     formaDeRaiz = lista->Count > 0;
   }
   if (!formaDeRaiz) {
+    const int32_t antesDelNombre = lista->Count;
     ComprobarNombrePropio(e_, lista, p_.texto.c_str(), i > 0 ? f_.TextoEn(i - 1).c_str() : nullptr,
                           i + 1 < f_.Cuenta() ? f_.TextoEn(i + 1).c_str() : nullptr, titulo_ ? 1 : 0);
+    // A prefix written with a dash before a name stays in the translation
+    // ("non-Jews": "no Jews"); left out, the name said the opposite. Only a
+    // Spanish prefix that stands apart or ends in its own dash goes before
+    // a capital as it is written.
+    if (p_.prefijo != 0) {
+      for (int32_t j = antesDelNombre; j < lista->Count; ++j) {
+        TRegAcepcion& r = Sentido(lista, j);
+        TTira prefijo(1, 1);
+        ObtenerPrefijoEspanol(p_.prefijo, r.Categoria, prefijo);
+        const std::string texto = prefijo.Data == nullptr ? "" : prefijo.Data;
+        if (r.OpcionDeFlexion4 == 0 && !texto.empty() && (texto.back() == ' ' || texto.back() == '-')) {
+          r.OpcionDeFlexion4 = p_.prefijo;
+        }
+      }
+    }
   }
   if (lista->Count > 0) p_.hallada = true;
   if (!p_.hallada) Recursos(i, lista);

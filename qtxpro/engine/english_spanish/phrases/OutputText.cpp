@@ -385,7 +385,8 @@ bool ConstruirTextoDeSalidaPalabra(TArchivosDiccionario* contexto, TRegGlobalIng
       if (r.Categoria == kCategoriaSustantivo && r.Numero == 2) adicional += "s";
     }
     const std::string anexo = TextoDe(r.TextoAdicional);
-    if (!anexo.empty()) adicional += " " + anexo;
+    // The second noun of a slash pair ("yards/meters") stays on the first.
+    if (!anexo.empty()) adicional += (anexo[0] == '/' ? "" : " ") + anexo;
     Mayusculas(1, adicional, (s == 1 || s == 2) ? s : c, s);
     t += adicional;
 

@@ -213,13 +213,22 @@ void MoverSegmentos(TArchivosDiccionario* contexto, TRegGlobalIng* e) {
         e->LetrasDestino[t] = '^';
       }
     }
-    int32_t d = DestinoDelSegmento(contexto, e, s, clase, adjetivo);
-    // A bar pair whose only noun found is its own placeholder goes right
-    // after the word it spells out: left at the end of the sentence, the
-    // bar step would hide the last word in the compound's stead.
-    if (clase == 4 && d >= m && d <= c) {
-      const int32_t ancla = BuscarDestinoDeOrigen(e, e->InicioDeSegmento[s]);
-      if (EnOrdenDestino(e, ancla)) d = ancla;
+    // A bar pair goes right after the word it spells out, where the bar
+    // step hides that word: the pair of a hyphen compound ("germ-line" |
+    // germ- line |) whatever noun follows the compound, and it takes no
+    // agreement from that noun; any other pair when its only noun found is
+    // its own placeholder. Put after a later noun, the bar step hid that
+    // noun in the compound's stead and the compound was written as well
+    // ("We found germ-line cells in the sample." gave "celdas germ-line en
+    // la línea - germen").
+    const int32_t ancla = clase == 4 ? BuscarDestinoDeOrigen(e, e->InicioDeSegmento[s]) : kSinDestino;
+    const bool anclaEnOrden = clase == 4 && EnOrdenDestino(e, ancla);
+    int32_t d = kSinDestino;
+    if (anclaEnOrden && ObtenerClaseDeSegmentoPalabra(e, e->InicioDeSegmento[s]) != 0) {
+      d = ancla;
+    } else {
+      d = DestinoDelSegmento(contexto, e, s, clase, adjetivo);
+      if (anclaEnOrden && d >= m && d <= c) d = ancla;
     }
     m = d == kSinDestino ? c + 1 : MoverSegmento(e, m, c, d);
   }

@@ -198,6 +198,8 @@ TEST(CharacterTests, SpanishPrefixes) {
   EXPECT_STREQ(t.Data, "no ");
   ObtenerPrefijoEspanol(35, 10, t);
   EXPECT_STREQ(t.Data, "des");
+  ObtenerPrefijoEspanol(5, 0, t);  // "non-Christians": "no cristianos"
+  EXPECT_STREQ(t.Data, "no ");
   ObtenerPrefijoEspanol(14, 0, t);
   EXPECT_STREQ(t.Data, "meta");
   ObtenerPrefijoEspanol(20, 0, t);

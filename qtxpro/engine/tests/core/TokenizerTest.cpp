@@ -253,7 +253,8 @@ TEST(Tokenizer, SpanishContractionsSplit) {
 }
 
 // Every cp1252 letter belongs to its word, in either language; the signs ×
-// and ÷ and the symbol-like ª º µ still cut.
+// and ÷ and the symbol-like ª º µ still cut, as does a superscript power
+// that does not end its word.
 TEST(Tokenizer, LettersOfWesternEuropeanWordsStayInsideTheWord) {
   struct Caso {
     const char* texto;
@@ -273,6 +274,9 @@ TEST(Tokenizer, LettersOfWesternEuropeanWordsStayInsideTheWord) {
       {"Ma\xF1" "ana ping\xFC" "ino", {"Ma\xF1" "ana", "ping\xFC" "ino"}},
       {"a\xD7" "b", {"a", "b"}},                       // a×b
       {"1\xBA", {"1"}},                                // 1º
+      // A superscript power ends its unit's word; elsewhere it still cuts.
+      {"3 km\xB2, 5 m\xB3 of", {"3", "km\xB2", "5", "m\xB3", "of"}},
+      {"a\xB2" "b", {"a", "b"}},
   };
   for (const Caso& c : casos) {
     std::vector<std::string> palabras;

@@ -727,6 +727,56 @@ TEST(EngineEntry, UntranslatedWordsAreTheTokensWithoutDictionarySenses) {
   TerminarSesion(s, contexto);
 }
 
+// Tokens no entry reads that are still no untranslated words: figures the
+// number rules write, unit symbols after a figure, small-letter particles
+// inside a capitalised name. Out of those places the same letters are words.
+TEST(EngineEntry, FiguresUnitsAndNameParticlesAreNotUntranslated) {
+  struct Caso {
+    const char* anterior;
+    const char* palabra;
+    const char* siguiente;
+    bool pasa;
+  };
+  const Caso casos[] = {
+      {"the", "16th", "century", true},
+      {"the", "1850s", ".", true},
+      {"4892", "m", "Mount", true},
+      {"35-40", "mph", "(", false},  // not a figure before it
+      {"40", "mph", "(", true},
+      {"7:30", "h", ".", true},
+      {"3850", "km2", "y", true},
+      {"a", "m", "b", false},
+      {"Vasco", "da", "Gama", true},
+      {"Daru", "l-", "Badya", true},
+      {"Saint-Georges", "de", "l'Oyapock", false},  // the next word opens in a small letter
+      {"de", "l'Oyapock", ",", true},
+      {"de", "d\x92" "Artagnan", ",", true},
+      {"the", "da", "Gama", false},
+      {"Vasco", "da", "gama", false},
+      {"Vasco", "zorb", "Gama", false},
+      {"the", "l'oyapock", ",", false},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(EsPalabraQueSePasaTalCual(c.palabra, c.anterior, c.siguiente), c.pasa)
+        << c.anterior << " " << c.palabra << " " << c.siguiente;
+  }
+
+  OracionDePrueba o;
+  o.Palabra("Vasco", {{.Letra = 'H', .PosicionInglesa = -1}});
+  o.Palabra("da", {{.Letra = 'H', .PosicionInglesa = -1}});
+  o.Palabra("Gama", {{.Letra = 'H', .PosicionInglesa = -1}});
+  o.Palabra("ran", {{.Letra = 'K', .PosicionInglesa = 8}});
+  o.Palabra("40", {{.Letra = 'A', .PosicionInglesa = -1}});
+  o.Palabra("km", {{.Letra = 'H', .PosicionInglesa = -1}});
+  o.Palabra("da", {{.Letra = 'H', .PosicionInglesa = -1}});
+  TSesionOracion* s = SesionSobre(o);
+  std::vector<std::string> lista;
+  ReunirPalabrasNoTraducidas(s, lista);
+  EXPECT_EQ(lista, (std::vector<std::string>{"Vasco", "Gama", "da"}));
+  TContextoOracion contexto;
+  TerminarSesion(s, contexto);
+}
+
 // A Spanish multi-word reading joins its words in the current table; the
 // list still follows the tokens, so the word after the expression is not
 // reported as unknown ("menudo" of "a menudo" was).

@@ -445,6 +445,25 @@ TEST_P(LexicalAnalysisBundled, RunsOfCapitalsAndDecadesBecomeNouns) {
 // The first word of a sentence owes its capital to the sentence: a form the dictionary reaches
 // through its stem is that word and no name; an "-er" word that is no comparative keeps its name
 // (many surnames read as agent nouns), as does a word with no stem found.
+// A dashed prefix before a name the dictionary lacks stays on the name's
+// sense when its Spanish stands apart ("non-": "no "); one that Spanish
+// glues to its word is not put before a capital ("anti-": "antiZorblax").
+TEST_P(LexicalAnalysisBundled, ADashedPrefixStaysBeforeAName) {
+  for (const auto& [oracion, prefijo] : {std::pair{"They met non-Zorblaxians today", 5},
+                                         std::pair{"They met anti-Zorblaxians today", 0}}) {
+    const TVolcadoLexico v = Analizar(oracion);
+    bool nombre = false;
+    for (const auto& p : v.Palabras) {
+      for (const auto& s : p.Sentidos) {
+        if (s.Letra != 'H' || s.Traduccion.find("Zorblaxians") == std::string::npos) continue;
+        nombre = true;
+        EXPECT_EQ(s.Prefijo, prefijo) << oracion << "\n" << volcado_;
+      }
+    }
+    EXPECT_TRUE(nombre) << oracion << "\n" << volcado_;
+  }
+}
+
 TEST_P(LexicalAnalysisBundled, AnInflectedFormOpeningTheSentenceIsNoName) {
   struct Caso {
     const char* oracion;

@@ -493,6 +493,38 @@ TEST_F(ReglasDeOrden, ABarPairAtTheEndGoesBackToItsCompound) {
   EXPECT_EQ(LetraDe(e(), 10), 'C') << "here";
 }
 
+// "we found the red-and-blue flag in the town | red and blue |": the pair of
+// a hyphen compound goes right after the compound, which it hides, though a
+// later noun comes first in the search for a place; left after "town", the
+// pair hid the town and the compound was written too.
+TEST_F(ReglasDeOrden, AHyphenCompoundsBarPairGoesRightAfterItPastALaterNoun) {
+  auto compuesto = [](TRegAcepcion& r) {
+    r.MarcaDeSegmento = 1;
+    r.ClaseDeSegmento = 4;
+  };
+  Clausula({{"we", 'F', "nosotros", 1},
+            {"found", 'K', "encontrar", 1},
+            {"the", 'I', "la"},
+            {"red-and-blue", 'A', "red-and-blue", 1, 1, 1, false, compuesto},
+            {"flag", 'H', "bandera", 0, 2},
+            {"in", 'G', "en"},
+            {"the", 'I', "la"},
+            {"town", 'H', "ciudad", 0, 2},
+            {"|", '|', "|"},
+            {"red", 'A', "rojo", 1},
+            {"and", 'B', "y", 1},
+            {"blue", 'A', "azul", 1},
+            {"|", '|', "|"}});
+  MoverPalabraDestino(e(), 4, 3);  // the head before its adjective
+  e()->NumeroDeSegmentos = 1;
+  e()->InicioDeSegmentos = 8;
+  e()->InicioDeSegmento[0] = 3;
+  ColocarSegmentosDestino(dic_.Contexto(), e());
+  EXPECT_EQ(Orden(), "0124389101112567");
+  EXPECT_EQ(LetraDe(e(), 4), '^') << "the compound";
+  EXPECT_EQ(LetraDe(e(), 12), 'H') << "town";
+}
+
 TEST_F(ReglasDeOrden, BarPairAfterAnArticle) {
   auto un = [](TRegAcepcion& r) { r.TextoPrevio.AssignPChar("un"); };
   auto clase8 = [](TRegAcepcion& r) { r.ClaseDeSegmento = 8; };
