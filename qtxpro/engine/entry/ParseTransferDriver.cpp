@@ -1598,6 +1598,7 @@ void Analisis::Terminar(int32_t& palabraSeleccionada) {
   AjustarPronombresTrasPreposicion(c_, e);
   QuitarPreposicionFinalDeVerbos(c_, e);
   DecirDeQueTrasAtributo(e);
+  ConjugarGerundioTrasWhile(e);
   AplicarReglasThanDearBoth(c_, e);
   DecirPreguntaPorElDueno(e);
   DecirObjetoDeWhoseConDo(e);

@@ -157,7 +157,11 @@ TEtapa TPaso::I3() {
   }
   if (w > 0 && ElegidaDice(w - 1, "how")) e->TipoDeInfinitivo = e->TipoDeInfinitivoCopia = 0;
   const bool deAdjetivo = e->TipoDeInfinitivo == 0 && ComplementaAlAtributo();
-  if (deAdjetivo) e->TipoDeInfinitivo = e->TipoDeInfinitivoCopia = 3;
+  if (deAdjetivo) {
+    e->TipoDeInfinitivo = e->TipoDeInfinitivoCopia = 3;
+    auto& par = e->NivelesDeClausula[e->ProfundidadDeClausula].PosicionesDeNivel;
+    if (par[0] < 0 && par[1] < 0) par = {cv, cv};
+  }
 
   // A third-person reading is no infinitive: the "to" is an ordinary preposition.
   if (largo == 0 || ObtenerPersonaAcepcion(e, w + largo, sentidoDelVerbo) == 3) return TEtapa::kQ;

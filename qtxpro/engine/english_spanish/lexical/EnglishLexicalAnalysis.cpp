@@ -1106,6 +1106,7 @@ void AnalizarLexicoIngles(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
   AdelantarParticulasVerbales(e);
   OrdenarAcepcionesEnMayusculas(e);
   ResolverNombresPropios(e);
+  LeerWhileComoConjuncion(e);
   if (ajustarPorNivel != 0) AjustarCategoriasPorNivel(e);
   UnirSecuenciaEnCompuesto(e);
   UnirParDePalabras(e);

@@ -190,6 +190,7 @@ bool TieneSentido(const TColeccion* l, uint8_t categoria, int32_t subcategoria =
 }
 
 constexpr int32_t kConjuncionCopulativa = 1;  // the subcategory of "and"
+constexpr int32_t kConjuncionSubordinante = 2;  // "that", "if", "when"
 
 bool EsDelDiccionario(const TRegAcepcion& r) { return r.PosicionInglesa >= 0; }
 
@@ -342,6 +343,32 @@ void CorregirFormaDeEstar(TRegGlobalIng* estado) {
       if (r.Tiempo == tiempo::kPreterito && r.Traduccion.Data != nullptr &&
           std::string(r.Traduccion.Data) == "estar") {
         r.Tiempo = tiempo::kImperfecto;
+      }
+    }
+  }
+}
+
+void LeerWhileComoConjuncion(TRegGlobalIng* estado) {
+  if (estado == nullptr || estado->LecturasPorPalabra == nullptr) return;
+  const TColeccion* lecturas = estado->LecturasPorPalabra;
+  for (int32_t i = 0; i < lecturas->Count; ++i) {
+    TColeccion* l = Lista(lecturas, i);
+    if (l == nullptr || !TieneSentido(l, PartOfSpeech::Conjunction)) continue;
+    const TColeccion* previa = Lista(lecturas, i - 1);
+    bool determinante = false;
+    for (int32_t j = 0; previa != nullptr && j < previa->Count; ++j) {
+      const TRegAcepcion& r = Sentido(previa, j);
+      determinante = determinante || r.Categoria == PartOfSpeech::Article ||
+                     (r.Categoria == PartOfSpeech::Adjective && r.Subcategoria >= 2 &&
+                      r.Subcategoria <= 5);
+    }
+    for (int32_t j = l->Count - 1; j >= 0; --j) {
+      TRegAcepcion& r = Sentido(l, j);
+      if (TextoIngles(l, j) != "while") continue;
+      if (r.Categoria == PartOfSpeech::Conjunction && r.Subcategoria == kConjuncionCopulativa) {
+        r.Subcategoria = kConjuncionSubordinante;
+      } else if (r.Categoria == PartOfSpeech::Noun && !determinante && l->Count > 1) {
+        Liberar(l, j);
       }
     }
   }

@@ -17,4 +17,15 @@ void ResolverNombresPropios(TRegGlobalIng* estado);
 void MarcarPalabrasCubiertas(TRegGlobalIng* estado);
 void CorregirFormaDeEstar(TRegGlobalIng* estado);
 
+// "while" is a conjunction that opens a clause, as "when" does: its
+// translation "mientras" is filed with the subcategory of "and", and read
+// so the rules took a pronoun object before it for one joined to a second
+// ("She sold it while we were away" lost its clitic "lo" for "eso"); its
+// conjunction senses take the subcategory of "when". The noun "while" ("a while", "all the while":
+// "rato") never stands without a determiner before it; elsewhere it took an
+// article or a place in a noun phrase ("the state while Latin is used": "el
+// estado latino ...", "days while returning": "el mientras regresar"), so
+// its noun senses go when no article or determiner adjective precedes it.
+void LeerWhileComoConjuncion(TRegGlobalIng* estado);
+
 }  // namespace parlino

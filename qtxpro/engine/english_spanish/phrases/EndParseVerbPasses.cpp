@@ -4,6 +4,7 @@
 
 #include "common/MiTira.h"
 #include "qtxpro/engine/core/EnglishSentenceState.h"
+#include "qtxpro/engine/core/SenseAccess.h"
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
@@ -263,6 +264,81 @@ void DecirDeQueTrasAtributo(TRegGlobalIng* estado) {
     }
     if (v > 0 && EsTextoInglesAcepcion(e, v - 1, e->AcepcionElegida[v - 1], "it")) continue;
     PonerTraduccionAcepcion(e, q, sq, "de que");
+  }
+}
+
+namespace {
+
+// A finite clause verb: a simple or compound tense, not an infinitive,
+// participle or gerund.
+bool EsVerboFinito(TRegGlobalIng* e, int32_t i) {
+  if (e->LetrasAsignadas[i] != 'K') return false;
+  const int32_t t = ObtenerTiempoVerbalAcepcion(e, i, e->AcepcionElegida[i]);
+  return t >= tiempo::kPresente && t < tiempo::kParticipio;
+}
+
+// The -ing verb the parse read as the bare verb of a clause with no subject
+// of its own (its form is the gerund or, as after a preposition, the
+// infinitive).
+bool EsGerundioSinSujeto(TRegGlobalIng* e, int32_t i) {
+  const int32_t s = e->AcepcionElegida[i];
+  const int32_t t = ObtenerTiempoVerbalAcepcion(e, i, s);
+  return e->LetrasAsignadas[i] == 'K' && EsGerundioAcepcion(e, i, s) != 0 &&
+         (t == tiempo::kInfinitivo || t == tiempo::kGerundio);
+}
+
+}  // namespace
+
+void ConjugarGerundioTrasWhile(TRegGlobalIng* estado) {
+  TRegGlobalIng* e = estado;
+  const int32_t total = PalabrasConfirmadas(e);
+  for (int32_t w = 0; w + 1 < total; ++w) {
+    const int32_t sw = e->AcepcionElegida[w];
+    if (!EsTextoInglesAcepcion(e, w, sw, "while") || !Es(Traduccion(e, w, sw), "mientras")) {
+      continue;
+    }
+    int32_t g = w + 1;
+    while (g < total && e->LetrasAsignadas[g] == 'C') ++g;
+    if (g >= total || !EsGerundioSinSujeto(e, g)) continue;
+    // The subject is the main clause's: its verb before "while", or after a
+    // fronted "while" clause.
+    int32_t v = w - 1;
+    while (v >= 0 && !EsVerboFinito(e, v)) --v;
+    if (v < 0) {
+      v = g + 1;
+      while (v < total && !EsVerboFinito(e, v)) ++v;
+      if (v >= total) continue;
+    }
+    const TRegAcepcion* principal = RegistroDeAcepcion(e, v, e->AcepcionElegida[v]);
+    if (principal == nullptr) continue;
+    const int32_t tp = ObtenerTiempoVerbalAcepcion(e, v, e->AcepcionElegida[v]);
+    const bool pasado = tp == tiempo::kImperfecto || tp == tiempo::kPreterito ||
+                        tp == tiempo::kImperfecto + tiempo::kTiempoCompuesto ||
+                        tp == tiempo::kPreterito + tiempo::kTiempoCompuesto;
+    const uint8_t persona = principal->Persona, numero = principal->Numero,
+                  modo = principal->ModoDePersona;
+    // A noun reading of "while" put an article before it ("el mientras").
+    e->LetrasAsignadas[w] = 'B';
+    for (int32_t k = g; k < total;) {
+      const int32_t sk = e->AcepcionElegida[k];
+      PonerTiempoVerbalAcepcion(e, k, sk, pasado ? tiempo::kImperfecto : tiempo::kPresente);
+      if (TRegAcepcion* r = RegistroDeAcepcionParaCambiar(e, k, sk)) {
+        r->Persona = persona;
+        r->Numero = numero;
+        r->ModoDePersona = modo;
+      }
+      e->TiempoForzado[k] = 255;
+      // "while returning and sleeping": a gerund joined by "and" or "or".
+      int32_t y = k + 1;
+      while (y < total && e->LetrasAsignadas[y] != 'B' && e->LetrasAsignadas[y] != 'K') ++y;
+      if (y + 1 >= total || e->LetrasAsignadas[y] != 'B' ||
+          !(EsTextoInglesAcepcion(e, y, e->AcepcionElegida[y], "and") ||
+            EsTextoInglesAcepcion(e, y, e->AcepcionElegida[y], "or")) ||
+          !EsGerundioSinSujeto(e, y + 1)) {
+        break;
+      }
+      k = y + 1;
+    }
   }
 }
 

@@ -33,4 +33,11 @@ void QuitarPreposicionFinalDeVerbos(TArchivosDiccionario* contexto, TRegGlobalIn
 // a participle is left to the verb it comes from ("I was told that").
 void DecirDeQueTrasAtributo(TRegGlobalIng* estado);
 
+// "while" + an -ing verb with no subject of its own: Spanish "mientras"
+// wants a finite verb, whose subject is the main clause's ("She reads while
+// eating": "Ella lee mientras come"); present, or the imperfect after a past
+// main verb ("He smiled while sitting": "mientras se sentaba"). Gerunds
+// joined to it by "and" or "or" go with it.
+void ConjugarGerundioTrasWhile(TRegGlobalIng* estado);
+
 }  // namespace parlino

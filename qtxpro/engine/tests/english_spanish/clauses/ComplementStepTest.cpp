@@ -179,6 +179,14 @@ TEST(ComplementStep, ToAfterAPredicateAdjectiveTakesDe) {
     TraducirComplementoInfinitivo(nullptr, e, 0);
     const std::string texto = caso.palabras.back();
     EXPECT_EQ(TraduccionElegida(e, to) == "de", caso.de) << texto << " " << caso.palabras.size();
+    // The clause records its copula pair, so that the adjective still agrees with the subject
+    // ("Son capaces de nadar", not "capaz").
+    bool registrado = false;
+    for (int32_t d = 0; d <= kMaxProfundidadDeClausula; ++d) {
+      const auto& par = e->NivelesDeClausula[d].PosicionesDeNivel;
+      registrado = registrado || (par[0] == 1 && par[1] == 1);
+    }
+    EXPECT_EQ(registrado, caso.de) << texto;
   }
 }
 

@@ -575,6 +575,27 @@ TEST_P(LexicalAnalysisBundled, AdverbSkippedByADoGroupMovesBeforeTheVerb) {
   EXPECT_EQ(v.Palabras[2].Sentidos.at(0).Ingles, "know") << volcado_;
 }
 
+// "while" opens a clause as "when" does, and is the noun "rato" only after a determiner.
+TEST_P(LexicalAnalysisBundled, WhileIsTheNounOnlyAfterADeterminer) {
+  const auto sentidos = [](const TPalabraVolcada& p, char letra) {
+    std::vector<uint8_t> subcategorias;
+    for (const auto& s : p.Sentidos) {
+      if (s.Letra == letra) subcategorias.push_back(s.Subcategoria);
+    }
+    return subcategorias;
+  };
+  const TVolcadoLexico v = Analizar("She sold it while we were away");
+  ASSERT_EQ(v.Palabras.size(), 7u) << volcado_;
+  EXPECT_TRUE(sentidos(v.Palabras[3], 'H').empty()) << volcado_;
+  EXPECT_EQ(sentidos(v.Palabras[3], 'B'), std::vector<uint8_t>{2}) << volcado_;
+  const TVolcadoLexico f = Analizar("While we waited, it rained");
+  EXPECT_TRUE(sentidos(f.Palabras.at(0), 'H').empty()) << volcado_;
+  for (const char* texto : {"We waited a while", "We waited all the while", "We waited this while"}) {
+    const TVolcadoLexico n = Analizar(texto);
+    EXPECT_FALSE(sentidos(n.Palabras.back(), 'H').empty()) << texto << volcado_;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Dictionary, LexicalAnalysisBundled, ::testing::Values(true),
                          [](const auto&) { return "Bundled"; });
 

@@ -9,6 +9,7 @@
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseRecords.h"
+#include "qtxpro/engine/core/SenseWordAccessors.h"
 #include "qtxpro/engine/english_spanish/phrases/EndParseVerbPasses.h"
 #include "testing/engine/SentenceBuilder.h"
 
@@ -263,6 +264,77 @@ TEST(EndParseVerbPasses, ThatAfterAPredicateAdjectiveReadsDeQue) {
     Construir(o, palabras);
     DecirDeQueTrasAtributo(o.Estado());
     EXPECT_EQ(Traduccion(o.Estado(), static_cast<int32_t>(c.palabras.size())), c.esperado);
+  }
+}
+
+// "while" + an -ing verb without a subject of its own: the verb is made finite with the main
+// clause's person and number, present after a present and imperfect after a past, and a
+// gerund joined by "and" goes with it; a noun "while" loses its letter, any other conjunction
+// or a verb with its own subject is left alone.
+TEST(EndParseVerbPasses, AGerundAfterWhileTakesTheMainClauseSubject) {
+  const auto verbo = [](const char* traduccion, uint8_t tiempoVerbal, uint8_t persona,
+                        uint8_t numero) {
+    return AcepcionDePrueba{.Letra = 'K', .Traduccion = traduccion, .Subcategoria = 5,
+                            .Tiempo = tiempoVerbal, .Persona = persona, .Numero = numero};
+  };
+  const auto gerundio = [](const char* traduccion, uint8_t tiempoVerbal) {
+    return AcepcionDePrueba{.Letra = 'K', .Traduccion = traduccion, .Subcategoria = 5,
+                            .Tiempo = tiempoVerbal,
+                            .Ajustar = [](TRegAcepcion& r) { r.DeGerundio = 1; }};
+  };
+  const AcepcionDePrueba mientras = {.Letra = 'B', .Traduccion = "mientras", .Subcategoria = 2,
+                                     .Ingles = "while"};
+  const AcepcionDePrueba y = {.Letra = 'B', .Traduccion = "y", .Subcategoria = 1, .Ingles = "and"};
+  struct Caso {
+    const char* nombre;
+    std::vector<Palabra> palabras;
+    int32_t gerundio;
+    uint8_t tiempo, persona, numero;
+  };
+  const Caso casos[] = {
+      {"present", {{"she", Pronombre("ella")}, {"reads", verbo("leer", 1, 3, 1)}, {"while", mientras},
+                   {"eating", gerundio("comer", tiempo::kInfinitivo)}}, 3, tiempo::kPresente, 3, 1},
+      {"past", {{"they", Pronombre("")}, {"smiled", verbo("sonre\xEDr", 3, 6, 2)}, {"while", mientras},
+                {"sitting", gerundio("sentarse", tiempo::kGerundio)}}, 3, tiempo::kImperfecto, 6, 2},
+      {"fronted", {{"while", mientras}, {"leaving", gerundio("salir", tiempo::kInfinitivo)},
+                   {",", {.Letra = ','}}, {"we", Pronombre("nosotros")}, {"sang", verbo("cantar", 3, 4, 2)}},
+       1, tiempo::kImperfecto, 4, 2},
+      {"joined by and", {{"you", Pronombre("t\xFA")}, {"visit", verbo("visitar", 1, 2, 1)}, {"while", mientras},
+                         {"returning", gerundio("regresar", tiempo::kInfinitivo)}, {"and", y},
+                         {"sleeping", gerundio("dormir", tiempo::kInfinitivo)}}, 5, tiempo::kPresente, 2, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OracionDePrueba o;
+    Construir(o, c.palabras);
+    TRegGlobalIng* e = o.Estado();
+    ConjugarGerundioTrasWhile(e);
+    EXPECT_EQ(ObtenerTiempoVerbalAcepcion(e, c.gerundio, 0), c.tiempo);
+    EXPECT_EQ(ObtenerPersonaAcepcion(e, c.gerundio, 0), c.persona);
+    EXPECT_EQ(ObtenerNumeroAcepcion(e, c.gerundio, 0), c.numero);
+  }
+  // Read as the noun, "while" took an article before it ("el mientras regresar").
+  {
+    OracionDePrueba o;
+    AcepcionDePrueba nombre = mientras;
+    nombre.Letra = 'H';
+    Construir(o, {{"we", Pronombre("nosotros")}, {"stay", verbo("quedar", 1, 4, 2)}, {"while", nombre},
+                  {"returning", gerundio("regresar", tiempo::kInfinitivo)}});
+    ConjugarGerundioTrasWhile(o.Estado());
+    EXPECT_EQ(o.Estado()->LetrasAsignadas[2], 'B');
+    EXPECT_EQ(ObtenerTiempoVerbalAcepcion(o.Estado(), 3, 0), tiempo::kPresente);
+  }
+  // "when leaving" ("al salir") and a verb with a subject of its own are not touched.
+  {
+    OracionDePrueba o;
+    Construir(o, {{"she", Pronombre("ella")}, {"smiled", verbo("sonre\xEDr", 3, 3, 1)},
+                  {"when", {.Letra = 'G', .Traduccion = "al", .Ingles = "when"}},
+                  {"leaving", gerundio("salir", tiempo::kInfinitivo)}, {"while", mientras},
+                  {"we", Pronombre("nosotros")}, {"sang", verbo("cantar", 3, 4, 2)}});
+    ConjugarGerundioTrasWhile(o.Estado());
+    EXPECT_EQ(ObtenerTiempoVerbalAcepcion(o.Estado(), 3, 0), tiempo::kInfinitivo);
+    EXPECT_EQ(ObtenerTiempoVerbalAcepcion(o.Estado(), 6, 0), tiempo::kPreterito);
+    EXPECT_EQ(ObtenerPersonaAcepcion(o.Estado(), 6, 0), 4);
   }
 }
 
