@@ -76,8 +76,17 @@ bool EstaEn(const char* const (&tabla)[N], const std::string& t) {
 bool EsPalabraQueSePasaTalCual(const std::string& palabra, const std::string& anterior,
                                const std::string& siguiente) {
   if (palabra.empty()) return false;
-  // A figure the number rules read ("16th", "1850s", "30°C") is written by them.
-  if (std::isdigit(static_cast<unsigned char>(palabra[0]))) return true;
+  // A figure the number rules write ("16th" as "16", "20%" as it stands).
+  // Letters after the figure other than an ordinal ending are a word of
+  // their own that nothing translates ("1850s" stays as written).
+  if (std::isdigit(static_cast<unsigned char>(palabra[0]))) {
+    const std::size_t fin = palabra.find_first_not_of("0123456789.,:");
+    if (fin == std::string::npos || !std::isalpha(static_cast<unsigned char>(palabra[fin]))) {
+      return true;
+    }
+    const std::string resto = palabra.substr(fin);
+    return resto == "st" || resto == "nd" || resto == "rd" || resto == "th";
+  }
   if (EsCifra(anterior) && EstaEn(kSimbolosDeUnidad, palabra)) return true;
   // An elided particle glued to the name ("l'Oyapock", "d'Artagnan").
   if (palabra.size() > 2 && (palabra[0] == 'l' || palabra[0] == 'd') &&

@@ -739,7 +739,8 @@ TEST(EngineEntry, FiguresUnitsAndNameParticlesAreNotUntranslated) {
   };
   const Caso casos[] = {
       {"the", "16th", "century", true},
-      {"the", "1850s", ".", true},
+      {"the", "1850s", ".", false},  // its "s" stays as written
+      {"by", "20%", ".", true},
       {"4892", "m", "Mount", true},
       {"35-40", "mph", "(", false},  // not a figure before it
       {"40", "mph", "(", true},
