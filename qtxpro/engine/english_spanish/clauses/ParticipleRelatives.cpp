@@ -242,6 +242,51 @@ bool VerboTrasFrase(const TLecturas& l, int32_t p, bool agente) {
   return false;
 }
 
+// From p, over the noun phrase after a participle and adverbs that cannot open a clause: the
+// position of the finite verb right after them, or -1. A relative word ends the search ("the
+// colonization period which lasted": that verb is the relative's).
+int32_t VerboTrasComplemento(const TLecturas& l, int32_t p) {
+  bool nombre = false;
+  for (int32_t w = p; w < l.Palabras(); ++w) {
+    if (nombre && l.VerboPrincipal(w)) return w;
+    if (!l.DeFrase(w)) {
+      if (!nombre || !l.Puede(w, 'C') || l.Puede(w, 'G') || l.Puede(w, 'B') || l.Puede(w, 'F')) {
+        return -1;
+      }
+      continue;
+    }
+    if (l.Puede(w, 'H') || l.Mayuscula(w)) nombre = true;
+  }
+  return -1;
+}
+
+// The number the verb at v asks of its subject: 1 singular ("goes", "was"), 2 plural ("go",
+// "were"), 0 where English does not show it (a past tense).
+int32_t NumeroDelVerbo(TRegGlobalIng* e, const TLecturas& l, int32_t v) {
+  if (l.Texto(v, "is") || l.Texto(v, "was") || l.Texto(v, "has")) return 1;
+  if (l.Texto(v, "are") || l.Texto(v, "were") || l.Texto(v, "have")) return 2;
+  const int32_t j = l.Sentido(v, 'K', tiempo::kPresente);
+  if (j < 0 || l.Sentido(v, 'K', tiempo::kPreterito) >= 0) return 0;
+  const TRegAcepcion* r = RegistroDeAcepcion(e, v, j);
+  if (r == nullptr) return 0;
+  return r->Persona == 3 && r->Numero == 1 ? 1 : 2;
+}
+
+// A noun phrase opens at p: an article, a name, or a noun that is no verb or preposition.
+bool ComplementoNominal(const TLecturas& l, int32_t p) {
+  return l.Puede(p, 'I') || l.Mayuscula(p) ||
+         (l.Puede(p, 'H') && !l.Puede(p, 'K') && !l.Puede(p, 'G'));
+}
+
+// The noun at n can be the subject of the verb at v: their numbers do not clash.
+bool ConcuerdaConElVerbo(TRegGlobalIng* e, const TLecturas& l, int32_t n, int32_t v) {
+  const int32_t verbo = NumeroDelVerbo(e, l, v);
+  if (verbo == 0) return true;
+  const int32_t j = l.Sentido(n, 'H') >= 0 ? l.Sentido(n, 'H') : l.Sentido(n, 'F');
+  const TRegAcepcion* r = RegistroDeAcepcion(e, n, j);
+  return r == nullptr || r->Numero == 0 || r->Numero == verbo;
+}
+
 // Leftwards from the noun before the participle over its phrase: the word before the phrase is a
 // preposition or a verb that takes no that-clause (whose object the phrase is), an adverb aside.
 bool VerboOPreposicionAnteFrase(TRegGlobalIng* e, const TLecturas& l, int32_t nombre,
@@ -278,7 +323,7 @@ void LeerParticipiosDeRelativoReducido(TArchivosDiccionario*, TRegGlobalIng* est
   if (estado == nullptr) return;
   TRegGlobalIng* e = estado;
   const TLecturas l(e, std::min(ContarPalabrasDeOracion(e), kUltimaPalabra));
-  for (int32_t w = 1; w + 2 < l.Palabras(); ++w) {
+  for (int32_t w = 1; w + 1 < l.Palabras(); ++w) {
     if (e->LetraLexica[w] != kLetraAbierta) continue;
     const int32_t participio = l.Sentido(w, 'A', tiempo::kParticipio);
     const int32_t preterito = l.Sentido(w, 'K', tiempo::kPreterito);
@@ -290,13 +335,32 @@ void LeerParticipiosDeRelativoReducido(TArchivosDiccionario*, TRegGlobalIng* est
       continue;
     }
     const int32_t nombre = w - 1;
-    if (!l.Puede(nombre, 'H') || l.Puede(nombre, 'F') || l.Puede(nombre, 'I') ||
-        l.Puede(nombre, 'B') || l.Puede(nombre, 'G')) {
+    // "a friend of mine named ...": a possessive pronoun after "of" ends a noun phrase too.
+    const bool posesivo = l.Puede(nombre, 'F') && l.Texto(nombre - 1, "of");
+    if ((!l.Puede(nombre, 'H') && !posesivo) || (l.Puede(nombre, 'F') && !posesivo) ||
+        l.Puede(nombre, 'I') || l.Puede(nombre, 'B') || l.Puede(nombre, 'G')) {
       continue;
     }
     const int32_t tras = w + 1;
     bool relativo = false;
-    if (l.Texto(tras, "by") || (l.Puede(tras, 'G') && !l.Puede(tras, 'H') && !l.Puede(tras, 'K'))) {
+    if (ComplementoNominal(l, tras)) {
+      // A noun phrase right after the participle is its complement ("a man called John"): read
+      // as the preterite, the clause would have two verbs ("a man called John said") or a verb
+      // inside a verb's object or a preposition's phrase ("a port called Anfa"). The verb after
+      // the phrase may be the preterite's own: a bare infinitive ("Tom watched Mary go", "the
+      // boys watched the man go") or the verb of a that-clause ("the girl heard the man was
+      // ill"); and a bare name or plural before it may be the preterite's subject. So a verb
+      // after the phrase counts only after a determiner or an adjective, where it cannot be an
+      // infinitive, the preterite takes no that-clause, and it agrees with the noun before the
+      // participle.
+      const int32_t v = VerboTrasComplemento(l, tras);
+      const bool determinado = posesivo || l.Puede(nombre - 1, 'I') || l.Puede(nombre - 1, 'A');
+      relativo = (v >= 0 && determinado && !l.Puede(v, 'J') &&
+                  !EsVerboConOracionQue(e, w, preterito) && ConcuerdaConElVerbo(e, l, nombre, v)) ||
+                 VerboOPreposicionAnteFrase(e, l, nombre, false);
+    }
+    const bool preposicion = l.Puede(tras, 'G') && !l.Puede(tras, 'H') && !l.Puede(tras, 'K');
+    if (!relativo && (l.Texto(tras, "by") || preposicion)) {
       // Not "by" + gerund, the means: "He learnt it by reading".
       const int32_t p = tras + 1;
       if (!l.DeFrase(p) && !l.Puede(p, 'F')) continue;
@@ -310,6 +374,14 @@ void LeerParticipiosDeRelativoReducido(TArchivosDiccionario*, TRegGlobalIng* est
     e->LetraLexica[w] = 'A';
     e->AcepcionPreseleccionada[w] = static_cast<uint8_t>(participio);
   }
+}
+
+bool EsParticipioTrasSuNombre(TRegGlobalIng* estado, int32_t w) {
+  if (estado == nullptr || w < 1 || w > kUltimaPalabra) return false;
+  const TRegGlobalIng* e = estado;
+  return e->LetrasAsignadas[w] == 'A' && e->LetraLexica[w] == 'A' &&
+         e->LetrasAsignadas[w - 1] == 'H' &&
+         ObtenerTiempoVerbalAcepcion(estado, w, e->AcepcionElegida[w]) == tiempo::kParticipio;
 }
 
 }  // namespace parlino

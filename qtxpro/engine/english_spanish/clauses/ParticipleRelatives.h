@@ -49,4 +49,8 @@ bool PonerRelativoEnParticipio(TArchivosDiccionario* contexto, TRegGlobalIng* es
 // preposition or a verb ("The city organised a festival" keeps its preterite).
 void LeerParticipiosDeRelativoReducido(TArchivosDiccionario* contexto, TRegGlobalIng* estado);
 
+// Word w is such a participle committed as the adjective right after its noun ("a man called |
+// John"): the phrase after it is its own complement, not one more of the clause's verb.
+bool EsParticipioTrasSuNombre(TRegGlobalIng* estado, int32_t w);
+
 }  // namespace parlino

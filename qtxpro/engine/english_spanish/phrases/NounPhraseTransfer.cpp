@@ -402,6 +402,20 @@ int32_t TTransferencia::NombreQueSigue() {
     e_->LetraPendiente = 0;
   }
   if (caduca) e_->LetraPendiente = 0;
+  // A participle the lexical pass read as a reduced relative, a noun phrase after it ("a man
+  // called | John"): the phrase ends on the participle, which is the head's and agrees with it,
+  // and what follows is its complement, read in a level of its own. Taken as one more phrase
+  // with the participle before its head, the name moved before it and gave it its gender ("un
+  // hombre John llamado", "una chica nombrado Mary").
+  if (caduca && c > 0 && e_->LetrasAsignadas[c - 1] == 'H' && e_->LetraLexica[c] == 'A' &&
+      Puede(c, 'A') &&
+      ObtenerTiempoVerbalAcepcion(e_, c, e_->AcepcionEncontrada) == tiempo::kParticipio &&
+      !Puede(c + 1, 'G')) {
+    if (!Confirmar('A', e_->AcepcionEncontrada)) return 3;
+    e_->LetraPendiente = 0;
+    MarcoActual().Tipo = kClausulaDeAdjetivo;
+    AbrirNivelDeClausula(ctx_, e_);
+  }
   if (!caduca && Nombre(c) && Nombre(c + 1) &&
       (e_->ClausulaDeAdjetivo == 0 || Puede(c + 2, 'F') || Puede(c + 2, 'A') || Puede(c + 2, 'I'))) {
     if (!Confirmar('H', e_->AcepcionPendiente)) return 3;

@@ -10,6 +10,7 @@
 #include "qtxpro/engine/core/SenseAccessors.h"
 #include "qtxpro/engine/core/SenseQueries.h"
 #include "qtxpro/engine/core/SenseWordAccessors.h"
+#include "qtxpro/engine/english_spanish/clauses/ParticipleRelatives.h"
 #include "qtxpro/engine/english_spanish/clauses/RecognizerReader.h"
 #include "qtxpro/engine/english_spanish/clauses/SemanticTypes.h"
 #include "qtxpro/engine/english_spanish/clauses/SenseSpanSwitch.h"
@@ -77,6 +78,7 @@ class TUnion {
   void PonerClase() {
     const int32_t c = e_->PalabraActual;
     if (v_ < e_->VerboDeClausula || l_.Es(c, ',') || l_.Es(c, 'B', 1)) return;
+    if (EsParticipioTrasSuNombre(e_, c - 1)) return;
     uint8_t division = 0;
     if (!BuscarComplemento(c_, e_, division, e_->CabezaDeListaDeComplemento,
                            e_->CabezaDeComplemento, false, false, false, c, false)) {
@@ -173,6 +175,7 @@ class TUnion {
   bool ObjetoIndirecto() {
     const int32_t c = e_->PalabraActual;
     if (l_.Es(c, ',') || l_.Es(c, 'B', 1) || l_.Es(c, 'K')) return false;
+    if (EsParticipioTrasSuNombre(e_, c - 1)) return false;
     uint8_t division = 0;
     int32_t cabezaDeLista = -1;
     int32_t cabeza = -1;

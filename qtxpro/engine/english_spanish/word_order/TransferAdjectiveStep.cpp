@@ -19,6 +19,7 @@
 #include "qtxpro/engine/english_spanish/clauses/SemanticTypes.h"
 #include "qtxpro/engine/english_spanish/clauses/VerbFormTests.h"
 #include "qtxpro/engine/english_spanish/clauses/VerbSenseChoice.h"
+#include "qtxpro/engine/english_spanish/lexical/AttributeCategoryTests.h"
 #include "qtxpro/engine/english_spanish/lexical/SenseSwitching.h"
 #include "qtxpro/engine/english_spanish/parse/AnalysisRestart.h"
 #include "qtxpro/engine/english_spanish/parse/Commit.h"
@@ -589,6 +590,12 @@ int32_t TPaso::Ejecutar(uint8_t modo) {
     int32_t r = ExpresionSobrePar();
     if (r != kSigue) return r;
     if (!Es(c, 'A')) return 0;
+    // A noun before a participle read as a reduced relative is that participle's head, not an
+    // adjective of the name after it ("a strategic port called Anfa").
+    if (c + 1 <= kUltimaPalabra && e_->LetraLexica[c + 1] == 'A' && Es(c, 'H') && !Es(c, 'F') &&
+        PuedeSerCategoriaConTiempoComparado(c_, e_, c + 1, 'A', tiempo::kParticipio, 0)) {
+      return 0;
+    }
     s_ = Hallada();
     k_ = ObtenerSubcategoriaAcepcion(e_, c, s_);
     e_->LetraPendiente = 'A';

@@ -33,6 +33,24 @@ std::vector<AcepcionDePrueba> Lecturas(const std::string& w) {
   if (w == "worked") return regular(11);
   if (w == "reading") return {{.Letra = 'K', .Tiempo = 21}, {.Letra = 'H'}};
   if (w == "read") return {{.Letra = 'K', .Subcategoria = 5, .Tiempo = 1}};
+  if (w == "called" || w == "watched") return regular(1);
+  if (w == "lasted") return regular(11);
+  if (w == "goes") {
+    return {{.Letra = 'K', .Subcategoria = 11, .Tiempo = 1, .Persona = 3, .Numero = 1}};
+  }
+  if (w == "go") {
+    return {{.Letra = 'K', .Subcategoria = 11, .Tiempo = 1}, {.Letra = 'J', .Subcategoria = 11}};
+  }
+  if (w == "heard") {
+    auto lecturas = regular(1);
+    // English class 3: the verb takes a that-clause.
+    lecturas[0].Ajustar = [](TRegAcepcion& r) { r.NumeroIngles = 3; };
+    return lecturas;
+  }
+  if (w == "which") return {{.Letra = 'B', .Subcategoria = 2}};
+  if (w == "mine") return {{.Letra = 'F', .Subcategoria = 3}};
+  if (w == "of") return {{.Letra = 'G'}};
+  if (w == "men") return {{.Letra = 'H', .Subcategoria = 1, .Numero = 2}};
   return {{.Letra = 'H', .Subcategoria = 1}};
 }
 
@@ -61,6 +79,19 @@ TEST(ParticipleRelatives, ARegularParticipleAfterANounIsFixedWhereTheSentenceKee
       {"the man* organised by reading the plan was big", false},
       // Another subject between: "and" ends the phrase before the verb.
       {"the city* organised on monday and he was big", false},
+      // A noun phrase after the participle: a verb after it, or a verb or preposition before.
+      {"the man* called john was big", true},
+      {"a friend of mine* called john was big", true},
+      {"he was in a house* called the mill", true},
+      {"the man* called john", false},
+      // The later verb may be the preterite's own: after a bare name as its subject, a bare
+      // infinitive, a relative's verb, a that-clause's verb, or one that cannot agree with the
+      // noun before the participle.
+      {"tom* watched mary goes", false},
+      {"the men* watched the man go", false},
+      {"the city* watched the festival which lasted", false},
+      {"the girl* heard the man was big", false},
+      {"the men* called john was big", false},
   };
   for (const Caso& caso : casos) {
     OracionDePrueba o;
