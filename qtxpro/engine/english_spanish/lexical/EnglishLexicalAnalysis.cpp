@@ -1107,6 +1107,7 @@ void AnalizarLexicoIngles(TArchivosDiccionario* contexto, TRegGlobalIng* estado,
   OrdenarAcepcionesEnMayusculas(e);
   ResolverNombresPropios(e);
   LeerWhileComoConjuncion(e);
+  LeerNacionalidadComoLengua(e);
   if (ajustarPorNivel != 0) AjustarCategoriasPorNivel(e);
   UnirSecuenciaEnCompuesto(e);
   UnirParDePalabras(e);

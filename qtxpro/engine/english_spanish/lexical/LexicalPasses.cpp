@@ -374,4 +374,40 @@ void LeerWhileComoConjuncion(TRegGlobalIng* estado) {
   }
 }
 
+void LeerNacionalidadComoLengua(TRegGlobalIng* estado) {
+  if (estado == nullptr || estado->LecturasPorPalabra == nullptr) return;
+  const TColeccion* lecturas = estado->LecturasPorPalabra;
+  for (int32_t i = 0; i < lecturas->Count; ++i) {
+    TColeccion* l = Lista(lecturas, i);
+    if (l == nullptr) continue;
+    bool nacionalidad = false;
+    for (int32_t j = 0; j < l->Count; ++j) {
+      const TRegAcepcion& r = Sentido(l, j);
+      nacionalidad = nacionalidad || (r.Categoria == PartOfSpeech::Adjective && r.Subcategoria == 11 &&
+                                      r.TextoIngles.Data != nullptr && ObtenerTipoDeMayusculas(r.TextoIngles.Data) == 1);
+    }
+    if (!nacionalidad) continue;
+    const TColeccion* previa = Lista(lecturas, i - 1);
+    bool determinado = false;
+    bool trasVerbo = false;
+    for (int32_t j = 0; previa != nullptr && j < previa->Count; ++j) {
+      const TRegAcepcion& r = Sentido(previa, j);
+      determinado = determinado || r.Categoria == PartOfSpeech::Article || r.Categoria == PartOfSpeech::Pronoun ||
+                    r.Categoria == PartOfSpeech::Adjective;
+      trasVerbo = trasVerbo || r.ParteDeLaOracion == PartOfSpeech::Verb;
+    }
+    if (determinado) continue;
+    for (int32_t j = 0; j < l->Count; ++j) {
+      TRegAcepcion& r = Sentido(l, j);
+      if (r.Categoria == PartOfSpeech::Noun && r.Subcategoria == 8 && r.Numero == 1) {
+        // As an object it is a thing, with no personal "a"; elsewhere the
+        // noun keeps the class whose article a subject takes ("el ruso es").
+        if (trasVerbo) r.Subcategoria = 2;
+        r.GeneroTraduccion = 1;
+        r.Genero = 1;
+      }
+    }
+  }
+}
+
 }  // namespace parlino

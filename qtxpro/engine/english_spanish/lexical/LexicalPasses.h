@@ -28,4 +28,12 @@ void CorregirFormaDeEstar(TRegGlobalIng* estado);
 // its noun senses go when no article or determiner adjective precedes it.
 void LeerWhileComoConjuncion(TRegGlobalIng* estado);
 
+// A nationality noun that names a person ("an Italian", "the Russians")
+// never stands singular with no determiner before it: bare ("I speak
+// Italian", "Italian is a language") it is the language: masculine, and
+// after a verb a thing. Read as the person, it took the personal "a"
+// ("Hablo al italiano") and, as a noun of either gender, the gender of the
+// noun it was said to be ("La italiana es una lengua").
+void LeerNacionalidadComoLengua(TRegGlobalIng* estado);
+
 }  // namespace parlino

@@ -596,6 +596,34 @@ TEST_P(LexicalAnalysisBundled, WhileIsTheNounOnlyAfterADeterminer) {
   }
 }
 
+// A nationality noun with no determiner before it is the language:
+// masculine, and a thing after a verb; after a determiner, or plural, it
+// stays the person of either gender.
+TEST_P(LexicalAnalysisBundled, ABareNationalityNounIsTheLanguage) {
+  struct Caso {
+    const char* texto;
+    std::size_t palabra;
+    int subcategoria;
+    int genero;
+  };
+  const Caso casos[] = {
+      {"I speak Italian", 2, 2, 1},
+      {"Italian is a language", 0, 8, 1},
+      {"I met an Italian", 3, 8, 4},
+      {"The Italian left", 1, 8, 4},
+      {"Italians are friendly", 0, 8, 4},
+  };
+  for (const Caso& c : casos) {
+    const TVolcadoLexico v = Analizar(c.texto);
+    ASSERT_GT(v.Palabras.size(), c.palabra) << c.texto << volcado_;
+    bool hallado = false;
+    for (const auto& s : v.Palabras[c.palabra].Sentidos) {
+      hallado = hallado || (s.Letra == 'H' && s.Subcategoria == c.subcategoria && s.GeneroTraduccion == c.genero);
+    }
+    EXPECT_TRUE(hallado) << c.texto << volcado_;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Dictionary, LexicalAnalysisBundled, ::testing::Values(true),
                          [](const auto&) { return "Bundled"; });
 
