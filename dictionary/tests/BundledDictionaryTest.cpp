@@ -57,18 +57,25 @@ class BundledDictionaryTest : public ::testing::Test {
   };
   static constexpr uint8_t kAdjective = 0, kNoun = 7, kVerb = formbank::kParteVerbo, kFeminine = 2;
 
+  // Runs `check` on every entry of `headword` (English or Spanish) with part
+  // of speech `part`; there is at least one.
+  template <typename Check>
+  static void ExpectEntries(bool english, const char* headword, uint8_t part, Check check) {
+    SCOPED_TRACE(headword);
+    bool found = false;
+    for (const int32_t p : db_->Find(english, headword)) {
+      const TRegistroPalabra entry = db_->Entry(english, p);
+      if (entry.ParteDeLaOracion != part) continue;
+      found = true;
+      check(entry);
+    }
+    EXPECT_TRUE(found);
+  }
+
   // The English entries of `headword` with part of speech `part` carry
   // `number` in their English number field; there is at least one.
   static void ExpectEnglishNumber(const char* headword, uint8_t part, int number) {
-    SCOPED_TRACE(headword);
-    bool found = false;
-    for (const int32_t p : db_->Find(true, headword)) {
-      const TRegistroPalabra entry = db_->Entry(true, p);
-      if (entry.ParteDeLaOracion != part) continue;
-      found = true;
-      EXPECT_EQ(entry.NumeroIngles, number);
-    }
-    EXPECT_TRUE(found);
+    ExpectEntries(true, headword, part, [&](const TRegistroPalabra& e) { EXPECT_EQ(e.NumeroIngles, number); });
   }
 
   static std::vector<std::string> TranslationsOf(bool english, const char* headword) {
@@ -466,15 +473,7 @@ TEST_F(BundledDictionaryTest, BodyPartNounsCarryTheMarkedSubjectField) {
   for (const auto& [headword, field] : {std::pair{"pierna", kBody}, std::pair{"cara", kBody},
                                         std::pair{"cabeza", kBody}, std::pair{"mano", kBody},
                                         std::pair{"casa", uint8_t{0}}, std::pair{"libro", uint8_t{0}}}) {
-    SCOPED_TRACE(headword);
-    bool noun = false;
-    for (const int32_t p : db_->Find(false, headword)) {
-      const TRegistroPalabra entry = db_->Entry(false, p);
-      if (entry.ParteDeLaOracion != kNoun) continue;
-      noun = true;
-      EXPECT_EQ(entry.CampoTematico, field);
-    }
-    EXPECT_TRUE(noun);
+    ExpectEntries(false, headword, kNoun, [&](const TRegistroPalabra& e) { EXPECT_EQ(e.CampoTematico, field); });
   }
 }
 
@@ -682,20 +681,14 @@ TEST_F(BundledDictionaryTest, AVerbWithItsPrepositionSaysTheEnglishVerbOfThePair
   };
   for (const Case& c : {Case{"pensar en", "think about", 0}, Case{"so\xF1" "ar con", "dream of", 0},
                         Case{"tratarse de", "be about", 6}, Case{"consistir en", "consist of", 6}}) {
-    SCOPED_TRACE(c.headword);
-    bool found = false;
-    for (const int32_t p : db_->Find(false, c.headword)) {
-      const TRegistroPalabra r = db_->Entry(false, p);
-      if (r.ParteDeLaOracion != kVerb) continue;
-      found = true;
+    ExpectEntries(false, c.headword, kVerb, [&](const TRegistroPalabra& r) {
       EXPECT_LE(r.Subcategoria, 7);
       if (c.subject != 0) {
         EXPECT_EQ(r.Rasgo1, c.subject);
       }
-    }
-    EXPECT_TRUE(found);
+    });
     const auto t = TranslationsOf(false, c.headword);
-    EXPECT_NE(std::find(t.begin(), t.end(), c.english), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), c.english), t.end()) << c.headword;
   }
 }
 
@@ -704,15 +697,8 @@ TEST_F(BundledDictionaryTest, AVerbWithItsPrepositionSaysTheEnglishVerbOfThePair
 // "te vi llegar" is "I saw you arrive", "I heard her sing" "la o\xED cantar".
 TEST_F(BundledDictionaryTest, AVerbOfPerceptionOrCausationTakesABareInfinitive) {
   for (const char* verb : {"let", "make", "see", "hear"}) {
-    SCOPED_TRACE(verb);
-    bool found = false;
-    for (const int32_t p : db_->Find(true, verb)) {
-      const TRegistroPalabra r = db_->Entry(true, p);
-      if (r.ParteDeLaOracion != kVerb) continue;
-      found = true;
-      EXPECT_TRUE(r.Rasgo2 == 6 || r.Rasgo2 == 7) << int(r.Rasgo2);
-    }
-    EXPECT_TRUE(found);
+    ExpectEntries(true, verb, kVerb,
+                  [](const TRegistroPalabra& r) { EXPECT_TRUE(r.Rasgo2 == 6 || r.Rasgo2 == 7) << int(r.Rasgo2); });
   }
 }
 

@@ -391,18 +391,15 @@ void ObtenerTextoDeTokenDeSesion(TSesionOracion* sesion, int32_t i, std::string&
 
 void ReunirPalabrasNoTraducidas(TSesionOracion* sesion, std::vector<std::string>& lista) {
   const int32_t n = ContarEntradasDeConsulta(sesion);
-  const auto texto = [&](int32_t k) {
-    std::string t;
-    ObtenerTextoDeTokenDeSesion(sesion, k, t);
-    return t;
-  };
+  // Each token's text is read once: the pass-through test also asks its neighbours'.
+  std::vector<std::string> textos(static_cast<std::size_t>(std::max(n, 0)));
+  for (int32_t i = 0; i < n; ++i) ObtenerTextoDeTokenDeSesion(sesion, i, textos[i]);
+  const std::string ninguno;
   for (int32_t i = 0; i < n; ++i) {
-    std::string palabra;
-    ObtenerTextoDeTokenDeSesion(sesion, i, palabra);
-    if (EsPalabraQueSePasaTalCual(palabra, i > 0 ? texto(i - 1) : std::string(),
-                                  i + 1 < n ? texto(i + 1) : std::string())) {
+    if (EsPalabraQueSePasaTalCual(textos[i], i > 0 ? textos[i - 1] : ninguno, i + 1 < n ? textos[i + 1] : ninguno)) {
       continue;
     }
+    std::string palabra = textos[i];
     if (palabra.size() > kMaxLargoNoTraducida) palabra.resize(kMaxLargoNoTraducida);
     if (palabra.empty()) continue;
     // A run of one sign ("--") is that sign.
